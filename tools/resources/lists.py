@@ -1,0 +1,69 @@
+"""Makes property lists: the game's data, and particle emitters."""
+
+import plistlib
+from collections import defaultdict
+
+from . import documents
+from .errors import Place, SourceError
+
+
+def _varied(*keys):
+    return {key + suffix: 0.0 for key in keys for suffix in ("", "Variance")}
+
+
+def _colour(prefix, value):
+    return {prefix + channel: value for channel in ("Red", "Green", "Blue", "Alpha")}
+
+
+_GL_SRC_ALPHA = 770
+_GL_ONE_MINUS_SRC_ALPHA = 771
+
+_EMITTER_DEFAULTS = {
+    **_varied("angle", "speed", "particleLifespan", "startParticleSize", "finishParticleSize",
+              "rotationStart", "rotationEnd", "maxRadius", "minRadius", "rotatePerSecond"),
+    **_colour("startColor", 1.0), **_colour("startColorVariance", 0.0),
+    **_colour("finishColor", 1.0), **_colour("finishColorVariance", 0.0),
+    **dict.fromkeys(("gravityx", "gravityy", "sourcePositionx", "sourcePositiony",
+                     "sourcePositionVariancex", "sourcePositionVariancey",
+                     "radialAcceleration", "radialAccelVariance",
+                     "tangentialAcceleration", "tangentialAccelVariance"), 0.0),
+    "maxParticles": 50,
+    "duration": -1.0,
+    "emitterType": 0,
+    "blendFuncSource": _GL_SRC_ALPHA,
+    "blendFuncDestination": _GL_ONE_MINUS_SRC_ALPHA,
+    "textureFileName": "",
+}
+_EMITTER_COLOURS = ("startColor", "startColorVariance", "finishColor", "finishColorVariance")
+
+
+def data_lists(folder):
+    """(name, bytes, place) of each list: back.yaml, back.*.yaml and back/*.yaml are back.plist."""
+    files = defaultdict(list)
+    for path in sorted(folder.rglob("*.yaml")):
+        files[path.relative_to(folder).parts[0].split(".")[0]].append(path)
+    for name, paths in files.items():
+        place = Place(paths[0])
+        yield f"{name}.plist", _serialise(documents.load_merged(paths), place), place
+
+
+def emitters(folder):
+    """(name, bytes, place) of each particle emitter, its unstated keys filled in."""
+    for name, entry, place in documents.load_entries(sorted(folder.glob("*.yaml"))):
+        entry.allow_only([*_EMITTER_DEFAULTS, *_EMITTER_COLOURS])
+        emitter = dict(_EMITTER_DEFAULTS)
+        for key, value in entry.items():
+            if key not in _EMITTER_COLOURS:
+                emitter[key] = value
+            elif isinstance(value, list) and len(value) == 4:
+                emitter.update(zip(_colour(key, 0.0), value))
+            else:
+                raise SourceError(entry.places[key], f"{key} takes [red, green, blue, alpha]")
+        yield name, _serialise(emitter, place), place
+
+
+def _serialise(value, place):
+    try:
+        return plistlib.dumps(value)
+    except (OverflowError, ValueError) as error:
+        raise SourceError(place, f"does not fit a property list: {error}") from None

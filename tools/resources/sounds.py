@@ -1,0 +1,141 @@
+"""Makes MP3 files from recipes: layers of synthesis and of scores, mixed and levelled."""
+
+import tempfile
+from pathlib import Path
+
+import numpy
+
+from . import documents
+from .errors import SourceError
+from .workshop import run_tool
+
+RATE = 44100
+_SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
+_RAW = ["-t", "f32", "-r", RATE, "-c", 2]
+_SOX = ["sox", "-R", "-V1"]  # -R: the same noise on every run
+
+_RECIPE_KEYS = ("layers", "effects", "loudness", "loop")
+_SOURCE_KEYS = ("synth", "notes", "score")
+_LAYER_KEYS = (*_SOURCE_KEYS, "program", "tempo", "effects", "gain", "at")
+_DEFAULT_LOUDNESS = -20
+_LOUDNESS_WINDOW = RATE // 5
+_PEAK_LIMIT = 0.8
+_SILENCE = 0.002  # of the peak
+_HEADROOM = 0.25  # sox clips at 1, and effects can add level
+
+
+def sounds(folder, workshop):
+    """(name, file, place) of each sound in the folder's recipe files."""
+    def make(entry):
+        name, recipe, place = entry
+        layers = _layers(recipe, place)
+        scores = [_score(layer, place) for layer in layers]
+        return name, workshop.cached(
+            __file__, [recipe, scores], lambda: _produce(recipe, layers, scores, place)), place
+
+    return workshop.map(make, documents.load_entries(sorted(folder.rglob("*.yaml"))))
+
+
+def _layers(recipe, place):
+    recipe.allow_only(_RECIPE_KEYS)
+    layers = recipe.get("layers")
+    if not layers or not all(isinstance(layer, documents.Record) for layer in layers):
+        raise SourceError(place, "a sound needs a list of layers")
+    for layer in layers:
+        layer.allow_only(_LAYER_KEYS)
+        if sum(key in layer for key in _SOURCE_KEYS) != 1:
+            raise SourceError(place, "each layer needs exactly one of synth, notes and score")
+    return layers
+
+
+def _score(layer, place):
+    """The layer's music in ABC notation; None for a synthesised layer."""
+    if "notes" in layer:
+        return (f"X:1\nM:none\nL:1/8\nQ:1/4={layer.get('tempo', 120)}\nK:C\n"
+                f"%%MIDI program {layer.get('program', 0)}\n{layer['notes']}\n")
+    if "score" in layer:
+        path = place.file.parent / layer["score"]
+        if not path.is_file():
+            raise SourceError(layer.places["score"], f"there is no score {path}")
+        return path.read_text(encoding="utf-8")
+    return None
+
+
+def _produce(recipe, layers, scores, place):
+    entries = []
+    for layer, score in zip(layers, scores):
+        samples = (_perform(score, place) if score
+                   else _sox(place, None, f"synth {layer['synth']} gain -12"))
+        samples = _scaled(_with_effects(samples, layer, place), 10 ** (layer.get("gain", 0) / 20),
+                          place)
+        starts = layer.get("at", 0)
+        entries += [(round(start * RATE), samples)
+                    for start in (starts if isinstance(starts, list) else [starts])]
+    mix = _without_silent_tail(_with_effects(_mix(entries), recipe, place))
+    if "loop" in recipe:
+        mix = _folded(mix, round(recipe["loop"] * RATE))
+    pcm = (_levelled(mix, recipe.get("loudness", _DEFAULT_LOUDNESS)) * 32767).astype("<i2")
+    with tempfile.TemporaryDirectory() as folder:
+        # Only into a file does lame note its padding, which a decoder needs to loop without a gap.
+        mp3 = Path(folder, "sound.mp3")
+        run_tool(place, ["lame", "--quiet", "-r", "-s", RATE / 1000, "-V", 4, "-", mp3],
+                 pcm.tobytes())
+        return mp3.read_bytes()
+
+
+def _perform(score, place):
+    with tempfile.TemporaryDirectory() as folder:
+        abc, midi, raw = (Path(folder, name) for name in ("score.abc", "score.mid", "score.raw"))
+        abc.write_text(score, encoding="utf-8")
+        report = run_tool(place, ["abc2midi", abc, "-o", midi]).decode(errors="replace")
+        faults = [line for line in report.splitlines() if line.startswith("Error")]
+        if faults or not midi.exists():
+            raise SourceError(place, f"bad score: {faults[0] if faults else report.strip()}")
+        run_tool(place, ["fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", "-r", RATE,
+                         "-T", "raw", "-O", "float", "-F", raw, _SOUND_FONT, midi])
+        return numpy.fromfile(raw, numpy.float32).reshape(-1, 2)
+
+
+def _sox(place, samples, effects):
+    source, stdin = (["-r", RATE, "-n"], b"") if samples is None else ([*_RAW, "-"], samples.tobytes())
+    output = run_tool(place, [*_SOX, *source, *_RAW, "-", *effects.split()], stdin)
+    return numpy.frombuffer(output, numpy.float32).reshape(-1, 2)
+
+
+def _with_effects(samples, record, place):
+    if "effects" not in record:
+        return samples
+    return _sox(record.places["effects"], _scaled(samples, _HEADROOM, place), record["effects"])
+
+
+def _scaled(samples, peak, place):
+    if not samples.any():
+        raise SourceError(place, "a layer is silent")
+    return (samples * (peak / numpy.abs(samples).max())).astype(numpy.float32)
+
+
+def _mix(entries):
+    mix = numpy.zeros((max(start + len(samples) for start, samples in entries), 2), numpy.float32)
+    for start, samples in entries:
+        mix[start:start + len(samples)] += samples
+    return mix
+
+
+def _without_silent_tail(samples):
+    level = numpy.abs(samples).max(axis=1)
+    return samples[:numpy.flatnonzero(level >= level.max() * _SILENCE)[-1] + 1]
+
+
+def _folded(samples, length):
+    """What rings on after `length` is laid over the start, so that the loop has no seam."""
+    rounds = -(-len(samples) // length)
+    padded = numpy.pad(samples, ((0, rounds * length - len(samples)), (0, 0)))
+    return padded.reshape(rounds, length, 2).sum(axis=0)
+
+
+def _levelled(samples, loudness):
+    """The samples with their loudest fifth of a second at `loudness` dB, short of clipping."""
+    power = numpy.pad(numpy.square(samples, dtype=float).mean(axis=1), _LOUDNESS_WINDOW).cumsum()
+    loudest = numpy.sqrt((power[_LOUDNESS_WINDOW:] - power[:-_LOUDNESS_WINDOW]).max()
+                         / _LOUDNESS_WINDOW)
+    return samples * min(10 ** (loudness / 20) / loudest, _PEAK_LIMIT / numpy.abs(samples).max())
