@@ -1,0 +1,11 @@
+# The system's libraries. scripts/packages.txt names the packages that hold them.
+
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
+    sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz libunibreak pugixml libcurl libzip zlib)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+
+# The system's interpreter, not one from PATH: it is the one that sees the packaged modules.
+find_program(PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)

@@ -1,0 +1,77 @@
+// Carries input and custom events to their listeners.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/variant.h"
+#include "engine/input/listeners.h"
+
+namespace ombrel {
+
+class Node;
+
+/// Events go first to the dispatcher's own listeners, oldest first, and then to those of the running scene's nodes,
+/// in reverse drawing order and whether visible or not. A listener added during a delivery hears the next one.
+class EventDispatcher {
+public:
+    static EventDispatcher& getInstance();
+
+    /// Adds a listener that belongs to no node and stays until it is removed.
+    std::shared_ptr<Listener> addListener(Listener listener);
+    std::shared_ptr<Listener> addEventListener(std::string name, std::function<void(const Variant&)> onEvent);
+    void removeListener(const std::shared_ptr<Listener>& listener);
+
+    /// Every listener has run when this returns.
+    void postEvent(std::string_view name, const Variant& userData = {});
+
+    // Input, as the window or a test feeds it.
+
+    void beginTouch(int id, Vec2 location);
+    void moveTouch(int id, Vec2 location);
+    void endTouch(int id, Vec2 location);
+    void cancelTouches();
+    void releaseKey(Key key);
+    void typeText(const std::string& text);
+    void accelerate(const Acceleration& sample);
+
+    /// Samples are dropped until this is switched on.
+    void setAccelerometerEnabled(bool enabled) { accelerometerEnabled = enabled; }
+    bool isAccelerometerEnabled() const { return accelerometerEnabled; }
+    /// Switches touches, keys and text. Switching off cancels the touches that are down.
+    void setInputEnabled(bool enabled);
+    bool isInputEnabled() const { return inputEnabled; }
+
+private:
+    /// A listener with the node that it is bound to, if any.
+    struct Recipient {
+        std::weak_ptr<Listener> listener;
+        std::weak_ptr<Node> node;
+        bool bound = false;
+
+        /// Runs `deliver` unless the listener has been removed, is switched off, or its node has left the scene.
+        void notify(const std::function<void(const Listener&)>& deliver) const;
+    };
+    struct ActiveTouch {
+        Touch touch;
+        std::vector<Recipient> claimants;
+    };
+    using Filter = std::function<bool(const Listener&)>;
+    using TouchHandler = std::function<void(const Touch&)> Listener::*;
+
+    std::vector<Recipient> findRecipients(const Filter& wants) const;
+    static void collect(Node& node, const Filter& wants, std::vector<Recipient>& recipients);
+    template <class Handler, class Event>
+    void broadcast(Handler Listener::*handler, const Event& event) const;
+    static void notifyClaimants(const ActiveTouch& active, TouchHandler handler);
+
+    std::vector<std::shared_ptr<Listener>> listeners;
+    std::map<int, ActiveTouch> touches;
+    bool inputEnabled = true;
+    bool accelerometerEnabled = false;
+};
+
+} // namespace ombrel

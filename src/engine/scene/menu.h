@@ -1,0 +1,46 @@
+// A layer of buttons that follows one finger at a time.
+#pragma once
+
+#include "engine/scene/layer.h"
+#include "engine/scene/menu_item.h"
+
+namespace ombrel {
+
+/// A new menu sits at the window's centre and swallows the touches that hit one of its items.
+class Menu : public Layer {
+public:
+    static std::shared_ptr<Menu> create(const std::vector<MenuItemPtr>& items = {}) { return make<Menu>(items); }
+
+    /// Adds the items in ascending z-order.
+    bool init(const std::vector<MenuItemPtr>& items);
+
+    bool isEnabled() const { return enabled; }
+    void setEnabled(bool value) { enabled = value; }
+
+    /// Centres a row of the items, by their scaled widths, on the menu's position.
+    void alignItemsHorizontally(float padding);
+    /// The same for a column, the first item on top.
+    void alignItemsVertically(float padding);
+
+protected:
+    virtual bool onTouchBegan(const Touch& touch);
+    /// These three do nothing unless a touch is being tracked.
+    virtual void onTouchMoved(const Touch& touch);
+    virtual void onTouchEnded(const Touch& touch);
+    virtual void onTouchCancelled();
+    void onExit() override;
+
+    bool isTracking() const { return tracking; }
+    void setSwallowsTouches(bool swallows) { listener->swallowsTouches = swallows; }
+
+private:
+    MenuItemPtr findItemAt(Vec2 location) const;
+    void select(const MenuItemPtr& item);
+
+    std::shared_ptr<Listener> listener;
+    std::weak_ptr<MenuItem> selectedItem;
+    bool enabled = true;
+    bool tracking = false;
+};
+
+} // namespace ombrel

@@ -1,0 +1,55 @@
+// Runs each test in a process of its own, because the game's managers live as long as the process does.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <fnmatch.h>
+#include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+/// The tests whose full name matches the filter, taken as one shell pattern.
+std::vector<std::string> findTests(const std::string& filter) {
+    std::vector<std::string> names;
+    const auto& program = *testing::UnitTest::GetInstance();
+    for (int s = 0; s < program.total_test_suite_count(); ++s) {
+        const auto& suite = *program.GetTestSuite(s);
+        for (int t = 0; t < suite.total_test_count(); ++t) {
+            std::string name = std::string(suite.name()) + "." + suite.GetTestInfo(t)->name();
+            if (fnmatch(filter.c_str(), name.c_str(), 0) == 0)
+                names.push_back(std::move(name));
+        }
+    }
+    return names;
+}
+
+bool passesAlone(char* program, const std::string& name) {
+    std::string filter = "--gtest_filter=" + name;
+    std::string brief = "--gtest_brief=1";
+    const std::vector<char*> arguments{program, filter.data(), brief.data(), nullptr};
+    pid_t child = 0;
+    int status = 0;
+    return posix_spawn(&child, program, nullptr, nullptr, arguments.data(), environ) == 0 &&
+           waitpid(child, &status, 0) == child && status == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    const auto names = findTests(GTEST_FLAG_GET(filter));
+    if (names.size() <= 1 || GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+
+    std::vector<std::string> failed;
+    for (const auto& name : names)
+        if (!passesAlone(argv[0], name))
+            failed.push_back(name);
+    for (const auto& name : failed)
+        std::printf("FAILED %s\n", name.c_str());
+    std::printf("%zu passed, %zu failed\n", names.size() - failed.size(), failed.size());
+    return failed.empty() ? 0 : 1;
+}
