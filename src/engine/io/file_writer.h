@@ -1,0 +1,80 @@
+// Writes save files in the background, in order, and so that a crash never shows half of a change.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/base/variant.h"
+
+namespace ombrel {
+
+/// What is asked for in one turn of the main loop forms a group, which lands whole or not at all, even if the process
+/// is killed. Readers see each change at once. A change that fails is kept, and tried again with the next group and
+/// when the process ends. Paths are absolute, and missing folders are created. Safe on any thread.
+class FileWriter {
+public:
+    /// Called on the main thread with whether the change is on the disk.
+    using Completion = std::function<void(bool succeeded)>;
+    using Hold = std::shared_ptr<void>;
+
+    static FileWriter& getInstance();
+
+    FileWriter();
+
+    /// Replaces the file by a property list of the value, which is a list or a map.
+    void write(const std::string& path, Variant value, Completion completion = {});
+    void remove(const std::string& path, Completion completion = {}) { write(path, {}, std::move(completion)); }
+    /// Writes this one file before returning, apart from the open group.
+    bool writeNow(const std::string& path, Variant value);
+
+    /// Keeps the group open beyond this turn, until the last hold is dropped: for a change that takes an animation.
+    [[nodiscard]] Hold holdGroup();
+    /// Lands everything asked for so far before returning, held or not; false if something failed.
+    bool flush();
+
+    // For the file system and the property-list reader.
+
+    /// What the file is about to become: a value, or an empty one for a removal. Absent when the disk is up to date.
+    std::optional<Variant> findPending(const std::string& path) const;
+    /// Moves a damaged file out of the way. Until that has succeeded, nothing replaces it.
+    void keepAside(const std::string& path);
+    /// Keeps the journal in that folder from now on, and completes the group that it holds.
+    void recover(const std::string& folder);
+
+private:
+    /// The new value of each path; an empty one removes the file.
+    using Changes = std::map<std::string, Variant>;
+
+    struct Group {
+        Changes changes;
+        std::vector<std::pair<std::string, Completion>> completions;
+    };
+
+    void scheduleEndOfTurn();
+    void endTurn();
+    void closeGroup();
+    bool commit();
+    Changes land(const Changes& changes);
+    bool apply(const std::string& path, const Variant& value);
+
+    mutable std::mutex mutex;
+    Group open;
+    /// Complete groups, merged. A change stays here until it is on the disk.
+    Group closed;
+    std::weak_ptr<void> hold;
+    bool endOfTurnScheduled = false;
+
+    /// Held while the disk is being changed, and guards what follows. Taken before `mutex`.
+    std::mutex diskMutex;
+    std::string journalFolder;
+    bool journalOnDisk = false;
+    std::set<std::string> damaged;
+};
+
+} // namespace ombrel
