@@ -9,12 +9,16 @@ namespace ombrel {
 
 class Node;
 
+/// Times closer than this count as equal, so that rounding never costs an action one more frame.
+inline constexpr double kTimeTolerance = 1e-5;
+
 /// One run of an action on one target.
 class Playback {
 public:
     /// What the steps of a run share with the node that runs them.
     struct Context {
-        /// Set by a callback that stops the action; no further step may run.
+        /// Set when a step stops its own action or removes its node. No more time passes for the action then, but the
+        /// steps of no length that come next still run: a closing callback may stand behind a removal.
         bool stopped = false;
     };
 

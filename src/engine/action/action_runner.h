@@ -32,6 +32,8 @@ private:
         Playback::Context context;
     };
 
+    void finish(std::shared_ptr<Run> run);
+
     std::vector<std::shared_ptr<Run>> runs;
 };
 

@@ -150,6 +150,8 @@ public:
     bool operator==(const Variant& other) const;
 
 private:
+    double asWholeNumber() const;
+
     std::variant<std::monostate, bool, std::uint8_t, int, unsigned, float, double, std::string, VariantList, VariantMap,
                  VariantIntMap>
         value;

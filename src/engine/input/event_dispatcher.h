@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -49,11 +50,7 @@ private:
     /// A listener with the node that it is bound to, if any.
     struct Recipient {
         std::weak_ptr<Listener> listener;
-        std::weak_ptr<Node> node;
-        bool bound = false;
-
-        /// Runs `deliver` unless the listener has been removed, is switched off, or its node has left the scene.
-        void notify(const std::function<void(const Listener&)>& deliver) const;
+        std::optional<std::weak_ptr<Node>> node;
     };
     struct ActiveTouch {
         Touch touch;
@@ -66,7 +63,10 @@ private:
     static void collect(Node& node, const Filter& wants, std::vector<Recipient>& recipients);
     template <class Handler, class Event>
     void broadcast(Handler Listener::*handler, const Event& event) const;
-    static void notifyClaimants(const ActiveTouch& active, TouchHandler handler);
+    /// Runs `deliver` unless the listener has been removed or switched off, or its node has left the scene.
+    void notify(const Recipient& recipient, const std::function<void(const Listener&)>& deliver) const;
+    /// Takes a copy, because a handler may end the touch.
+    void notifyClaimants(ActiveTouch active, TouchHandler handler) const;
 
     std::vector<std::shared_ptr<Listener>> listeners;
     std::map<int, ActiveTouch> touches;

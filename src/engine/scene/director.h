@@ -41,11 +41,11 @@ public:
     void end() { ended = true; }
     bool hasEnded() const { return ended; }
     /// Holds all actions. The time until `resume` does not count.
-    void pause() { paused = true; }
+    void pause();
     void resume();
     bool isPaused() const { return paused; }
     /// Holds all actions and all drawing. The time until `startFrameLoop` does not count.
-    void stopFrameLoop() { stopped = true; }
+    void stopFrameLoop();
     void startFrameLoop();
     bool isFrameLoopStopped() const { return stopped; }
 
@@ -64,13 +64,15 @@ public:
 
 private:
     struct SceneChange {
+        /// Null once the scenes have been switched.
         std::shared_ptr<Scene> incoming;
         double halfDuration = 0;
-        /// Absent until the first frame of the change.
-        std::optional<double> elapsed;
+        double elapsed = 0;
+        bool begun = false;
         std::shared_ptr<ColorLayer> veil;
     };
 
+    void readClock();
     void advanceSceneChange(double seconds);
     void switchTo(std::shared_ptr<Scene> scene);
 
@@ -79,7 +81,9 @@ private:
     double frameInterval = 1.0 / 60;
     std::shared_ptr<Scene> runningScene;
     std::optional<SceneChange> change;
-    std::optional<double> lastFrameTime;
+    std::optional<double> lastClockReading;
+    /// Time that has passed, and counts, but has not been given to a frame yet.
+    double unspentTime = 0;
     bool screenStale = true;
     bool paused = false;
     bool stopped = false;

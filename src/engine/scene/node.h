@@ -57,6 +57,8 @@ public:
     std::shared_ptr<T> getChildByTag(int childTag) const {
         return std::dynamic_pointer_cast<T>(findChild(childTag));
     }
+    /// The node and its ancestors. Whoever runs a node's callback holds them, because the callback may remove any.
+    std::vector<NodePtr> holdLineage();
     /// Whether the node is part of the running scene.
     bool isRunning() const { return running; }
 

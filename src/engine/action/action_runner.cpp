@@ -1,0 +1,53 @@
+// The actions that one node is running.
+#include "engine/action/action_runner.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace ombrel {
+
+void ActionRunner::add(ActionPtr action, int tag, std::uint64_t frame) {
+    runs.push_back(std::make_shared<Run>(Run{.action = std::move(action), .tag = tag, .addedFrame = frame}));
+}
+
+void ActionRunner::stop(int tag) {
+    if (const auto found = std::ranges::find(runs, tag, &Run::tag); found != runs.end())
+        finish(*found);
+}
+
+void ActionRunner::stopAll() {
+    for (const auto& run : std::exchange(runs, {}))
+        run->context.stopped = true;
+}
+
+bool ActionRunner::contains(int tag) const {
+    return std::ranges::find(runs, tag, &Run::tag) != runs.end();
+}
+
+void ActionRunner::finish(std::shared_ptr<Run> run) {
+    run->context.stopped = true;
+    std::erase(runs, run);
+}
+
+void ActionRunner::advance(const std::weak_ptr<Node>& node, double seconds, std::uint64_t frame) {
+    // The copy keeps each run alive while its steps change the list.
+    for (const auto& run : std::vector(runs)) {
+        if (run->context.stopped || run->addedFrame >= frame)
+            continue;
+        const bool starting = !run->playback;
+        if (starting)
+            run->playback = run->action->start(node);
+        if (run->playback->advance(starting ? 0 : seconds, run->context))
+            finish(run);
+    }
+}
+
+double ActionRunner::getQuietTime() const {
+    double quiet = std::numeric_limits<double>::infinity();
+    for (const auto& run : runs)
+        quiet = std::min(quiet, run->playback ? run->playback->getQuietTime() : 0);
+    return quiet;
+}
+
+} // namespace ombrel

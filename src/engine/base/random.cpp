@@ -1,0 +1,42 @@
+// The source of all chance.
+#include "engine/base/random.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <random>
+
+#include "engine/base/immortal.h"
+
+namespace ombrel {
+namespace {
+
+struct Chance {
+    std::mutex mutex;
+    std::mt19937 generator{std::random_device()()};
+};
+
+template <class Distribution>
+auto draw(Distribution distribution) {
+    auto& chance = immortal<Chance>();
+    const std::scoped_lock lock(chance.mutex);
+    return distribution(chance.generator);
+}
+
+} // namespace
+
+void seedRandom(std::uint32_t seed) {
+    auto& chance = immortal<Chance>();
+    const std::scoped_lock lock(chance.mutex);
+    chance.generator.seed(seed);
+}
+
+int randomInt(int low, int high) {
+    return draw(std::uniform_int_distribution(low, std::max(low, high)));
+}
+
+float randomFloat(float low, float high) {
+    return std::lerp(low, high, draw(std::uniform_real_distribution<float>()));
+}
+
+} // namespace ombrel

@@ -1,0 +1,30 @@
+// Window-sized nodes.
+#include "engine/scene/layer.h"
+
+#include "engine/scene/director.h"
+
+namespace ombrel {
+
+Layer::Layer() {
+    Node::setContentSize(Director::getInstance().getWinSize());
+    setAnchorPoint({0.5f, 0.5f});
+    setPlacedByCorner(true);
+}
+
+std::shared_ptr<ColorLayer> ColorLayer::create(Color4 fill) {
+    return makeWith<ColorLayer>(&ColorLayer::initWithColor, fill);
+}
+
+std::shared_ptr<ColorLayer> ColorLayer::create(Color4 fill, Size size) {
+    auto layer = create(fill);
+    layer->setContentSize(size);
+    return layer;
+}
+
+bool ColorLayer::initWithColor(Color4 fill) {
+    setColor(fill.rgb());
+    setOpacity(fill.a);
+    return true;
+}
+
+} // namespace ombrel
