@@ -1,0 +1,101 @@
+// Gathers what the nodes draw into few calls to GLES 2.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "engine/base/color.h"
+#include "engine/base/geometry.h"
+#include "engine/render/blend.h"
+#include "engine/render/texture.h"
+
+namespace ombrel {
+
+class RenderTarget;
+
+/// Lower left, lower right, upper left, upper right.
+using Corners = std::array<Vec2, 4>;
+
+constexpr Corners cornersOf(const Rect& rect) {
+    return {rect.origin, {rect.maxX(), rect.minY()}, {rect.minX(), rect.maxY()}, {rect.maxX(), rect.maxY()}};
+}
+
+/// Texture coordinates are fractions from the picture's upper left.
+inline constexpr Corners kWholeTexture{{{0, 1}, {1, 1}, {0, 0}, {1, 0}}};
+
+struct Quad {
+    /// In the space of the node that draws it.
+    Rect rect;
+    /// Multiplies the texture. Not premultiplied: pass `Node::getDisplayedColor` as it is.
+    Color4 color = withAlpha(colors::kWhite);
+    Corners textureCorners = kWholeTexture;
+    BlendFunc blend;
+};
+
+struct Vertex {
+    Vec2 position;
+    Vec2 textureCoordinate;
+    /// Premultiplied.
+    Color4 color;
+};
+
+struct ClipOptions {
+    /// Shows what lies outside the shape.
+    bool inverted = false;
+    /// The shape is its pixels with an alpha above this, from 0 to 1; without it, all that its quads cover.
+    std::optional<float> alphaThreshold;
+};
+
+/// Belongs to a view, whose GL context is current for as long as it exists. Main thread only.
+class Renderer {
+public:
+    struct Statistics {
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+
+    /// Null while there is no view that draws.
+    static Renderer* getCurrent();
+
+    /// Throws std::runtime_error when the driver refuses the shaders.
+    Renderer();
+    ~Renderer();
+
+    // For the nodes.
+
+    /// A null texture draws the plain colour. Quads that cannot be seen cost no drawing.
+    void drawQuad(const Affine& nodeToWorld, const Quad& quad, const TexturePtr& texture = nullptr);
+    /// Three vertices for each triangle.
+    void drawTriangles(const Affine& nodeToWorld, std::span<const Vertex> vertices,
+                       const TexturePtr& texture = nullptr);
+    /// Shows what `drawContent` draws only within what `drawShape` draws. Clips nest.
+    void drawClipped(const ClipOptions& options, const std::function<void()>& drawShape,
+                     const std::function<void()>& drawContent);
+    /// Clears the target and draws that area of the world over all of it. Works inside a frame and outside one.
+    void drawInto(RenderTarget& target, const Rect& area, const std::function<void()>& draw,
+                  Color4 background = colors::kClear);
+
+    /// The part of the world that is being drawn, and how many pixels it gets.
+    Rect getArea() const;
+    PixelSize getAreaPixels() const;
+    /// What has been drawn so far at that pixel of the area, counted from its lower left; clear outside it.
+    Color4 readPixel(int x, int y);
+    Image readPixels();
+
+    // For the view.
+
+    /// Clears the screen to black and draws a world of that size into `viewport`, given in pixels from the lower left.
+    void drawFrame(const Rect& viewport, Size worldSize, const std::function<void()>& draw);
+    /// Of the last frame.
+    Statistics getStatistics() const;
+
+private:
+    class Backend;
+
+    std::unique_ptr<Backend> backend;
+};
+
+} // namespace ombrel

@@ -1,0 +1,35 @@
+// One picture of a sprite sheet.
+#pragma once
+
+#include <memory>
+
+#include "engine/base/geometry.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+
+namespace ombrel {
+
+struct SpriteFrame {
+    /// Null for a solid rectangle.
+    TexturePtr texture;
+    /// The trimmed picture: its corner in pixels from the texture's upper left, and its size when upright.
+    Rect rect;
+    /// Whether the texture holds the picture turned a quarter clockwise.
+    bool rotated = false;
+    /// From the centre of the untrimmed picture to that of the trimmed one, y up.
+    Vec2 offset;
+    Size originalSize;
+
+    /// An upright, untrimmed part of a texture.
+    static SpriteFrame of(TexturePtr texture, const Rect& rect);
+    /// All of a texture; nothing for null.
+    static SpriteFrame of(const TexturePtr& texture);
+
+    /// Where the trimmed picture lies within the untrimmed one.
+    Rect getTrimmedBox() const;
+    Corners getTextureCorners() const;
+};
+
+using SpriteFramePtr = std::shared_ptr<const SpriteFrame>;
+
+} // namespace ombrel

@@ -1,0 +1,53 @@
+// A picture that the renderer can draw from.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/geometry.h"
+#include "engine/render/image.h"
+
+namespace ombrel {
+
+namespace gl {
+class Object;
+}
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// Needs no renderer until it is drawn. Its pixels then move to the graphics driver and leave our memory.
+class Texture {
+public:
+    enum class Decoding { Now, WhenDrawn };
+
+    /// Null for an empty image.
+    static TexturePtr create(Image image);
+    /// Null, with a line in the log, for a missing or malformed file. Safe on any thread.
+    static TexturePtr load(const std::string& path, Decoding decoding);
+
+    explicit Texture(PixelSize pixelSize);
+    ~Texture();
+
+    PixelSize getPixelSize() const { return size; }
+    Size getSize() const { return {static_cast<float>(size.width), static_cast<float>(size.height)}; }
+
+    // For the renderer.
+
+    /// Uploads the pixels if that is still to do. A texture that was made from a size alone is transparent.
+    unsigned getDriverName();
+    /// Known once the texture has been uploaded.
+    bool isOpaque() const { return opaque; }
+
+private:
+    void setImage(Image value);
+    void upload();
+
+    PixelSize size;
+    Image image;
+    std::string undecodedPath;
+    bool opaque = false;
+    std::unique_ptr<gl::Object> object;
+};
+
+} // namespace ombrel
