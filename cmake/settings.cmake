@@ -1,0 +1,33 @@
+# The settings of a build: its environment, its title, and every address, link and ad unit.
+# Each can be changed with -D, and reaches the code as a constant of "core/build_settings.h".
+
+set(OMBREL_ENVIRONMENT 0 CACHE STRING "0: release, 1: developer build, 2: developer build with the debug switches")
+set_property(CACHE OMBREL_ENVIRONMENT PROPERTY STRINGS 0 1 2)
+if(NOT OMBREL_ENVIRONMENT MATCHES "^[012]$")
+    message(FATAL_ERROR "OMBREL_ENVIRONMENT is '${OMBREL_ENVIRONMENT}', but has to be 0, 1 or 2")
+endif()
+
+# Declares the cache variable `option`, and the text `settings::<constant>` that holds its value.
+macro(text_setting option constant default description)
+    set(${option} "${default}" CACHE STRING "${description}")
+    string(APPEND text_settings "/// ${description}\ninline constexpr char ${constant}[] = R\"(${${option}})\";\n")
+endmacro()
+
+text_setting(OMBREL_TITLE_NAME kTitleName "ombrel" "The word that the title's resource folder is named for")
+
+text_setting(OMBREL_SUPPORT_ADDRESS kSupportAddress "support@example.com" "Where the support mail goes")
+text_setting(OMBREL_SOCIAL_LINK kSocialLink "https://example.com/ombrel" "The maker's social-network page")
+text_setting(OMBREL_CARRIER_DOMAINS kCarrierDomains "@a.example.com, @b.example.com, @c.example.com"
+    "The mail domains of the Japanese carriers, which tend to refuse our replies")
+
+set(OMBREL_GENERATED ${PROJECT_BINARY_DIR}/generated)
+file(CONFIGURE OUTPUT ${OMBREL_GENERATED}/core/build_settings.h @ONLY CONTENT [[
+// Generated from cmake/settings.cmake.
+#pragma once
+
+namespace ombrel::settings {
+
+inline constexpr int kEnvironment = @OMBREL_ENVIRONMENT@;
+@text_settings@
+} // namespace ombrel::settings
+]])

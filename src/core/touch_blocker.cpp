@@ -1,0 +1,28 @@
+// Keeps the player's touches from the game while something plays out.
+#include "core/touch_blocker.h"
+
+#include "engine/scene/director.h"
+
+namespace ombrel {
+
+std::shared_ptr<Layer> createTouchBlocker() {
+    auto blocker = Layer::create();
+    blocker->setName(kTouchBlockerName);
+    blocker->setLocalZOrder(kTouchBlockerZOrder);
+    blocker->addListener({.onTouchBegan = [](const Touch&) { return true; }, .swallowsTouches = true});
+    return blocker;
+}
+
+std::function<void()> blockTouches(Node& parent) {
+    const auto blocker = createTouchBlocker();
+    parent.addChild(blocker);
+    return guarded(*blocker, [layer = blocker.get()] { layer->removeFromParent(); });
+}
+
+std::function<void()> blockTouches() {
+    if (const auto& scene = Director::getInstance().getRunningScene())
+        return blockTouches(*scene);
+    return [] {};
+}
+
+} // namespace ombrel

@@ -1,0 +1,22 @@
+// Keeps the player's touches from the game while something plays out.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/scene/layer.h"
+
+namespace ombrel {
+
+inline constexpr int kTouchBlockerZOrder = 999;
+inline constexpr char kTouchBlockerName[] = "touchBlocker";
+
+/// An unseen, window-sized layer that swallows every touch for as long as it is in the running scene.
+std::shared_ptr<Layer> createTouchBlocker();
+
+/// Puts a blocker on `parent`, and answers the function that takes it off. That is safe to call late, or twice.
+[[nodiscard]] std::function<void()> blockTouches(Node& parent);
+/// The same on the running scene, if there is one.
+[[nodiscard]] std::function<void()> blockTouches();
+
+} // namespace ombrel
