@@ -66,7 +66,7 @@ public:
     static void playClickSmallButton();
     /// Holds all actions, the frame loop and the audio.
     static void allFreeze();
-    static std::shared_ptr<Action> createSoundAction(std::string file);
+    static std::shared_ptr<const Action> createSoundAction(std::string file);
 
     // Locale: the device and its language.
 
