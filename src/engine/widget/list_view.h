@@ -1,0 +1,52 @@
+// A scrolling column of items.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/widget/scroll_view.h"
+
+namespace ombrel {
+
+/// Stacks its items from the top by their bounding boxes. A drag scrolls it even when it begins on an item's button.
+class ListView : public ScrollView {
+public:
+    enum class TouchPhase { Began, Moved, Ended, Cancelled };
+    using SelectionCallback = std::function<void(std::size_t index)>;
+
+    static std::shared_ptr<ListView> create(Size size) { return make<ListView>(size); }
+
+    bool init(Size size);
+    void setContentSize(Size size) override;
+
+    void pushBackItem(const NodePtr& item);
+    void removeAllItems();
+    const std::vector<NodePtr>& getItems() const { return items; }
+    /// The item that was touched last.
+    std::optional<std::size_t> getCurSelectedIndex() const { return selectedIndex; }
+    /// Called when a finger lifts from an item without having scrolled the list.
+    void setSelectionCallback(SelectionCallback callback) { selectionCallback = std::move(callback); }
+
+protected:
+    /// Each step of a touch that began on an item, after the list has scrolled with it.
+    virtual void interceptTouchEvent(TouchPhase phase, std::size_t index);
+    void setCurSelectedIndex(std::size_t index) { selectedIndex = index; }
+
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+    void onTouchCancelled(const Touch& touch) override;
+
+private:
+    void layOutItems();
+    void passOn(TouchPhase phase);
+
+    std::vector<NodePtr> items;
+    SelectionCallback selectionCallback;
+    std::optional<std::size_t> selectedIndex;
+    std::optional<std::size_t> touchedIndex;
+    bool scrolledByTouch = false;
+};
+
+} // namespace ombrel
