@@ -38,10 +38,10 @@ _EMITTER_COLOURS = ("startColor", "startColorVariance", "finishColor", "finishCo
 
 
 def data_lists(folder):
-    """(name, bytes, place) of each list: back.yaml, back.*.yaml and back/*.yaml are back.plist."""
+    """(name, bytes, place) of each list: every back.yaml and back.*.yaml is in back.plist."""
     files = defaultdict(list)
     for path in sorted(folder.rglob("*.yaml")):
-        files[path.relative_to(folder).parts[0].split(".")[0]].append(path)
+        files[path.name.split(".")[0]].append(path)
     for name, paths in files.items():
         place = Place(paths[0])
         yield f"{name}.plist", _serialise(documents.load_merged(paths), place), place
