@@ -97,6 +97,10 @@ public:
     /// A photo is judged by the flags that held when it was taken.
     bool getEnableWithTemporaryFlagMap(const VariantMap& condition, ShowType showType = ShowType::Play) const;
     void setOtherFlag(const std::string& name, int value);
+    /// Changes the flag in memory alone, for a drawing that puts it back at once. An empty value unsets it.
+    void overrideOtherFlag(const std::string& name, const Variant& value) {
+        value.isNull() ? otherFlagMap.erase(name) : otherFlagMap.set(name, value.asString());
+    }
     Variant getOtherFlag(std::string_view name) const { return otherFlagMap[name]; }
     /// Applies the data's "setOtherFlags" or, lacking those, its "setOtherFlag".
     void setOtherFlagWithMap(const VariantMap& data);
