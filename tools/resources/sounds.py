@@ -17,6 +17,7 @@ _SOX = ["sox", "-R", "-V1"]  # -R: the same noise on every run
 _RECIPE_KEYS = ("layers", "effects", "loudness", "loop")
 _SOURCE_KEYS = ("synth", "notes", "score")
 _LAYER_KEYS = (*_SOURCE_KEYS, "program", "tempo", "effects", "gain", "at")
+_NUMBER_KEYS = ("loudness", "loop", "program", "tempo", "gain", "at")
 _DEFAULT_LOUDNESS = -20
 _LOUDNESS_WINDOW = RATE // 5
 _PEAK_LIMIT = 0.8
@@ -39,13 +40,22 @@ def sounds(folder, workshop):
 def _layers(recipe, place):
     recipe.allow_only(_RECIPE_KEYS)
     layers = recipe.get("layers")
-    if not layers or not all(isinstance(layer, documents.Record) for layer in layers):
+    if not (layers and isinstance(layers, list)
+            and all(isinstance(layer, documents.Record) for layer in layers)):
         raise SourceError(place, "a sound needs a list of layers")
     for layer in layers:
         layer.allow_only(_LAYER_KEYS)
         if sum(key in layer for key in _SOURCE_KEYS) != 1:
             raise SourceError(place, "each layer needs exactly one of synth, notes and score")
+    for record in (recipe, *layers):
+        for key in _NUMBER_KEYS:
+            if not all(isinstance(value, (int, float)) for value in _listed(record.get(key, []))):
+                raise SourceError(record.places[key], f"{key} must be a number")
     return layers
+
+
+def _listed(value):
+    return value if isinstance(value, list) else [value]
 
 
 def _score(layer, place):
@@ -68,9 +78,7 @@ def _produce(recipe, layers, scores, place):
                    else _sox(place, None, f"synth {layer['synth']} gain -12"))
         samples = _scaled(_with_effects(samples, layer, place), 10 ** (layer.get("gain", 0) / 20),
                           place)
-        starts = layer.get("at", 0)
-        entries += [(round(start * RATE), samples)
-                    for start in (starts if isinstance(starts, list) else [starts])]
+        entries += [(round(start * RATE), samples) for start in _listed(layer.get("at", 0))]
     mix = _without_silent_tail(_with_effects(_mix(entries), recipe, place))
     if "loop" in recipe:
         mix = _folded(mix, round(recipe["loop"] * RATE))
