@@ -13,7 +13,7 @@ def fonts(listing, workshop):
     """(path, file, place) of each font in the listing."""
     def make(item):
         name, entry, place = item
-        entry.allow_only(("source", "face", "digits"))
+        entry.allow_only(("source", "face", "digits", "lower"))
         source = Path(entry.get("source", ""))
         if not source.is_file():
             raise SourceError(place, f"there is no font '{source}'; run scripts/setup")
@@ -28,9 +28,19 @@ def _adapt(data, entry):
                   recalcBBoxes=False, recalcTimestamp=False)
     for feature in entry.get("digits", []):
         _apply_to_digits(font, feature)
+    if "lower" in entry:
+        _lower_baseline(font, round(entry["lower"] * font["head"].unitsPerEm))
     stream = io.BytesIO()
     font.save(stream)
     return stream.getvalue()
+
+
+def _lower_baseline(font, units):
+    """Moves the letters down within their line, whose height stays the same."""
+    font["hhea"].ascent += units
+    font["hhea"].descent += units
+    font["OS/2"].sTypoAscender += units
+    font["OS/2"].sTypoDescender += units
 
 
 def _apply_to_digits(font, feature):
