@@ -22,4 +22,7 @@ inline constexpr Color3 kGold{0xB8, 0x9C, 0x51};
 inline constexpr Color3 kInk{0x38, 0x38, 0x38};
 } // namespace colors
 
+/// The opacity of the black that dims the play scene behind a close-up.
+inline constexpr std::uint8_t kDefaultOpacity = 50;
+
 } // namespace ombrel

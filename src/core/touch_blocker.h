@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/types.h"
 #include "engine/scene/layer.h"
 
 namespace ombrel {
@@ -18,5 +19,10 @@ std::shared_ptr<Layer> createTouchBlocker();
 [[nodiscard]] std::function<void()> blockTouches(Node& parent);
 /// The same on the running scene, if there is one.
 [[nodiscard]] std::function<void()> blockTouches();
+
+/// Blocks touches, on `parent` or else on the running scene, until the callback that this answers is called. That
+/// takes the blocker off and hands its value to `done`, once. A callback that is dropped uncalled, with the action of
+/// a node that has gone, counts as called with false a frame later: the screen cannot stay blocked.
+[[nodiscard]] CompletionCallback blockTouchesUntil(CompletionCallback done, Node* parent = nullptr);
 
 } // namespace ombrel

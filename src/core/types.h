@@ -14,6 +14,9 @@ enum class ReplaceType { None, Fade, SlideFromLeft, SlideFromRight, SlowFade };
 /// The album that a photo belongs to. Only a two-room title fills the second.
 enum class PhotoType { Camera, Secondary };
 
+/// The edge that the side bar comes in from. "showsidebar" carries it as an int.
+enum class SideBarType { Left, Right };
+
 /// Called once when a step ends: with true when it finished normally, and what follows it may go on.
 using CompletionCallback = std::function<void(bool)>;
 

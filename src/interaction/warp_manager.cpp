@@ -1,0 +1,55 @@
+// Moves to another back.
+#include "interaction/warp_manager.h"
+
+#include "data/data_manager.h"
+#include "engine/base/immortal.h"
+#include "engine/base/log.h"
+#include "sprites/escape_stage_sprite.h"
+#include "sprites/part_support.h"
+
+namespace ombrel {
+
+WarpManager& WarpManager::getInstance() {
+    return immortal<WarpManager>();
+}
+
+Warp WarpManager::getWarpStruct(const VariantMap& map) {
+    Warp warp{map["warpID"].asInt(), map.has("getItemID") ? ReplaceType::None : getReplaceType(map)};
+    if (const auto& rule = map["warpWithFlag"]; isFlagSet(static_cast<float>(rule["flagID"].asInt()))) {
+        OMBREL_LOG("flagによるwarp指定");
+        warp.warpID = rule["warpID"].asInt();
+    }
+    if (const auto& rule = map["warpWithTemporary"];
+        !rule.isNull() &&
+        DataManager::sharedManager().getTemporaryFlag(rule["key"].asString()).asInt() == rule["value"].asInt()) {
+        OMBREL_LOG("temporaryflagによるwarp指定");
+        warp.warpID = rule["warpID"].asInt();
+    }
+    if (const auto& rule = map["priorityWarp"]; isFlagSet(rule["flag"].asFloat()))
+        warp.warpID = rule["warp"].asInt();
+    return warp;
+}
+
+ReplaceType WarpManager::getReplaceType(const VariantMap& map) {
+    return map.has("replaceType") ? ReplaceType{map["replaceType"].asInt()} : ReplaceType::Fade;
+}
+
+bool WarpManager::isPossible(Warp warp) {
+    return warp.warpID > 0 &&
+           EscapeStageSprite::createWithSpriteFileName(DataManager::sharedManager().getBackName(warp.warpID));
+}
+
+bool WarpManager::perform(Warp warp) {
+    if (!isPossible(warp))
+        return false;
+    DataManager::sharedManager().setNowBack(warp.warpID, warp.replaceType);
+    return true;
+}
+
+std::optional<Warp> WarpManager::take() {
+    const auto first = queue.empty() ? std::nullopt : std::optional(queue.front());
+    clear();
+    return first;
+}
+
+} // namespace ombrel
