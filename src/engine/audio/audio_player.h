@@ -69,9 +69,8 @@ private:
     void run(int id, Track& track);
     void finish(int id, int run);
     Track* find(int id);
-    void forget(int id);
 
-    std::shared_ptr<Mixer> mixer;
+    std::unique_ptr<Mixer> mixer;
     std::map<std::string, std::shared_ptr<Sound>> sounds;
     std::map<int, Track> tracks;
     int lastId = 0;

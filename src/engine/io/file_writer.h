@@ -61,12 +61,15 @@ private:
     void closeGroup();
     bool commit();
     Changes land(const Changes& changes);
+    bool writeJournal(const Changes& changes);
     bool apply(const std::string& path, const Variant& value);
 
     mutable std::mutex mutex;
     Group open;
-    /// Complete groups, merged. A change stays here until it is on the disk.
+    /// Complete groups that wait for the disk, merged into one.
     Group closed;
+    /// What is being written, or has failed to be. Changed only under both locks.
+    Changes landing;
     std::weak_ptr<void> hold;
     bool endOfTurnScheduled = false;
 

@@ -1,0 +1,206 @@
+// Writes save files in the background, in groups that land whole.
+//
+// One file is replaced atomically by a rename. Several are first written together into a journal, itself one file, and
+// only then one by one; the journal goes when all have landed. A start that finds a journal writes its files again.
+#include "engine/io/file_writer.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <utility>
+
+#include "engine/base/immortal.h"
+#include "engine/base/log.h"
+#include "engine/io/disk.h"
+#include "engine/io/property_list.h"
+#include "engine/io/task_pool.h"
+#include "engine/scene/scheduler.h"
+
+namespace ombrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A dictionary from each path, relative to the journal's folder, to its value, or to false for a removal.
+constexpr const char* kJournalName = "journal.plist";
+
+std::string normalize(const std::string& path) {
+    return fs::path(path).lexically_normal();
+}
+
+bool isPresent(const std::string& path) {
+    std::error_code error;
+    return fs::exists(path, error) || error;
+}
+
+/// Never over one that was kept aside before.
+bool moveAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    std::error_code ignored;
+    for (int number = 2; fs::exists(aside, ignored); ++number)
+        aside = path + format(".damaged%d", number);
+    return !isPresent(path) || disk::rename(path, aside);
+}
+
+} // namespace
+
+FileWriter& FileWriter::getInstance() {
+    return immortal<FileWriter>();
+}
+
+FileWriter::FileWriter() {
+    std::atexit([] { getInstance().flush(); });
+}
+
+void FileWriter::write(const std::string& path, Variant value, Completion completion) {
+    {
+        const std::lock_guard lock(mutex);
+        open.changes[normalize(path)] = std::move(value);
+        if (completion)
+            open.completions.emplace_back(normalize(path), std::move(completion));
+    }
+    scheduleEndOfTurn();
+}
+
+bool FileWriter::writeNow(const std::string& path, Variant value) {
+    {
+        const std::lock_guard lock(mutex);
+        open.changes.erase(normalize(path));
+        closed.changes[normalize(path)] = std::move(value);
+    }
+    commit();
+    return !findPending(path);
+}
+
+FileWriter::Hold FileWriter::holdGroup() {
+    const std::lock_guard lock(mutex);
+    Hold held = hold.lock();
+    if (!held)
+        hold = held = Hold(this, [](FileWriter* writer) { writer->scheduleEndOfTurn(); });
+    return held;
+}
+
+bool FileWriter::flush() {
+    closeGroup();
+    return commit();
+}
+
+std::optional<Variant> FileWriter::findPending(const std::string& path) const {
+    const std::lock_guard lock(mutex);
+    for (const Changes* changes : {&open.changes, &closed.changes, &landing})
+        if (!changes->empty())
+            if (const auto found = changes->find(normalize(path)); found != changes->end())
+                return found->second;
+    return std::nullopt;
+}
+
+void FileWriter::keepAside(const std::string& path) {
+    const std::lock_guard diskLock(diskMutex);
+    if (!moveAside(path))
+        damaged.insert(normalize(path));
+}
+
+void FileWriter::recover(const std::string& folder) {
+    flush();
+    {
+        const std::lock_guard diskLock(diskMutex);
+        journalFolder = folder;
+        const std::string journal = folder + kJournalName;
+        journalOnDisk = isPresent(journal);
+        if (!journalOnDisk)
+            return;
+        const auto entries = parsePropertyList(disk::read(journal).value_or(""));
+        if (!entries) {
+            OMBREL_LOG("%s is damaged", journal.c_str());
+            journalOnDisk = !moveAside(journal);
+            return;
+        }
+        const std::lock_guard lock(mutex);
+        for (const auto& [name, value] : entries->asMap())
+            landing[normalize(fs::path(folder) / name)] = value.getKind() == Variant::Kind::Bool ? Variant() : value;
+    }
+    commit();
+}
+
+void FileWriter::scheduleEndOfTurn() {
+    {
+        const std::lock_guard lock(mutex);
+        if (std::exchange(endOfTurnScheduled, true))
+            return;
+    }
+    Scheduler::getInstance().performInMainThread([this] { endTurn(); });
+}
+
+void FileWriter::endTurn() {
+    {
+        const std::lock_guard lock(mutex);
+        endOfTurnScheduled = false;
+        if (!hold.expired())
+            return;
+    }
+    closeGroup();
+    TaskPool::getInstance().enqueue(TaskPool::Queue::Io, [this] { commit(); });
+}
+
+void FileWriter::closeGroup() {
+    const std::lock_guard lock(mutex);
+    Group group = std::exchange(open, {});
+    for (auto& [path, value] : group.changes)
+        closed.changes[path] = std::move(value);
+    for (auto& completion : group.completions)
+        closed.completions.push_back(std::move(completion));
+}
+
+bool FileWriter::commit() {
+    const std::lock_guard diskLock(diskMutex);
+    std::unique_lock lock(mutex);
+    Group group = std::exchange(closed, {});
+    for (auto& [path, value] : group.changes)
+        landing[path] = std::move(value);
+    lock.unlock();
+
+    Changes failed = land(landing);
+
+    lock.lock();
+    landing = std::move(failed);
+    lock.unlock();
+    for (auto& [path, completion] : group.completions)
+        Scheduler::getInstance().performInMainThread(std::bind_front(std::move(completion), !landing.contains(path)));
+    return landing.empty();
+}
+
+/// Gives back the changes that did not land.
+FileWriter::Changes FileWriter::land(const Changes& changes) {
+    // A journal that is still there has to be brought up to date, or the next start would undo these changes.
+    const bool needsJournal = changes.size() > 1 || (journalOnDisk && !changes.empty());
+    if (needsJournal && !journalFolder.empty() && !writeJournal(changes))
+        return changes;
+
+    Changes failed;
+    for (const auto& [path, value] : changes)
+        if (!apply(path, value))
+            failed.emplace(path, value);
+    if (journalOnDisk && failed.empty())
+        journalOnDisk = !disk::remove(journalFolder + kJournalName);
+    return failed;
+}
+
+bool FileWriter::writeJournal(const Changes& changes) {
+    VariantMap entries;
+    for (const auto& [path, value] : changes)
+        entries.set(path.starts_with(journalFolder) ? path.substr(journalFolder.size()) : path,
+                    value.isNull() ? Variant(false) : value);
+    journalOnDisk = true; // a write that fails in its last step has replaced the file all the same
+    return disk::createFolder(journalFolder) &&
+           disk::replace(journalFolder + kJournalName, formatPropertyList(entries));
+}
+
+bool FileWriter::apply(const std::string& path, const Variant& value) {
+    if (damaged.contains(path) && !moveAside(path))
+        return false;
+    damaged.erase(path);
+    if (value.isNull())
+        return disk::remove(path);
+    return disk::createFolder(fs::path(path).parent_path()) && disk::replace(path, formatPropertyList(value));
+}
+
+} // namespace ombrel
