@@ -9,7 +9,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/io/file_system.h"
+#include "support/paths.h"
+
 namespace {
+
+/// Every test reads the built resources, and writes into a folder of its own.
+void setUpFiles() {
+    auto& files = ombrel::FileSystem::getInstance();
+    files.setResourceRoot(ombrel::resourcesDir());
+    files.setWritablePath(ombrel::scratchDir() / "writable");
+}
 
 /// The tests whose full name matches the filter, taken as one shell pattern.
 std::vector<std::string> findTests(const std::string& filter) {
@@ -41,8 +51,10 @@ bool passesAlone(char* program, const std::string& name) {
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     const auto names = findTests(GTEST_FLAG_GET(filter));
-    if (names.size() <= 1 || GTEST_FLAG_GET(list_tests))
+    if (names.size() <= 1 || GTEST_FLAG_GET(list_tests)) {
+        setUpFiles();
         return RUN_ALL_TESTS();
+    }
 
     std::vector<std::string> failed;
     for (const auto& name : names)

@@ -6,6 +6,7 @@
 
 #include "engine/base/random.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/io/task_pool.h"
 #include "engine/scene/director.h"
 
 namespace ombrel {
@@ -24,8 +25,11 @@ VirtualDevice::VirtualDevice() {
 }
 
 void VirtualDevice::frame(double seconds) {
+    // Background work takes no virtual time: what was begun before a frame completes in it, on any machine.
+    TaskPool::getInstance().waitUntilIdle();
     clock.advance(seconds);
     Director::getInstance().runFrame();
+    TaskPool::getInstance().waitUntilIdle();
 }
 
 void VirtualDevice::wait(double seconds) {
