@@ -51,6 +51,7 @@ public:
 
 private:
     void runFrames(View& view);
+    void handle(View::Event event);
     void setInBackground(bool value);
 
     bool inBackground = false;

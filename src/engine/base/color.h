@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/base/numeric.h"
+
 namespace ombrel {
 
 struct Color3 {
@@ -35,6 +37,18 @@ struct ColorF {
 
 constexpr Color4 withAlpha(Color3 color, std::uint8_t alpha = 255) {
     return {color.r, color.g, color.b, alpha};
+}
+
+/// Channels outside their range are held within it.
+constexpr Color4 toBytes(ColorF color) {
+    const auto toByte = [](float channel) { return saturate<std::uint8_t>(channel * 255 + 0.5f); };
+    return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+}
+
+/// Channel by channel, 255 standing for 1.
+constexpr Color4 modulate(Color4 color, Color4 tint) {
+    const auto times = [](int a, int b) { return static_cast<std::uint8_t>((a * b + 127) / 255); };
+    return {times(color.r, tint.r), times(color.g, tint.g), times(color.b, tint.b), times(color.a, tint.a)};
 }
 
 namespace colors {

@@ -1,6 +1,7 @@
 // Points, sizes, rectangles and transforms of the plane, with y pointing up.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -22,6 +23,11 @@ struct Vec2 {
     float x = 0;
     float y = 0;
 
+    /// The unit vector at that angle, anticlockwise from the right.
+    static Vec2 towards(float degrees) { return {std::cos(toRadians(degrees)), std::sin(toRadians(degrees))}; }
+
+    /// Turned a quarter anticlockwise.
+    constexpr Vec2 perpendicular() const { return {-y, x}; }
     float length() const { return std::hypot(x, y); }
     constexpr float lengthSquared() const { return x * x + y * y; }
 
@@ -52,6 +58,9 @@ struct Rect {
     Vec2 origin;
     Size size;
 
+    static constexpr Rect between(Vec2 low, Vec2 high) { return {low, {high.x - low.x, high.y - low.y}}; }
+
+    constexpr bool isEmpty() const { return !(size.width > 0 && size.height > 0); }
     constexpr float minX() const { return origin.x; }
     constexpr float maxX() const { return origin.x + size.width; }
     constexpr float minY() const { return origin.y; }
@@ -64,6 +73,15 @@ struct Rect {
     }
     constexpr bool intersects(const Rect& other) const {
         return minX() <= other.maxX() && other.minX() <= maxX() && minY() <= other.maxY() && other.minY() <= maxY();
+    }
+    /// Empty when the two have no area in common.
+    constexpr Rect intersectedWith(const Rect& other) const {
+        return between({std::max(minX(), other.minX()), std::max(minY(), other.minY())},
+                       {std::min(maxX(), other.maxX()), std::min(maxY(), other.maxY())});
+    }
+    constexpr Rect unitedWith(const Rect& other) const {
+        return between({std::min(minX(), other.minX()), std::min(minY(), other.minY())},
+                       {std::max(maxX(), other.maxX()), std::max(maxY(), other.maxY())});
     }
     bool operator==(const Rect&) const = default;
 };

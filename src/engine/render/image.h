@@ -19,8 +19,7 @@ struct PixelSize {
 };
 
 constexpr Color4 premultiply(Color4 color) {
-    const auto scale = [&](std::uint8_t channel) { return static_cast<std::uint8_t>((channel * color.a + 127) / 255); };
-    return {scale(color.r), scale(color.g), scale(color.b), color.a};
+    return modulate(color, {color.a, color.a, color.a, 255});
 }
 
 /// Rows run from the top down, and colours are multiplied by their alpha. Usable on any thread.

@@ -14,6 +14,9 @@
 
 namespace ombrel {
 
+namespace gl {
+class Painter;
+}
 class RenderTarget;
 
 /// Lower left, lower right, upper left, upper right.
@@ -54,7 +57,8 @@ class Renderer {
 public:
     struct Statistics {
         int drawCalls = 0;
-        int triangles = 0;
+        /// A lone triangle counts as one.
+        int quads = 0;
     };
 
     /// Null while there is no view that draws.
@@ -90,12 +94,17 @@ public:
     /// Clears the screen to black and draws a world of that size into `viewport`, given in pixels from the lower left.
     void drawFrame(const Rect& viewport, Size worldSize, const std::function<void()>& draw);
     /// Of the last frame.
-    Statistics getStatistics() const;
+    Statistics getStatistics() const { return statistics; }
 
 private:
-    class Backend;
+    struct Pass;
 
-    std::unique_ptr<Backend> backend;
+    void flush();
+
+    std::unique_ptr<gl::Painter> painter;
+    /// The screen's, except within `drawInto`.
+    std::unique_ptr<Pass> pass;
+    Statistics statistics;
 };
 
 } // namespace ombrel

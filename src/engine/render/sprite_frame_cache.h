@@ -1,7 +1,6 @@
 // The frames of the loaded sprite sheets, by name.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -26,8 +25,6 @@ public:
 
     /// Null when there is none.
     SpriteFramePtr getSpriteFrameByName(std::string_view name) const;
-    /// Tells a tool of every name that is asked for in vain.
-    void setMissObserver(std::function<void(std::string_view name)> observer) { onMiss = std::move(observer); }
 
 private:
     struct Entry {
@@ -36,7 +33,6 @@ private:
     };
 
     std::map<std::string, Entry, std::less<>> entries;
-    std::function<void(std::string_view)> onMiss;
 };
 
 } // namespace ombrel

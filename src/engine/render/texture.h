@@ -36,11 +36,11 @@ public:
 
     /// Uploads the pixels if that is still to do. A texture that was made from a size alone is transparent.
     unsigned getDriverName();
-    /// Known once the texture has been uploaded.
-    bool isOpaque() const { return opaque; }
+    /// Decodes the file if that is still to do.
+    bool isOpaque();
 
 private:
-    void setImage(Image value);
+    void decode();
     void upload();
 
     PixelSize size;

@@ -20,7 +20,7 @@ struct FrameAnimation {
 
 namespace act {
 /// Changes nothing on a node that is not a sprite.
-ActionPtr animate(FrameAnimation animation);
+ActionPtr animate(const FrameAnimation& animation);
 } // namespace act
 
 } // namespace ombrel

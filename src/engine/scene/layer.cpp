@@ -1,6 +1,7 @@
 // Window-sized nodes.
 #include "engine/scene/layer.h"
 
+#include "engine/render/renderer.h"
 #include "engine/scene/director.h"
 
 namespace ombrel {
@@ -25,6 +26,10 @@ bool ColorLayer::initWithColor(Color4 fill) {
     setColor(fill.rgb());
     setOpacity(fill.a);
     return true;
+}
+
+void ColorLayer::draw(Renderer& renderer, const Affine& nodeToWorld) {
+    renderer.drawQuad(nodeToWorld, {.rect = {{}, getContentSize()}, .color = getDisplayedColor()});
 }
 
 } // namespace ombrel

@@ -174,6 +174,7 @@ protected:
     }
 
 private:
+    friend class ClippingNode;
     friend class Director;
     friend class Scheduler;
 

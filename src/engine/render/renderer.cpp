@@ -1,0 +1,150 @@
+// The renderer's upper half: what is worth drawing, where it goes, and what clips it.
+#include "engine/render/renderer.h"
+
+#include <utility>
+
+#include "engine/base/numeric.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/gl_painter.h"
+#include "engine/render/render_target.h"
+
+namespace ombrel {
+namespace {
+
+/// In square points. Blending a smaller quad needlessly costs less than another draw call.
+constexpr float kAreaWorthOwnBatch = 128 * 128;
+
+Renderer* current = nullptr;
+
+} // namespace
+
+struct Renderer::Pass {
+    gl::Canvas canvas;
+    DrawList list;
+    /// Whether the list is gathering a clip's shape, which is never seen.
+    bool gatheringShape = false;
+};
+
+Renderer* Renderer::getCurrent() {
+    return current;
+}
+
+Renderer::Renderer() : painter(std::make_unique<gl::Painter>()), pass(std::make_unique<Pass>()) {
+    current = this;
+}
+
+Renderer::~Renderer() {
+    current = nullptr;
+    gl::Object::abandonAll();
+}
+
+void Renderer::drawQuad(const Affine& nodeToWorld, const Quad& quad, const TexturePtr& texture) {
+    if (quad.color.a == 0 && !pass->gatheringShape)
+        return;
+    const Color4 color = premultiply(quad.color);
+    const Corners corners = cornersOf(quad.rect);
+    QuadVertices vertices;
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        vertices[i] = {nodeToWorld.apply(corners[i]), quad.textureCorners[i], color};
+    const Rect seen = boundsOf(vertices).intersectedWith(pass->canvas.visible);
+    if (seen.isEmpty())
+        return;
+
+    const bool opaque = color.a == 255 && quad.blend == kNormalBlend && (!texture || texture->isOpaque());
+    const bool replaces =
+        opaque && (seen.size.width * seen.size.height >= kAreaWorthOwnBatch || !pass->list.endsBlending(texture));
+    pass->list.add(vertices, texture, replaces ? std::nullopt : std::optional(quad.blend));
+}
+
+void Renderer::drawTriangles(const Affine& nodeToWorld, std::span<const Vertex> vertices, const TexturePtr& texture) {
+    for (; vertices.size() >= 3; vertices = vertices.subspan(3)) {
+        QuadVertices triangle{vertices[0], vertices[1], vertices[2], vertices[2]};
+        for (Vertex& vertex : triangle)
+            vertex.position = nodeToWorld.apply(vertex.position);
+        if (!boundsOf(triangle).intersectedWith(pass->canvas.visible).isEmpty())
+            pass->list.add(triangle, texture, kNormalBlend);
+    }
+}
+
+void Renderer::drawClipped(const ClipOptions& options, const std::function<void()>& drawShape,
+                           const std::function<void()>& drawContent) {
+    if (pass->gatheringShape) { // a clip within a shape adds its whole content to that shape
+        drawContent();
+        return;
+    }
+    flush();
+    pass->gatheringShape = true;
+    drawShape();
+    pass->gatheringShape = false;
+
+    gl::Canvas& canvas = pass->canvas;
+    const gl::Canvas outer = canvas;
+    if (!options.inverted)
+        canvas.visible = canvas.visible.intersectedWith(pass->list.getBounds());
+    const bool scissorSuffices = !options.inverted && pass->list.isSolidRectangle(options.alphaThreshold);
+    // Zero beyond eight nested shapes, where a clip has to make do with its bounds.
+    const auto freeBit = static_cast<std::uint8_t>(canvas.stencilBits + 1);
+    if (!canvas.visible.isEmpty() && !scissorSuffices && freeBit != 0) {
+        painter->paintStencil(canvas, pass->list, options, freeBit);
+        canvas.stencilBits |= freeBit;
+    }
+    pass->list.clear();
+
+    if (!canvas.visible.isEmpty())
+        drawContent();
+    flush();
+    canvas = outer;
+}
+
+void Renderer::drawInto(RenderTarget& target, const Rect& area, const std::function<void()>& draw, Color4 background) {
+    flush();
+    auto outer = std::exchange(pass, std::make_unique<Pass>());
+    pass->canvas = {.frameBuffer = target.getDriverName(),
+                    .viewport = {{}, target.getTexture()->getSize()},
+                    .area = area,
+                    .visible = area};
+    gl::Painter::clear(pass->canvas, premultiply(background));
+    draw();
+    flush();
+    pass = std::move(outer);
+}
+
+void Renderer::drawFrame(const Rect& viewport, Size worldSize, const std::function<void()>& draw) {
+    painter->takeStatistics();
+    pass->canvas = {.viewport = viewport, .area = {{}, worldSize}, .visible = {{}, worldSize}};
+    gl::Painter::clear(pass->canvas, withAlpha(colors::kBlack));
+    draw();
+    flush();
+    statistics = painter->takeStatistics();
+}
+
+void Renderer::flush() {
+    if (pass->gatheringShape)
+        return;
+    painter->paint(pass->canvas, pass->list);
+    pass->list.clear();
+}
+
+Rect Renderer::getArea() const {
+    return pass->canvas.area;
+}
+
+PixelSize Renderer::getAreaPixels() const {
+    const Size size = pass->canvas.viewport.size;
+    return {saturate<int>(size.width), saturate<int>(size.height)};
+}
+
+Color4 Renderer::readPixel(int x, int y) {
+    const PixelSize size = getAreaPixels();
+    if (x < 0 || y < 0 || x >= size.width || y >= size.height)
+        return colors::kClear;
+    flush();
+    return gl::Painter::read(pass->canvas, x, y, {1, 1}).at(0, 0);
+}
+
+Image Renderer::readPixels() {
+    flush();
+    return gl::Painter::read(pass->canvas, 0, 0, getAreaPixels());
+}
+
+} // namespace ombrel

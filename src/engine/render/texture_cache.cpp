@@ -1,0 +1,83 @@
+// Loads each picture file once.
+#include "engine/render/texture_cache.h"
+
+#include <utility>
+
+#include "engine/base/format.h"
+#include "engine/base/immortal.h"
+#include "engine/io/file_system.h"
+#include "engine/io/task_pool.h"
+#include "engine/render/renderer.h"
+
+namespace ombrel {
+namespace {
+
+/// A name that finds no file stays as it is, so that loading reports it.
+std::string pathOf(const std::string& file) {
+    const std::string path = FileSystem::getInstance().resolve(file);
+    return path.empty() ? file : path;
+}
+
+Texture::Decoding chooseDecoding() {
+    return Renderer::getCurrent() != nullptr ? Texture::Decoding::Now : Texture::Decoding::WhenDrawn;
+}
+
+} // namespace
+
+TextureCache& TextureCache::getInstance() {
+    return immortal<TextureCache>();
+}
+
+TexturePtr TextureCache::addImage(const std::string& file) {
+    const std::string path = pathOf(file);
+    const TexturePtr cached = find(path);
+    return cached ? cached : keep(path, Texture::load(path, chooseDecoding()));
+}
+
+void TextureCache::addImageAsync(const std::string& file, std::function<void(const TexturePtr&)> done) {
+    const std::string path = pathOf(file);
+    const auto result = std::make_shared<TexturePtr>(find(path));
+    TaskPool::Work load;
+    if (!*result)
+        load = [result, path, decoding = chooseDecoding()] { *result = Texture::load(path, decoding); };
+    TaskPool::getInstance().enqueue(TaskPool::Queue::Other, load, [this, result, path, done = std::move(done)] {
+        // Moved out, so that the pool's thread is never the last to hold it.
+        const TexturePtr texture = keep(path, std::exchange(*result, nullptr));
+        if (done)
+            done(texture);
+    });
+}
+
+void TextureCache::removeTexture(const std::string& file) {
+    texturesByPath.erase(pathOf(file));
+}
+
+std::string TextureCache::getDescription() const {
+    constexpr double kBytesPerMegabyte = 1024 * 1024;
+    std::string text;
+    double total = 0;
+    for (const auto& [path, texture] : texturesByPath) {
+        const auto [width, height] = texture->getPixelSize();
+        const double megabytes = width * height / kBytesPerMegabyte * sizeof(Color4);
+        text += format("%s: %d x %d, %.2f MB\n", path.c_str(), width, height, megabytes);
+        total += megabytes;
+    }
+    return text + format("%zu textures, %.2f MB", texturesByPath.size(), total);
+}
+
+TexturePtr TextureCache::find(const std::string& path) const {
+    const auto found = texturesByPath.find(path);
+    return found != texturesByPath.end() ? found->second : nullptr;
+}
+
+TexturePtr TextureCache::keep(const std::string& path, const TexturePtr& texture) {
+    if (!texture)
+        return nullptr;
+    const TexturePtr& kept = texturesByPath.try_emplace(path, texture).first->second;
+    // A whole page takes longer than a frame to upload: better while loading than in the middle of an animation.
+    if (Renderer::getCurrent() != nullptr)
+        kept->getDriverName();
+    return kept;
+}
+
+} // namespace ombrel
