@@ -86,6 +86,8 @@ public:
     void restoreUserData(const std::string& /*id*/, const std::function<void(RestoreError)>&) {}
 
 private:
+    static constexpr char kLogsKey[] = "logs";
+
     void loadUserData();
     /// Both answer whether they had to make a new id.
     bool createBackupID();

@@ -35,7 +35,7 @@ protected:
     /// The folder that those two write to.
     static std::filesystem::path installDir();
     /// What a save file holds on disk, once the writes asked for so far have landed. Empty when it is missing.
-    Variant readSave(const std::string& fileName);
+    static Variant readSave(const std::string& fileName);
 
     DataManager& data = DataManager::sharedManager();
 };
