@@ -28,6 +28,10 @@ Application::Device& Application::getDevice() {
     return immortal<Device>();
 }
 
+std::string Application::getVersion() {
+    return OMBREL_VERSION;
+}
+
 bool Application::openUrl(const std::string& url) {
     const auto& open = getDevice().openUrl;
     return open && open(url);

@@ -31,6 +31,8 @@ public:
     static Language getCurrentLanguage() { return getDevice().language; }
     static TargetPlatform getTargetPlatform() { return getDevice().platform; }
     static int getDpi() { return getDevice().dpi; }
+    /// The version of the app, such as "1.0.0".
+    static std::string getVersion();
     /// False when nothing could open the link.
     static bool openUrl(const std::string& url);
 
