@@ -28,6 +28,8 @@ public:
         return make<CustomSwitch>(switchSize, thumbSize, std::move(onTap));
     }
 
+    ~CustomSwitch() override;
+
     bool init(Size size, Size thumbSize, Callback onTap);
 
     bool isOn() const { return on; }

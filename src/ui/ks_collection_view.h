@@ -59,6 +59,8 @@ public:
         return makeWith<KSCollectionView>(&KSCollectionView::initWithLayout, layout, dataSource, size);
     }
 
+    ~KSCollectionView() override;
+
     bool initWithLayout(CollectionLayout collectionLayout, CollectionViewDataSource& source, Size size);
 
     void setDelegate(CollectionViewDelegate* value) { delegate = value; }

@@ -7,6 +7,9 @@
 
 namespace ombrel {
 
+/// Gives the label that font, neither bold nor outlined.
+void setPlainFont(Label& label, const std::string& fontPath, float fontSize);
+
 class KSLabel : public Label {
 public:
     static std::shared_ptr<KSLabel> createWithTTF(const std::string& text, const std::string& fontPath, float fontSize,

@@ -37,7 +37,6 @@ private:
     /// `ends` holds the percentage of the turn at which each slice ends.
     void showAnimation(float percent, std::vector<float> ends);
 
-    std::string discFrameName;
     std::vector<PieChartDetail> details;
     bool isAnimate = true;
 };

@@ -17,6 +17,9 @@ public:
     bool isEnabled() const { return enabled; }
     void setEnabled(bool value) { enabled = value; }
 
+    /// Gives up the touch that is being tracked, if any: the pressed item lets go without firing.
+    void cancelTouch() { onTouchCancelled(); }
+
     /// Centres a row of the items, by their scaled widths, on the menu's position.
     void alignItemsHorizontally(float padding);
     /// The same for a column, the first item on top.
@@ -31,6 +34,8 @@ protected:
     void onExit() override;
 
     bool isTracking() const { return tracking; }
+    /// The item under the finger, or null.
+    MenuItemPtr getSelectedItem() const { return selectedItem.lock(); }
     void setSwallowsTouches(bool swallows) { listener->swallowsTouches = swallows; }
 
 private:

@@ -21,7 +21,7 @@ struct KeyboardNotification {
     float duration = 0;
 };
 
-/// Anchored at its centre. One box at a time has the keyboard, until Enter, a touch elsewhere or its leaving the scene.
+/// Anchored at its centre. One box at a time has the keyboard, and gives it up on Enter or on leaving the scene.
 class EditBox : public Node {
 public:
     /// Which characters can be typed.
@@ -32,8 +32,6 @@ public:
     static std::shared_ptr<EditBox> create(Size size, const NodePtr& background) {
         return make<EditBox>(size, background);
     }
-    /// Whether typed keys are meant as text just now.
-    static bool isKeyboardTaken();
 
     /// `background`, which may be null, is given the box's size.
     bool init(Size size, const NodePtr& background);

@@ -1,7 +1,6 @@
 // A scrolling column of items.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -13,7 +12,6 @@ namespace ombrel {
 class ListView : public ScrollView {
 public:
     enum class TouchPhase { Began, Moved, Ended, Cancelled };
-    using SelectionCallback = std::function<void(std::size_t index)>;
 
     static std::shared_ptr<ListView> create(Size size) { return make<ListView>(size); }
 
@@ -23,15 +21,12 @@ public:
     void pushBackItem(const NodePtr& item);
     void removeAllItems();
     const std::vector<NodePtr>& getItems() const { return items; }
-    /// The item that was touched last.
     std::optional<std::size_t> getCurSelectedIndex() const { return selectedIndex; }
-    /// Called when a finger lifts from an item without having scrolled the list.
-    void setSelectionCallback(SelectionCallback callback) { selectionCallback = std::move(callback); }
+    void setCurSelectedIndex(std::size_t index) { selectedIndex = index; }
 
 protected:
     /// Each step of a touch that began on an item, after the list has scrolled with it.
-    virtual void interceptTouchEvent(TouchPhase phase, std::size_t index);
-    void setCurSelectedIndex(std::size_t index) { selectedIndex = index; }
+    virtual void interceptTouchEvent(TouchPhase /*phase*/, std::size_t /*index*/) {}
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
@@ -43,10 +38,8 @@ private:
     void passOn(TouchPhase phase);
 
     std::vector<NodePtr> items;
-    SelectionCallback selectionCallback;
     std::optional<std::size_t> selectedIndex;
     std::optional<std::size_t> touchedIndex;
-    bool scrolledByTouch = false;
 };
 
 } // namespace ombrel

@@ -9,7 +9,6 @@
 
 namespace ombrel {
 
-class ClippingNode;
 class Sprite;
 
 /// Placed by its lower-left corner. Content goes into `getInnerContainer()` and shows only inside the view, which
@@ -23,7 +22,7 @@ public:
         /// One step between the beginning and the end.
         Scrolling,
         ScrollingEnded,
-        /// The content has moved or changed its size, for whatever reason.
+        /// The content has moved, for whatever reason.
         ContainerMoved,
     };
     using EventCallback = std::function<void(Event)>;
@@ -77,7 +76,10 @@ private:
         float offset = 0;
     };
 
-    Listener makeTouchListener();
+    void addTouchListeners();
+    bool isUnder(const Touch& touch) const { return isShown() && containsWorldPoint(touch.location); }
+    void resize(Size viewSize);
+    void moveContainer(Vec2 target);
     /// The component on the scrolling axis. An offset is that component of the container's position.
     float along(Vec2 vector) const { return direction == Direction::Vertical ? vector.y : vector.x; }
     Vec2 clampPosition(Vec2 target) const;
@@ -95,7 +97,6 @@ private:
     void showScrollBar();
 
     Direction direction = Direction::Vertical;
-    std::shared_ptr<ClippingNode> window;
     std::shared_ptr<Sprite> stencil;
     NodePtr container;
     std::shared_ptr<Sprite> scrollBar;

@@ -1,0 +1,61 @@
+// A pie chart made of tinted copies of one disc picture.
+#include "ui/ks_pie_chart.h"
+
+#include <algorithm>
+
+#include "core/common.h"
+#include "engine/action/actions.h"
+#include "engine/scene/radial_progress.h"
+
+namespace ombrel {
+namespace {
+
+constexpr char kTimerName[] = "円グラフのアニメーション";
+constexpr float kStepTime = 0.01f;
+constexpr float kStepPercent = 3;
+
+} // namespace
+
+bool KSPieChart::initWithFileName(const std::string& frameName) {
+    if (!initWithSpriteFrameName(frameName))
+        return false;
+    setOpacity(0);
+    return true;
+}
+
+void KSPieChart::showPieChart(Node& container) {
+    // Each slice is a sector from the top to its own end, and lies under the slices before it.
+    const auto count = static_cast<int>(details.size());
+    std::vector<float> ends;
+    float total = 0;
+    for (int index = 0; index < count; ++index) {
+        const auto disc = Sprite::createWithSpriteFrame(getSpriteFrame());
+        disc->setColor(Common::getColorFromHex(details[index].color));
+        const auto slice = RadialProgress::create(disc);
+        slice->setPosition(getContentSize().center());
+        slice->setTag(index + 1);
+        addChild(slice, count - index);
+        ends.push_back(total += details[index].value);
+    }
+    for (float& end : ends)
+        end = divide(end, total) * 100;
+
+    container.addChild(share(*this));
+    Common::startTimeForDebug(kTimerName);
+    showAnimation(isAnimate ? 0 : 100, std::move(ends));
+}
+
+void KSPieChart::showAnimation(float percent, std::vector<float> ends) {
+    const auto step = [this, percent, ends = std::move(ends)] {
+        for (int tag = 1; const float end : ends)
+            if (const auto slice = getChildByTag<RadialProgress>(tag++))
+                slice->setPercentage(std::min(percent, end));
+        if (percent < 100)
+            showAnimation(percent + kStepPercent, ends);
+        else
+            Common::stopTimeForDebug(kTimerName);
+    };
+    runAction(act::sequence({act::delay(kStepTime), act::call(step)}));
+}
+
+} // namespace ombrel

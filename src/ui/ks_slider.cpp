@@ -1,0 +1,59 @@
+// A horizontal slider that reports a value from 0 to 1 when the finger lifts from its thumb.
+#include "ui/ks_slider.h"
+
+#include <algorithm>
+
+#include "core/layout.h"
+#include "engine/scene/sprite.h"
+
+namespace ombrel {
+namespace {
+
+/// Of the slider's height.
+constexpr float kTrackThickness = 0.15f;
+
+} // namespace
+
+bool KSSlider::init(const NodePtr& thumbNode, Size size, Callback onChange) {
+    thumb = thumbNode ? thumbNode : Sprite::create();
+    callback = std::move(onChange);
+    trackLength = std::max(size.width - size.height, 0.0f);
+    setCascadeOpacityEnabled(true);
+    addTouchListener();
+    createContents(size.height);
+    return true;
+}
+
+void KSSlider::createContents(float height) {
+    addChild(Sprite::createRectangle({trackLength, kTrackThickness * height}, colors::kBlack));
+    scaleToHeight(*thumb, height);
+    thumb->setPosition({});
+    addChild(thumb);
+}
+
+void KSSlider::addTouchListener() {
+    addListener({
+        .onTouchBegan = [this](const Touch& touch) { return thumb->containsWorldPoint(touch.location); },
+        .onTouchMoved = [this](const Touch& touch) { moveThumb(convertToNodeSpace(touch.location).x); },
+        .onTouchEnded =
+            [this](const Touch&) {
+                if (callback)
+                    callback(getValue());
+            },
+        .swallowsTouches = true,
+    });
+}
+
+float KSSlider::getValue() const {
+    return divide(thumb->getPosition().x + trackLength / 2, trackLength);
+}
+
+void KSSlider::setValue(float value) {
+    moveThumb((value - 0.5f) * trackLength);
+}
+
+void KSSlider::moveThumb(float x) {
+    thumb->setPositionX(std::clamp(x, -trackLength / 2, trackLength / 2));
+}
+
+} // namespace ombrel
