@@ -20,6 +20,8 @@ namespace colors {
 inline constexpr Color3 kCream{0xFF, 0xF6, 0xDC};
 inline constexpr Color3 kGold{0xB8, 0x9C, 0x51};
 inline constexpr Color3 kInk{0x38, 0x38, 0x38};
+inline constexpr Color3 kSlate{0x59, 0x57, 0x57};
+inline constexpr Color3 kSnow{0xFA, 0xFA, 0xFA};
 } // namespace colors
 
 /// The opacity of the black that dims the play scene behind a close-up.
