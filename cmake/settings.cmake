@@ -19,6 +19,17 @@ text_setting(OMBREL_SUPPORT_ADDRESS kSupportAddress "support@example.com" "Where
 text_setting(OMBREL_SOCIAL_LINK kSocialLink "https://example.com/ombrel" "The maker's social-network page")
 text_setting(OMBREL_CARRIER_DOMAINS kCarrierDomains "@a.example.com, @b.example.com, @c.example.com"
     "The mail domains of the Japanese carriers, which tend to refuse our replies")
+text_setting(OMBREL_MESSAGE_LINK kMessageLink "https://example.com/message?text="
+    "The messaging app's link for sending a text, which is appended to it")
+
+text_setting(OMBREL_BANNER_AD kBannerAdUnitId "ads.example.com/banner" "The ad unit of the banner")
+text_setting(OMBREL_INTERSTITIAL_AD kInterstitialAdUnitId "ads.example.com/interstitial" "The ad unit of interstitials")
+text_setting(OMBREL_APP_OPEN_AD kAppOpenAdUnitId "ads.example.com/app-open" "The ad unit of the app-open ad")
+text_setting(OMBREL_REWARD_AD kRewardAdUnitId "ads.example.com/reward" "The ad unit of the rewarded video")
+text_setting(OMBREL_SMALL_NATIVE_AD kSmallNativeAdUnitId "" "The ad unit of native ads in the small layout")
+text_setting(OMBREL_BIG_NATIVE_AD kBigNativeAdUnitId "" "The ad unit of native ads in the big layout")
+text_setting(OMBREL_PANEL_ADS kPanelAdUnitIds "a_small= a_big= b_small= b_big= c_small= c_big="
+    "The ad unit of each panel, as name=id with spaces between")
 
 set(OMBREL_GENERATED ${PROJECT_BINARY_DIR}/generated)
 file(CONFIGURE OUTPUT ${OMBREL_GENERATED}/core/build_settings.h @ONLY CONTENT [[
@@ -28,6 +39,7 @@ file(CONFIGURE OUTPUT ${OMBREL_GENERATED}/core/build_settings.h @ONLY CONTENT [[
 namespace ombrel::settings {
 
 inline constexpr int kEnvironment = @OMBREL_ENVIRONMENT@;
+inline constexpr char kAppVersion[] = "@PROJECT_VERSION@";
 @text_settings@
 } // namespace ombrel::settings
 ]])

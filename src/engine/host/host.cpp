@@ -29,4 +29,11 @@ Variant HostClass::call(std::string_view name, std::string_view signature, const
     return host ? host->call({className, name, signature}, arguments) : Variant();
 }
 
+VariantList toStringArray(const std::vector<std::string>& texts) {
+    VariantList array;
+    for (const auto& text : texts)
+        array.push_back(text);
+    return array;
+}
+
 } // namespace ombrel

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/variant.h"
 
@@ -51,5 +52,8 @@ public:
 private:
     std::string_view className;
 };
+
+/// The texts as an argument for a string array.
+VariantList toStringArray(const std::vector<std::string>& texts);
 
 } // namespace ombrel

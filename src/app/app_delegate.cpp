@@ -1,0 +1,81 @@
+// The launch object, through which the engine hands control to the game.
+#include "app/app_delegate.h"
+
+#include "core/audio_manager.h"
+#include "core/common.h"
+#include "core/events.h"
+#include "core/setting_data_manager.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/scene/director.h"
+#include "platform/analytics_manager.h"
+#include "platform/firebase_bridge.h"
+#include "platform/interstitial_manager.h"
+#include "platform/notification_bridge.h"
+#include "screens/corporation_scene.h"
+#include "sprites/escape_stage_sprite.h"
+
+namespace ombrel {
+namespace {
+
+constexpr char kWindowTitle[] = "Roomvane";
+constexpr double kFrameInterval = 1.0 / 60;
+
+void cacheAppAtlases() {
+    constexpr char kTimer[] = "gameatlasKey";
+    Common::startTimeForDebug(kTimer);
+    Common::addCacheImage("gameAtlas_p", AtlasFormat::Png);
+    Common::stopTimeForDebug(kTimer);
+    Common::addCacheImage("gameAtlas_j", AtlasFormat::Jpeg);
+    Common::stopTimeForDebug(kTimer);
+    Common::addCacheImage("devAtlas_p", AtlasFormat::Png);
+}
+
+void startCloudServices() {
+    auto& cloud = FireBaseBridge::getInstance();
+    cloud.setUp();
+    cloud.initRemoteConfig();
+    cloud.checkConnected();
+    cloud.loadingTimestamp(false);
+}
+
+} // namespace
+
+SurfaceAttributes AppDelegate::getSurfaceAttributes() const {
+    return {
+        .redBits = 8, .greenBits = 8, .blueBits = 8, .alphaBits = 8, .depthBits = 24, .stencilBits = 8, .samples = 0};
+}
+
+bool AppDelegate::didFinishLaunching() {
+    auto& director = Director::getInstance();
+    if (!director.getView())
+        director.setView(View::openWindow(kWindowTitle, windowSize, getSurfaceAttributes()));
+    director.getView()->setDesignResolution(director.getView()->getRequestedSize());
+
+    cacheAppAtlases();
+    EscapeStageSprite::prepareLocalTest();
+    director.setFrameInterval(kFrameInterval);
+
+    NotificationBridge::cancelAllLocalNotification();
+    startCloudServices();
+    AnalyticsManager::getInstance();
+    // The first use of the user data, which reports a new user's id to the services that have just been set up.
+    SettingDataManager::getInstance().load();
+
+    director.replaceScene(CorporationScene::createScene());
+    return true;
+}
+
+void AppDelegate::didEnterBackground() {
+    Director::getInstance().stopFrameLoop();
+    EventDispatcher::getInstance().postEvent(events::kDidEnterBackground);
+    AudioManager::getInstance().allFreeze();
+}
+
+void AppDelegate::willEnterForeground() {
+    Director::getInstance().startFrameLoop();
+    EventDispatcher::getInstance().postEvent(events::kWillEnterForeground);
+    AudioManager::getInstance().resumeBGM();
+    InterstitialManager::getInstance().showAOA();
+}
+
+} // namespace ombrel
