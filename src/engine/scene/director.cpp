@@ -111,11 +111,11 @@ double Director::getIdleTime() const {
 }
 
 void Director::draw(Renderer& renderer) {
+    screenStale = false; // first, so that a node that is being drawn can ask for one more frame
     if (runningScene)
         runningScene->visit(renderer, {});
     if (change)
         change->veil->visit(renderer, {});
-    screenStale = false;
 }
 
 void Director::shutDown() {

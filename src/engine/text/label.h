@@ -1,7 +1,6 @@
 // A node that shows a text.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -11,8 +10,8 @@
 namespace ombrel {
 
 class Font;
-class TextPicture;
 struct TextLayout;
+struct TextPicture;
 
 /// Anchored at its centre, and white at first. It is laid out when its size is asked for and painted when it is drawn,
 /// so changing and measuring it many times is cheap.
@@ -59,18 +58,18 @@ public:
     /// The dimensions where they are fixed, else the text's own extent, which for an empty text is 0.
     Size getContentSize() const override;
 
-    Color4 getTextColor() const { return textColor; }
+    Color4 getTextColor() const { return paint.color; }
     void setTextColor(Color4 value);
     void setTextColor(Color3 value) { setTextColor(withAlpha(value)); }
     /// The letter's own colour, or else the text's. Letters are counted in code points.
-    Color3 getLetterColor(int index) const;
+    Color3 getLetterColor(int index) const { return paint.getColorOf(index).rgb(); }
     void setLetterColor(int index, Color3 value);
 
-    const TextEffects& getEffects() const { return effects; }
+    const TextEffects& getEffects() const { return paint.effects; }
     void setBold(bool bold);
     /// A width of 0 takes the outline away.
     void enableOutline(Color4 outlineColor, float width);
-    float getOutlineSize() const { return effects.outlineWidth; }
+    float getOutlineSize() const { return paint.effects.outlineWidth; }
     void enableShadow(Color4 shadowColor, Vec2 offset, float blur = 0);
     void enableGlow(Color4 glowColor);
 
@@ -81,6 +80,7 @@ private:
     const TextLayout& getLayout() const;
     void invalidateLayout();
     void invalidatePicture();
+    void updatePicture(float density);
 
     std::string text;
     std::string fontPath;
@@ -92,12 +92,13 @@ private:
     float lineHeightFactor = 1;
     float lineSpacing = 0;
 
-    Color4 textColor = withAlpha(colors::kWhite);
-    std::map<int, Color3> letterColors;
-    TextEffects effects;
+    TextPaint paint;
 
     mutable std::unique_ptr<TextLayout> layout;
     std::unique_ptr<TextPicture> picture;
+    /// Pixels per point, as the picture was asked for and as the label was last drawn.
+    float paintedDensity = 0;
+    float drawnDensity = 0;
 };
 
 } // namespace ombrel

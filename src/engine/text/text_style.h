@@ -1,11 +1,14 @@
 // How a text is set and how it is painted.
 #pragma once
 
+#include <map>
+
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
 
 namespace ombrel {
 
+// Both run from the start to the end, which the layout counts on.
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
 
@@ -29,6 +32,17 @@ struct TextEffects {
     Color4 glowColor;
 
     bool operator==(const TextEffects&) const = default;
+};
+
+struct TextPaint {
+    Color4 color = withAlpha(colors::kWhite);
+    /// By the letter's place in the text, counted in code points.
+    std::map<int, Color3> letterColors;
+    TextEffects effects;
+
+    Color4 getColorOf(int letter) const {
+        return letterColors.contains(letter) ? withAlpha(letterColors.at(letter), color.a) : color;
+    }
 };
 
 } // namespace ombrel
