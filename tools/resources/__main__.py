@@ -8,7 +8,7 @@ from pathlib import Path
 # Run as a folder, Python puts this folder on the path; the package is found from its parent.
 sys.path[0] = str(Path(__file__).resolve().parent.parent)
 
-from resources import build, preview
+from resources import build, lists, preview
 from resources.errors import SourceError
 from resources.workshop import Workshop
 
@@ -36,6 +36,9 @@ def parse_arguments():
     look = parser.add_argument_group("preview")
     look.add_argument("--to", type=Path, default=Path("preview.png"), metavar="FILE")
     look.add_argument("--grid", action="store_true", help="rule the pictures in fractions, y up")
+    look.add_argument("--flags", nargs="*", type=float, metavar="FLAG",
+                      help="give each back the overlays that show when these flags are set")
+    look.add_argument("--areas", action="store_true", help="outline each back's touch areas")
     look.add_argument("--cell", type=int, metavar="PIXELS", help="largest side of each picture")
     look.add_argument("--ground", default="#8a8f94", metavar="COLOUR")
     return parser.parse_args()
@@ -53,8 +56,11 @@ def main():
             for picture in sources.pictures():
                 print(f"{picture.name}\t{picture.size[0]}x{picture.size[1]}\t{picture.place}")
         else:
+            data = lists.read_lists(sources.title / "data") if arguments.areas else []
+            areas = next((value for name, value, _ in data if name == "touch"), None)
             sheet = preview.contact_sheet(sources.pictures(), arguments.show, workshop,
-                                          arguments.cell, arguments.grid, arguments.ground)
+                                          arguments.cell, arguments.grid, arguments.ground,
+                                          arguments.flags, areas)
             sheet.save(arguments.to, compress_level=1)
     except SourceError as error:
         print(error, file=sys.stderr)

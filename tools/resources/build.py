@@ -5,7 +5,7 @@ from collections import defaultdict
 from pathlib import Path
 from typing import NamedTuple
 
-from . import atlases, fonts, lists, rendering, sounds
+from . import atlases, fonts, lists, rendering, scenes, sounds
 from .drawings import Drawings
 from .errors import SourceError
 from .workshop import write_atomically
@@ -29,7 +29,7 @@ class Sources(NamedTuple):
         """Every picture, with its atlas as a path from the resource root."""
         pictures = {}
         for source, folder, atlas in self.trees():
-            for picture in Drawings(source / "art").pictures():
+            for picture in Drawings(source / "art").pictures() + scenes.pictures(source / "art"):
                 picture.atlas = posixpath.join(folder, picture.atlas or atlas)
                 # The game keeps all frames in one cache, so app and title share their names.
                 first = pictures.setdefault((picture.folder, picture.name), picture)
@@ -58,19 +58,23 @@ class _Products:
 def build(sources, workshop, out):
     """Builds everything into `out`, which a bad source leaves as it was; returns the files written."""
     products = _Products()
+    pictures = _add_pictures(products, sources.pictures(), workshop)
     for source, folder, _ in sources.trees():
-        products.add(folder, lists.data_lists(source / "data"))
+        products.add(folder, lists.data_lists(source / "data", pictures))
         products.add("", lists.emitters(source / "particles"))
-    _add_pictures(products, sources.pictures(), workshop)
-    for source, folder, _ in sources.trees():
         products.add(posixpath.join(folder, "sounds"), sounds.sounds(source / "sounds", workshop))
     products.add("", fonts.fonts(sources.assets / "fonts.yaml", workshop))
     return _install(products.files, out)
 
 
 def _add_pictures(products, pictures, workshop):
+    """Returns the pictures that were added: an overlay that its back cannot see is not."""
     frames = defaultdict(list)
+    added = []
     for picture, rendered in zip(pictures, rendering.render(pictures, workshop)):
+        if scenes.overlay_of(picture) and rendered.is_blank():
+            continue
+        added.append(picture)
         if picture.folder is not None:
             file = workshop.cached(__file__, [rendered.file.name],
                                    lambda: rendering.encode(rendered.whole(), picture.is_opaque))
@@ -82,6 +86,7 @@ def _add_pictures(products, pictures, workshop):
     for (atlas, opaque), renderings in frames.items():
         base = atlas + ("_j" if opaque else "_p")
         products.files.update(atlases.pack(base, renderings, opaque, workshop))
+    return added
 
 
 def _install(files, out):

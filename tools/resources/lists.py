@@ -3,7 +3,7 @@
 import plistlib
 from collections import defaultdict
 
-from . import documents
+from . import documents, pixels, scenes
 from .errors import Place, SourceError
 
 
@@ -37,14 +37,22 @@ _EMITTER_DEFAULTS = {
 _EMITTER_COLOURS = ("startColor", "startColorVariance", "finishColor", "finishColorVariance")
 
 
-def data_lists(folder):
-    """(name, bytes, place) of each list: every back.yaml and back.*.yaml is in back.plist."""
+def read_lists(folder):
+    """(name, value, place) of each list: every back.yaml and back.*.yaml is in "back"."""
     files = defaultdict(list)
     for path in sorted(folder.rglob("*.yaml")):
         files[path.name.split(".")[0]].append(path)
     for name, paths in files.items():
-        place = Place(paths[0])
-        yield f"{name}.plist", _serialise(documents.load_merged(paths), place), place
+        size = pixels.ITEM_SIZE if name == "item" else pixels.BACK_SIZE
+        yield name, pixels.to_fractions(documents.load_merged(paths), size), Place(paths[0])
+
+
+def data_lists(folder, pictures=()):
+    """(name, bytes, place) of each property list; the backs also get the overlays of `pictures`."""
+    for name, value, place in read_lists(folder):
+        if name == "back":
+            scenes.add_overlays(value, pictures)
+        yield f"{name}.plist", _serialise(value, place), place
 
 
 def emitters(folder):

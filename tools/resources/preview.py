@@ -5,7 +5,7 @@ import math
 
 from PIL import Image, ImageDraw, ImageFont
 
-from . import rendering
+from . import rendering, scenes
 from .errors import SourceError
 
 _SHEET_WIDTH = 2000
@@ -14,12 +14,18 @@ _CAPTION_HEIGHT = 16
 _GRID_STEPS = 10
 
 
-def contact_sheet(pictures, requests, workshop, cell, grid, ground):
-    """One cell for each request "a+b+c", and for each match of a request without a plus."""
+def contact_sheet(pictures, requests, workshop, cell, grid, ground, flags=None, areas=None):
+    """One cell for each request "a+b+c", and for each match of a request without a plus.
+
+    A back gets the overlays that show with `flags`, and the outlines of its touch `areas`.
+    """
     stacks = []
     for request in requests:
         layers = [_matching(pictures, pattern) for pattern in request.split("+")]
         stacks += [sum(layers, [])] if len(layers) > 1 else [[match] for match in layers[0]]
+    if flags is not None:
+        stacks = [[stack[0], *_overlays(pictures, _back_number(stack[0]), flags), *stack[1:]]
+                  for stack in stacks]
     needed = {id(picture): picture for stack in stacks for picture in stack}
     rendered = dict(zip(needed, rendering.render(needed.values(), workshop)))
 
@@ -27,6 +33,7 @@ def contact_sheet(pictures, requests, workshop, cell, grid, ground):
     cells = []
     for stack in stacks:
         image = _flatten([rendered[id(picture)].whole() for picture in stack], ground)
+        _outline(image, (areas or {}).get(_back_number(stack[0]), []))
         image.thumbnail((cell, cell))
         cells.append((stack[0].name, _ruled(image) if grid else image))
     return _lay_out(cells)
@@ -39,6 +46,30 @@ def _matching(pictures, pattern):
     if not matches:
         raise SourceError("--show", f"no picture matches '{pattern}'")
     return matches
+
+
+def _back_number(picture):
+    return picture.name[len("back_"):-4] if picture.name.startswith("back_") else None
+
+
+def _overlays(pictures, back, flags):
+    for picture in filter(scenes.overlay_of, pictures):
+        number, entry = picture.overlay
+        if (str(number) == back and set(entry.get("needFlagIDs", [])) <= set(flags)
+                and entry.get("removeFlagID") not in flags):
+            yield picture
+
+
+def _outline(image, areas):
+    draw = ImageDraw.Draw(image)
+    for area in areas:
+        x, y = area.get("x", 0) * image.width, (1 - area.get("y", 0)) * image.height
+        radius = area.get("radius", 0) * image.width
+        if radius:
+            draw.ellipse((x - radius, y - radius, x + radius, y + radius), None, "magenta", 3)
+        else:
+            draw.rectangle((x, y - area.get("height", 0) * image.height,
+                            x + area.get("width", 0) * image.width, y), None, "magenta", 3)
 
 
 def _flatten(layers, ground):

@@ -29,6 +29,9 @@ class Rendering:
         with Image.open(self.file) as image:
             return image.convert("RGBA")
 
+    def is_blank(self):
+        return max(self.trimmed_size) <= 2 and self.trimmed().getchannel("A").getbbox() is None
+
     def whole(self):
         image = Image.new("RGBA", self.size)
         image.paste(self.trimmed(), self.box[:2])

@@ -1,0 +1,3 @@
+"""The title's pictures. The resource builder loads every module here, then asks for `sheets()`."""
+
+from .kit.scene import sheets

@@ -1,0 +1,1 @@
+"""The first stage: the toymaker's workshop in the late afternoon."""
