@@ -7,11 +7,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/geometry.h"
 #include "engine/base/variant.h"
 
 namespace ombrel {
+
+/// The centre of a node, in fractions of its size.
+inline constexpr Vec2 kMiddle{0.5f, 0.5f};
+/// The chime for something done right.
+inline constexpr char kCorrectSound[] = "pinpon.mp3";
 
 /// Reports the end of a move, once. May be empty.
 using StepCallback = std::function<void()>;
@@ -33,6 +39,7 @@ float floatOr(const VariantMap& map, std::string_view key, float fallback);
 std::string stringOr(const VariantMap& map, std::string_view key, const std::string& fallback);
 /// The "x" and "y" of a map.
 Vec2 pointOf(const VariantMap& map, Vec2 fallback = {});
+std::vector<Vec2> pointsOf(const VariantList& maps, Vec2 fallback = {});
 
 /// What an `AnswerRecord` expects, if its puzzle is solved and is to be drawn so from now on.
 std::optional<Variant> getSecuredAnswer(const Variant& answerRecord);
@@ -44,6 +51,8 @@ int wrapIndex(std::int64_t index, std::size_t count);
 
 /// Whether that progress flag is set.
 bool isFlagSet(float flagID);
+/// The same where the data holds whole ids only: 12.5 asks about 12.
+bool isWholeFlagSet(const Variant& flagID);
 /// Plays a sound effect. The empty name plays nothing.
 void playPartSound(const std::string& fileName);
 

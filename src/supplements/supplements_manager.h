@@ -1,6 +1,7 @@
 // Draws everything that lies on a back or an item from its record, and keeps the parts that the player can operate.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -208,17 +209,22 @@ public:
 
 private:
     bool isIgnored(float flagID) const;
+    bool passesProgressGate(const VariantMap& map, int angle) const;
+    /// `addSupplementToCenter`, opaque and added at that z-order.
+    void addPicture(Node& view, const std::string& name, int zOrder = 0);
     void addFlagPictures(const ViewBuild& build);
     void addNamedFlagPictures(const ViewBuild& build);
     void buildCloseUp(const ViewBuild& build, bool withGimmicks);
+    /// The badge that a hint entry or record asks for, if any.
+    void addItemBadge(Node& parent, const VariantMap& entry);
     /// Runs the action with touches blocked, and then `done`, even if the nodes that it moves have gone meanwhile.
     void runBlocked(const ActionPtr& action, std::function<void()> done);
 
     Variant ignoreValueForSingleTag;
     Variant pastValueForSingleTag;
-    /// `FlagSetting`s of the values from before a hint picture forced them, oldest first.
-    std::vector<VariantMap> savedTemporaryFlags;
-    std::vector<VariantMap> savedOtherFlags;
+    /// What each flag held before a hint picture first forced it.
+    VariantMap savedTemporaryFlags;
+    VariantMap savedOtherFlags;
 };
 
 } // namespace ombrel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,14 @@ struct PartContext;
 
 template <class Part>
 using PartList = std::vector<std::shared_ptr<Part>>;
+
+/// How the `SupplementGate` of a whole section is tested.
+struct SectionGate {
+    /// The showing angle when absent.
+    std::optional<int> angle;
+    /// Whether an answer drawing shows the section even before the player can see it.
+    bool waivedForAnswers = false;
+};
 
 struct ViewBuild {
     Node& view;
@@ -33,6 +42,8 @@ struct ViewBuild {
     bool showsAnswer() const;
     /// The `PartSection` under that key; empty when the record has none.
     VariantMap getSection(const std::string& key) const;
+    /// The same, and also empty when its gate refuses it.
+    VariantMap getOpenSection(const std::string& key, SectionGate gate = {}) const;
     /// What the parts of a section need to know. Their entries' gates get the showing angle.
     PartContext getPartContext(const VariantMap& section) const;
 
