@@ -1,0 +1,174 @@
+// The background writer under failing storage and sudden death.
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/io/disk.h"
+#include "engine/io/file_system.h"
+#include "engine/io/file_writer.h"
+#include "engine/io/property_list.h"
+#include "support/engine_test.h"
+#include "support/scratch.h"
+
+namespace ombrel {
+namespace {
+
+using testing::ElementsAre;
+
+class FileWriterTest : public EngineTest {
+protected:
+    static constexpr int kNoFile = -1;
+
+    ~FileWriterTest() override { disk::setFaultHook({}); }
+
+    std::string pathOf(const std::string& name) const { return files.getWritablePath() + "Data/" + name; }
+    void save(const std::string& name, int number, FileWriter::Completion completion = {}) {
+        writer.write(pathOf(name), VariantList{number}, std::move(completion));
+    }
+    int load(const std::string& name) const {
+        return readSaveFile(pathOf(name), Variant::Kind::List).asList()[0].asInt();
+    }
+    int onDisk(const std::string& name) const {
+        if (!std::filesystem::exists(pathOf(name)))
+            return kNoFile;
+        return parsePropertyList(readScratch(pathOf(name))).value().asList()[0].asInt();
+    }
+    static void failAt(disk::Step failing) {
+        disk::setFaultHook([failing](disk::Step step, const std::string&) { return step == failing ? ENOSPC : 0; });
+    }
+
+    /// Runs the work in a copy of this process, and gives its wait status.
+    static int runInChild(const std::function<void()>& work) {
+        const pid_t child = fork();
+        if (child == 0) {
+            work();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return status;
+    }
+
+    FileSystem& files = FileSystem::getInstance();
+    FileWriter& writer = FileWriter::getInstance();
+};
+
+TEST_F(FileWriterTest, ChangesTakeEffectInOrderAndAreSeenAtOnce) {
+    std::vector<bool> outcomes;
+    save("flags", 1);
+    save("flags", 2, [&](bool succeeded) { outcomes.push_back(succeeded); });
+    EXPECT_EQ(load("flags"), 2);
+    wait(0.1);
+    EXPECT_EQ(onDisk("flags"), 2);
+    EXPECT_THAT(outcomes, ElementsAre(true));
+
+    save("flags", 3);
+    writer.remove(pathOf("flags"));
+    EXPECT_FALSE(files.isFileExist(pathOf("flags")));
+    frame();
+    EXPECT_EQ(onDisk("flags"), kNoFile);
+
+    save("flags", 4);
+    files.removeFile(pathOf("flags"));
+    frame();
+    EXPECT_EQ(onDisk("flags"), kNoFile);
+}
+
+TEST_F(FileWriterTest, AHeldGroupWaitsWhileAnImmediateWriteDoesNot) {
+    auto hold = writer.holdGroup();
+    save("flags", 1);
+    wait(1);
+    EXPECT_TRUE(writer.writeNow(pathOf("settings"), VariantList{5}));
+    EXPECT_EQ(onDisk("settings"), 5);
+    EXPECT_EQ(onDisk("flags"), kNoFile);
+    hold = nullptr;
+    frame();
+    EXPECT_EQ(onDisk("flags"), 1);
+}
+
+TEST_F(FileWriterTest, AFailedSaveLeavesTheOldOneAndIsCaughtUpByTheNext) {
+    using enum disk::Step;
+    int saved = kNoFile;
+    for (const disk::Step step : {CreateFolder, Open, Write, Sync, Rename, SyncFolder}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        const int next = static_cast<int>(step) + 10;
+        std::vector<bool> outcomes;
+        failAt(step);
+        save("flags", next, [&](bool succeeded) { outcomes.push_back(succeeded); });
+        wait(0.1);
+        EXPECT_THAT(outcomes, ElementsAre(false));
+        EXPECT_EQ(onDisk("flags"), step == SyncFolder ? next : saved);
+        EXPECT_EQ(load("flags"), next);
+
+        disk::setFaultHook({});
+        save("items", next);
+        frame();
+        saved = onDisk("flags");
+        EXPECT_EQ(saved, next);
+    }
+}
+
+TEST_F(FileWriterTest, AJournalThatCouldNotBeRemovedUndoesNothing) {
+    failAt(disk::Step::Remove);
+    save("flags", 1);
+    save("items", 1);
+    frame();
+    save("flags", 2);
+    frame();
+    files.setWritablePath(files.getWritablePath());
+    EXPECT_EQ(onDisk("flags"), 2);
+}
+
+TEST_F(FileWriterTest, ADamagedFileIsNotReplacedBeforeItIsKeptAside) {
+    failAt(disk::Step::Rename);
+    writeScratch(pathOf("flags"), "garbled");
+    EXPECT_EQ(load("flags"), 0);
+    disk::setFaultHook({});
+    save("flags", 1);
+    frame();
+    EXPECT_EQ(onDisk("flags"), 1);
+    EXPECT_EQ(readScratch(pathOf("flags.damaged")), "garbled");
+}
+
+TEST_F(FileWriterTest, AGroupLandsWholeOrNotAtAllWhereverTheProcessIsKilled) {
+    std::set<std::vector<int>> statesAfterKill;
+    for (int fatalStep = 0;; ++fatalStep) {
+        for (const char* name : {"flags", "items", "record"})
+            save(name, 1);
+        writer.flush();
+
+        const int status = runInChild([&] {
+            disk::setFaultHook([left = fatalStep](disk::Step, const std::string&) mutable {
+                return left-- == 0 ? raise(SIGKILL) : 0;
+            });
+            save("flags", 2);
+            save("items", 2);
+            writer.remove(pathOf("record"));
+            writer.flush();
+        });
+        if (!WIFSIGNALED(status))
+            break;
+        files.setWritablePath(files.getWritablePath());
+        statesAfterKill.insert({onDisk("flags"), onDisk("items"), onDisk("record")});
+    }
+    EXPECT_THAT(statesAfterKill, ElementsAre(ElementsAre(1, 1, 1), ElementsAre(2, 2, kNoFile)));
+}
+
+TEST_F(FileWriterTest, DrainsBeforeTheProcessEnds) {
+    // The child's exit removes the scratch folder, so it answers through its status, from the writer's last step.
+    const int status = runInChild([&] {
+        disk::setFaultHook([this](disk::Step, const std::string&) {
+            if (onDisk("flags") == 1)
+                _exit(0);
+            return 0;
+        });
+        save("flags", 1);
+        std::exit(1);
+    });
+    EXPECT_EQ(status, 0);
+}
+
+} // namespace
+} // namespace ombrel
