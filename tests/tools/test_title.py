@@ -1,0 +1,83 @@
+"""The title's built data is sound, and the check that says so notices each kind of fault."""
+
+import os
+import re
+import unittest
+from pathlib import Path
+
+from support import REPOSITORY
+
+from check_title import problems
+from check_title.title import Title
+
+RESOURCES = Path(os.environ.get("OMBREL_RESOURCES", REPOSITORY / "build/release/resources"))
+
+
+class BuiltTitleTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.title = Title.load(RESOURCES)
+
+    def test_nothing_is_missing_and_nothing_is_a_dead_end(self):
+        self.assertTrue(self.title.lists["back"], f"there is no title in {RESOURCES}")
+        found = problems(self.title)
+        self.assertFalse(found, "\n".join(found))
+
+    def test_every_sound_that_the_game_names_is_built(self):
+        named = {name for source in (REPOSITORY / "src").rglob("*.cpp")
+                 for name in re.findall(r'"([\w-]+\.mp3)"', source.read_text(encoding="utf-8"))}
+        self.assertEqual(named - self.title.files, set())
+
+
+def small_title():
+    """A wheel gives a match, which ends the game."""
+    def step():
+        return {"place": dict.fromkeys(("en", "ja", "ch", "tw", "ko"), "here"), "hintArray": [{"id": 10}]}
+
+    answer = {"answer": "1", "enFlagID": 1, "disableFlagID": 1, "getItemID": 1}
+    return Title({
+        "back": {"1": {}, "10": {"arrow_center": {"warpID": 1},
+                                 "switchSprites": {"sprites": [{"count": 2}], "answer": answer}}},
+        "touch": {"1": [{"warpID": 10}, {"customActionKey": "use_match_2", "needItemID": 1, "enFlagID": 2,
+                                         "retainItemAfterUse": True}],
+                  "10": [{"customActionKey": "switch_0", "playSE": "dial.mp3"}]},
+        "item": {"1": {"name": "match.png"}},
+        "flag": {"1": step(), "2": step()},
+    }, {"back_1.png", "back_10.png", "sup_10_0_0.png", "sup_10_0_1.png", "match.png", "dial.mp3",
+        "sup_1_match.png", *(f"sup_31_anim_{frame}.png" for frame in range(4))})
+
+
+class CheckTest(unittest.TestCase):
+    def test_a_sound_title_passes(self):
+        self.assertEqual(problems(small_title()), [])
+
+    def test_each_missing_file_is_reported(self):
+        for name in small_title().files:
+            with self.subTest(name):
+                title = small_title()
+                title.files.remove(name)
+                self.assertIn(f"there is no file {name}", "\n".join(problems(title)))
+
+    def test_each_fault_in_the_lists_is_reported(self):
+        cases = (
+            ("touch", "1", [{"warpID": 7}], "touch 1: there is no back 7"),
+            ("touch", "1", [{"needItemIDs": [1, 7]}], "touch 1: there is no item 7"),
+            ("touch", "1", [{"needFlagID": 1.5}], "touch 1: there is no flag 1.5"),
+            ("touch", "10", [{"customActionKey": "switch_1"}], "back 10: it has no part for the key switch_1"),
+            ("touch", "10", [{"customActionKey": "anim_bell_0"}], "sup_110_bell_0.png is not among its pictures"),
+            ("touch", "10", [{"needItemID": 1}], "cannot be finished with flags [1] and items []"),
+            ("touch", "10", [{"mysteryID": 1}], "touch: there is no difference 1"),
+            ("back", "10", {"arrow_center": {}}, "back 10: it has no way back to 1"),
+            ("back", "11", {"arrow_center": {"warpID": 1}}, "back 11: nothing leads to it"),
+            ("flag", "1", {"place": {}}, "flag 1: it has no place"),
+            ("flag", "1", {"hintArray": []}, "flag 1: it has no hints"),
+            ("flag", "1", {"hintArray": [{"isItem": True, "id": 10}]}, "flag 1: there is no item 10"),
+            ("flag", "1", {"place": {"en": "here"}}, "flag 1: a text lacks the language ko"),
+            ("flag", "0.5", {}, "flag 0.5: the hints can offer it when it cannot be set"),
+        )
+        for name, key, change, expected in cases:
+            with self.subTest(expected):
+                title = small_title()
+                entry = title.lists[name].setdefault(key, {})
+                (entry.extend if isinstance(change, list) else entry.update)(change)
+                self.assertIn(expected, "\n".join(problems(title)))
