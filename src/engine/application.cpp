@@ -66,7 +66,8 @@ void Application::runFrames(View& view) {
             break;
 
         // Input ends an idle sleep, but never brings a frame forward: a mouse reports far more often than that.
-        handle(view.waitForEvents(std::max(director.getIdleTime(), nextFrame - clock.getSeconds())));
+        const double idleTime = director.needsDraw() ? 0 : director.getIdleTime();
+        handle(view.waitForEvents(std::max(idleTime, nextFrame - clock.getSeconds())));
         while (!director.hasEnded() && clock.getSeconds() < nextFrame)
             handle(view.waitForEvents(nextFrame - clock.getSeconds()));
     }

@@ -3,15 +3,16 @@
 
 #include <algorithm>
 #include <climits>
-#include <memory>
 
 #include <SDL_image.h>
+
+#include "engine/base/c_handle.h"
 
 namespace ombrel {
 namespace {
 
 using namespace std::string_view_literals;
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Surface = CHandle<SDL_Surface, SDL_FreeSurface>;
 
 constexpr auto kPngStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
 constexpr auto kPngEnd = "IEND"sv;
@@ -94,7 +95,7 @@ std::optional<Image> Image::decode(std::string_view file) {
     if (!size)
         return std::nullopt;
     loadCodecs();
-    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1), SDL_FreeSurface);
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface || PixelSize{surface->w, surface->h} != *size)
@@ -130,8 +131,7 @@ std::string Image::encode(Format format) const {
     std::ranges::transform(pixels, straight.begin(), unpremultiply);
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), size.width, size.height,
                                                              kPixelBytes * CHAR_BIT, size.width * kPixelBytes,
-                                                             SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+                                                             SDL_PIXELFORMAT_RGBA32));
     std::string bytes;
     SDL_RWops stream = streamInto(bytes);
     const bool encoded =

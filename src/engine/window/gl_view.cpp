@@ -84,8 +84,8 @@ GlView::Video::~Video() {
 }
 
 GlView::GlView(Output output, const std::string& title, Size size, const SurfaceAttributes& surface)
-    : View(size), video(output), window(createWindow(output, title, size, surface), SDL_DestroyWindow),
-      context(window ? SDL_GL_CreateContext(window.get()) : nullptr, SDL_GL_DeleteContext) {
+    : View(size), video(output), window(createWindow(output, title, size, surface)),
+      context(window ? SDL_GL_CreateContext(window.get()) : nullptr) {
     if (!context)
         throw std::runtime_error(format("OpenGL ES 2 is not available (%s).", SDL_GetError()));
     renderer = std::make_unique<Renderer>();

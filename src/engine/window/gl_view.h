@@ -1,12 +1,13 @@
-// A view with a GL surface and a renderer.
+// A view with a GL surface and a renderer; private to this folder.
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "engine/window/view.h"
+#include <SDL_video.h>
 
-struct SDL_Window;
+#include "engine/base/c_handle.h"
+#include "engine/window/view.h"
 
 namespace ombrel {
 
@@ -35,8 +36,8 @@ private:
     };
 
     Video video;
-    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
-    std::unique_ptr<void, void (*)(void*)> context;
+    CHandle<SDL_Window, SDL_DestroyWindow> window;
+    CHandle<void, SDL_GL_DeleteContext> context;
     std::unique_ptr<Renderer> renderer;
 };
 

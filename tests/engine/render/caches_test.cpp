@@ -1,0 +1,117 @@
+// Pictures and sheets on their way from files into the caches, without a renderer.
+#include <gmock/gmock.h>
+
+#include "engine/io/file_system.h"
+#include "engine/io/task_pool.h"
+#include "engine/render/pictures.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/frame_animation.h"
+#include "engine/scene/sprite.h"
+#include "support/engine_test.h"
+
+namespace ombrel {
+namespace {
+
+class PictureFiles : public EngineTest {
+protected:
+    TextureCache& textures = TextureCache::getInstance();
+    SpriteFrameCache& frames = SpriteFrameCache::getInstance();
+};
+
+TEST(ImageFormats, KeepPixelsAndAlpha) {
+    Image image = makeQuarters(32, 16);
+    const auto jpeg = Image::decode(image.encode(Image::Format::Jpeg));
+    ASSERT_TRUE(jpeg);
+    EXPECT_EQ(jpeg->getSize(), (PixelSize{32, 16}));
+    EXPECT_TRUE(jpeg->isOpaque());
+    EXPECT_NEAR(jpeg->at(4, 1).r, 255, 24);
+    EXPECT_NEAR(jpeg->at(4, 1).b, 0, 24);
+
+    image.at(0, 0) = {128, 0, 0, 128};
+    const auto png = Image::decode(image.encode());
+    ASSERT_TRUE(png);
+    EXPECT_THAT(std::vector(png->getPixels().begin(), png->getPixels().end()),
+                testing::ElementsAreArray(image.getPixels()));
+}
+
+TEST_F(PictureFiles, BadPicturesGiveNullAndOneLogLine) {
+    const std::string png = makeQuarters(64, 64).encode();
+    const std::string jpeg = makeQuarters(64, 64).encode(Image::Format::Jpeg);
+    const std::map<std::string, std::string> files{
+        {"empty", ""},
+        {"text", "no picture"},
+        {"cut png", png.substr(0, png.size() / 2)},
+        {"cut jpeg", jpeg.substr(0, jpeg.size() - 20)},
+        {"jpeg without a frame", jpeg.substr(0, 5)},
+        {"absurd width", std::string(png).replace(16, 4, "\x7f\xff\xff\xff")},
+    };
+    for (const auto& [name, bytes] : files) {
+        const std::string path = writeScratch(name, bytes);
+        EXPECT_FALSE(Image::decode(bytes)) << name;
+        EXPECT_EQ(countLogLines([&] { EXPECT_FALSE(Sprite::createWithFile(path)); }), 1) << name;
+    }
+    EXPECT_EQ(countLogLines([] { EXPECT_FALSE(Sprite::createWithFile("absent.png")); }), 1);
+    EXPECT_FALSE(Image::decode(std::string(png).replace(45, 20, 20, 'x')));
+}
+
+TEST_F(PictureFiles, BackgroundLoadsAnswerLaterAndShareTheCache) {
+    const std::string path = writeScratch("page.png", makeQuarters(8, 4).encode());
+    std::vector<TexturePtr> answers;
+    for (const std::string& file : {path, path, std::string("absent.png")})
+        textures.addImageAsync(file, [&](const TexturePtr& texture) { answers.push_back(texture); });
+    TaskPool::getInstance().waitUntilIdle();
+    EXPECT_TRUE(answers.empty());
+    frame();
+
+    const TexturePtr cached = textures.addImage(path);
+    EXPECT_EQ(cached->getSize(), (Size{8, 4}));
+    EXPECT_THAT(answers, testing::ElementsAre(cached, cached, nullptr));
+    textures.removeTexture(path);
+    EXPECT_NE(textures.addImage(path), cached);
+}
+
+TEST_F(PictureFiles, SheetsKeepTheirGoodFramesAndRemoveOnlyTheirOwn) {
+    const std::string page = writeScratch("page.png", makeQuarters(64, 64).encode());
+    const auto sheet = [](const std::string& name, const std::map<std::string, std::string>& rects) {
+        VariantMap entries;
+        for (const auto& [frameName, rect] : rects)
+            entries.set(frameName, VariantMap{{"frame", rect}});
+        return writeScratchList(name, {{"frames", entries}});
+    };
+    const std::string second = sheet("second.plist", {{"a", "{{0,0},{5,5}}"}, {"b", "{{0,0},{5,5}}"}});
+    const std::string first = sheet("first.plist", {{"a", "{{2, 4}, {10, 20}}"},
+                                                    {"outside", "{{60,0},{10,10}}"},
+                                                    {"infinite", "{{0,0},{inf,1e99}}"},
+                                                    {"garbled", "{{x"}});
+    EXPECT_EQ(countLogLines([&] { frames.addSpriteFramesWithFile(first, page); }), 1);
+    frames.addSpriteFramesWithFile(second, page);
+    for (const char* name : {"outside", "infinite", "garbled"})
+        EXPECT_FALSE(frames.getSpriteFrameByName(name)) << name;
+
+    frames.removeSpriteFramesFromFile(second);
+    EXPECT_FALSE(Sprite::createWithSpriteFrameName("b"));
+    EXPECT_THAT(FileSystem::getInstance().takeMissing(), testing::ElementsAre("b"));
+    EXPECT_EQ(Sprite::createWithSpriteFrameName("a")->getContentSize(), (Size{10, 20}));
+}
+
+TEST_F(PictureFiles, AFrameAnimationLoopsAndRestoresEachSpritesOwnFrame) {
+    const auto wide = [](float width) { return Sprite::createRectangle({width, 1}); };
+    const auto action = act::animate({.frames = {wide(1)->getSpriteFrame(), nullptr, wide(3)->getSpriteFrame()},
+                                      .frameDelay = 1,
+                                      .loops = 2,
+                                      .restoresOriginalFrame = true});
+    const auto first = add(wide(8));
+    const auto second = add(wide(9));
+    first->runAction(action);
+    second->runAction(action);
+    wait(0.5);
+    for (const float width : {1, 1, 3, 1, 1, 3, 8}) {
+        EXPECT_EQ(first->getContentSize().width, width);
+        wait(1);
+    }
+    EXPECT_EQ(second->getContentSize().width, 9);
+}
+
+} // namespace
+} // namespace ombrel
