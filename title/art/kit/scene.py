@@ -5,7 +5,7 @@ from pathlib import Path
 from typing import NamedTuple
 
 from .palette import INK
-from .svg import at, define, document, group, join, radial, rect, silhouette, tag
+from .svg import at, clipped, define, document, group, join, radial, rect, silhouette, tag
 
 WIDTH, HEIGHT = BACK_SIZE = (680, 1020)
 ITEM_SIZE = (512, 512)
@@ -127,10 +127,18 @@ class View:
         drawn = join(art)
         self._add(f"sup_{self.number}_{name}.png", lambda: self.lit(drawn) if lit else drawn)
 
-    def snapshot(self, name, flags=(), draw=None):
-        """An opaque frame: the view with those flags set, or what `draw()` gives."""
-        self._add(f"sup_{self.number}_{name}.jpg",
-                  lambda: self._finished(draw() if draw else self.scenery(flags)))
+    def snapshot(self, name, flags=None, draw=None, within=None):
+        """An opaque frame: the `scenery` with those flags, or what `draw()` gives.
+
+        With the path data `within` it is only that part, and the rest of the view stays as it is.
+        """
+        def whole():
+            return self._finished(draw() if draw else self.scenery(flags))
+
+        if within:
+            self._add(f"sup_{self.number}_{name}.png", lambda: clipped(within, whole()))
+        else:
+            self._add(f"sup_{self.number}_{name}.jpg", whole)
 
     def take(self, other, *art):
         """Art drawn in the pixels of the view `other`, as this view sees it."""

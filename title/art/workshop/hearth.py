@@ -108,7 +108,7 @@ grate.layer("ashes", doused(), since=FIRE_OUT)
 grate.layer("ash_gear", gear_in_the_ashes(), since=FIRE_OUT, until=GEAR_TAKEN)
 grate.frame("bucket_0", at(340, 730, things.bucket(full=True), scale=0.85), lit=False)
 grate.frame("bucket_1", splash(), at(340, 590, things.bucket(full=True), scale=0.85, turn=-8), lit=False)
-grate.snapshot("anim_0", flags=[FIRE_OUT])
+grate.snapshot("anim_0", flags=[FIRE_OUT], within="M0 0H680V820H0Z")
 
 # The salt cupboard: four wheels, each under one to four pips.
 WHEEL_SYMBOLS = ("sun", "bird", "leaf", "bell", "moon", "fish")

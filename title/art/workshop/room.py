@@ -32,8 +32,8 @@ def window():
 def roof():
     slopes = "M-30 0H870V320H746L300-6-30 235Z"
     return [clipped(slopes, planks(_LEFT, -10, _SPAN, 340, 13, WALNUT, upright=False, edge=1)),
-            line("M-30 250 300 8 715 311", INK, 30, 0.16),
-            at(300, -8, wood(-12, -13, 550, 26, OAK, edge=1.2), turn=36.1),
+            line("M-30 250 300 8 700 300", INK, 30, 0.16),
+            at(300, -8, wood(-12, -13, 530, 26, OAK, edge=1.2), turn=36.1),
             at(300, -8, wood(-420, -13, 432, 26, OAK, edge=1.2), turn=-36.1),
             shade_below(_LEFT, 326, _SPAN, 22), wood(_LEFT, 304, _SPAN, 24, OAK, 2, 0.9),
             [rivet(x, 316, 2.4, IRON) for x in range(20, 860, 92)]]
