@@ -30,7 +30,9 @@ double& startOfTimer(const std::string& name) {
 } // namespace
 
 void Common::performProcessForDebug(const Step& debugStep, const Step& otherStep) {
-    runIf(true, isEnvironment(BuildEnvironment::Debug) ? debugStep : otherStep);
+    const bool debugging = isEnvironment(BuildEnvironment::Debug);
+    runIf(debugging, debugStep);
+    runIf(!debugging, otherStep);
 }
 
 void Common::performProcessForDebug(const Step& step) {

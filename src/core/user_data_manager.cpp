@@ -53,8 +53,7 @@ VariantList convertEach(const VariantList& list, Variant (*convert)(const Varian
 VariantMap decodeMap(const VariantMap& encoded) {
     VariantMap decoded;
     for (const auto& [encodedKey, encodedValue] : encoded) {
-        // Mirror entries are skipped in every build: a release may read the file of a developer build.
-        if (encodedKey.find(UserDataManager::getDebugInsertKey()) != std::string::npos)
+        if (mirrorsValues() && encodedKey.find(UserDataManager::getDebugInsertKey()) != std::string::npos)
             continue;
         std::string key;
         Variant value = UserDataManager::decodeValue(encodedValue);

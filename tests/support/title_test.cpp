@@ -1,7 +1,6 @@
 // The fixture of tests that need a title.
 #include "support/title_test.h"
 
-#include <fstream>
 #include <map>
 
 #include "data/escape_data_manager.h"
@@ -10,7 +9,7 @@
 #include "engine/io/file_system.h"
 #include "engine/io/file_writer.h"
 #include "engine/io/property_list.h"
-#include "support/paths.h"
+#include "support/scratch.h"
 
 namespace ombrel {
 
@@ -37,9 +36,7 @@ void TitleTest::install(const TitleFiles& title) {
 }
 
 void TitleTest::installFile(const std::string& name, const Variant& content) {
-    const auto path = installDir() / name;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path) << formatPropertyList(content);
+    writeScratch(installDir() / name, formatPropertyList(content));
 }
 
 std::filesystem::path TitleTest::installDir() {

@@ -1,0 +1,79 @@
+// Music and effects by name, their volumes, and the fade.
+#include "core/audio_manager.h"
+#include "engine/audio/audio_player.h"
+#include "support/engine_test.h"
+
+namespace ombrel {
+namespace {
+
+// Two of the app's own sounds, both shorter than a few seconds.
+constexpr char kTap[] = "tap.mp3";
+constexpr char kCamera[] = "camera.mp3";
+
+class AudioManagerTest : public EngineTest {
+protected:
+    AudioManager& audio = AudioManager::getInstance();
+    AudioPlayer& player = AudioPlayer::getInstance();
+};
+
+TEST_F(AudioManagerTest, PlaysOneMusicAtATimeAtTheVolumeOfItsStart) {
+    audio.setBGM_Volume(0.5f);
+    const int first = audio.playBGM(kTap, true, 0.8f);
+    audio.setBGM_Volume(1);
+    EXPECT_EQ(audio.playBGM(kTap), 0);
+    EXPECT_FLOAT_EQ(player.getVolume(first), 0.4f);
+
+    const int second = audio.playBGM(kCamera);
+    EXPECT_FALSE(player.isPlaying(first));
+    EXPECT_TRUE(player.isPlaying(second));
+}
+
+TEST_F(AudioManagerTest, RefusesAnOverlapUntilTheEffectEndsOrIsStopped) {
+    bool finished = false;
+    ASSERT_GT(audio.playSE(kTap, {.onFinished = [&] { finished = true; }}), 0);
+    ASSERT_GT(audio.playSE(kCamera, {.loop = true}), 0);
+    EXPECT_EQ(audio.playSE(kTap, {.noOverlap = true}), -1);
+
+    wait(5);
+    EXPECT_TRUE(finished);
+    EXPECT_GT(audio.playSE(kTap, {.noOverlap = true}), 0);
+    EXPECT_EQ(audio.playSE(kCamera, {.noOverlap = true}), -1);
+    audio.stopSe(kCamera);
+    EXPECT_GT(audio.playSE(kCamera, {.noOverlap = true}), 0);
+}
+
+TEST_F(AudioManagerTest, OnlyTheMusicComesBackFromAFreeze) {
+    const int music = audio.playBGM(kCamera);
+    const int effect = audio.playSE(kTap, {.loop = true});
+    audio.allFreeze();
+    EXPECT_FALSE(player.isPlaying(music));
+    audio.resumeBGM();
+    EXPECT_TRUE(player.isPlaying(music));
+    EXPECT_FALSE(player.isPlaying(effect));
+}
+
+TEST_F(AudioManagerTest, AFadeLowersThenPausesThenCallsBack) {
+    const int music = audio.playBGM(kCamera, true, 0.6f);
+    bool done = false;
+    audio.fadeoutBGM(3, [&] { done = true; });
+    wait(1.45);
+    EXPECT_NEAR(player.getVolume(music), 0.3f, 0.001f);
+    wait(1.5);
+    EXPECT_FALSE(done);
+    wait(0.1);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(player.isPlaying(music));
+}
+
+TEST_F(AudioManagerTest, AFadeWithoutMusicCallsBackAndSparesLaterMusic) {
+    bool done = false;
+    audio.fadeoutBGM(1, [&] { done = true; });
+    const int music = audio.playBGM(kCamera);
+    wait(1.1);
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(player.isPlaying(music));
+    EXPECT_EQ(player.getVolume(music), 1);
+}
+
+} // namespace
+} // namespace ombrel

@@ -1,0 +1,133 @@
+// What the title's records and texts answer.
+#include <gmock/gmock.h>
+
+#include "core/common.h"
+#include "core/events.h"
+#include "core/user_data_manager.h"
+#include "support/host_recorder.h"
+#include "support/title_test.h"
+
+namespace ombrel {
+namespace {
+
+using testing::ElementsAre;
+
+class TitleData : public TitleTest {
+protected:
+    void speak(const char* tag) { host.answer("NativeBridge.getCurrentLanguage", tag); }
+
+    HostRecorder host;
+};
+
+TEST_F(TitleData, AFileIsReadOnceUntilTheReset) {
+    const std::string path = "Titles/ombrel_resource/extra.plist";
+    installFile(path, VariantMap{{"version", 1}});
+    const VariantMap first = data.getPlistMapWithKey("extra.plist");
+    installFile(path, VariantMap{{"version", 2}});
+    // The very same storage: a lookup copies nothing, however large the file.
+    EXPECT_EQ(&data.getPlistMapWithKey("extra.plist")["version"], &first["version"]);
+
+    data.setNowBack(5, ReplaceType::SlowFade);
+    VariantList changes;
+    scene().addEventListener(events::kWillChangeBack, [&](const Variant& type) {
+        changes = {data.getNowBack(), type};
+    });
+    data.resetAllData(false);
+    EXPECT_THAT(changes, ElementsAre(1, 0));
+    EXPECT_EQ(data.getPlistMapWithKey("extra.plist")["version"], Variant(2));
+}
+
+TEST_F(TitleData, RulesPickABacksPicture) {
+    const auto rule = [](const char* key, const Variant& condition, const char* name) {
+        return VariantMap{{key, condition}, {"name", name}};
+    };
+    const VariantMap isOne{{"key", "k"}, {"value", 1}};
+    const std::pair<VariantMap, const char*> cases[] = {
+        {{}, "back_1.png"},
+        {{{"fileName", "plain"}}, "plain"},
+        {{{"fileName", "plain"}, {"fileNameWithFlag", rule("flag", 9, "unset")}}, "back_1.png"},
+        {{{"fileNameWithFlag", rule("flags", VariantList{3, 7}, "both")}}, "both"},
+        {{{"fileNameWithFlag", rule("otherFlag", isOne, "other")}}, "back_1.png"},
+        {{{"fileNameWithFlag", rule("temporaryFlag", isOne, "temporary")}}, "temporary"},
+        {{{"fileNameWithFlags", VariantList{rule("flag", 3, "a"), rule("flag", 7, "b"), rule("flag", 9, "c")}}}, "b"},
+    };
+    data.setEnableFlag(3);
+    data.setEnableFlag(7);
+    data.setTemporaryFlag("k", 1);
+    for (const auto& [back, picture] : cases) {
+        install({.backs = {{"1", back}}});
+        EXPECT_EQ(data.getBackName(), picture);
+    }
+}
+
+TEST_F(TitleData, RecordsSayWhatToDrawAndAccept) {
+    const VariantMap back{
+        {"zOrders", VariantList{VariantMap{{"key", "L"}, {"value", 5}}}},
+        {"coverNames", VariantList{"L", "R"}},
+        {"supplements_remove", VariantMap{{"3", VariantList{"a", "b"}}, {"7", VariantList{"c"}}}},
+        {"labelSupplements", VariantMap{{"answer", VariantMap{{"answer", "CA?B"}}}}},
+    };
+    install({.backs = {{"1", back}}, .items = {{"2", VariantMap{{"name", "key.big.png"}}}}});
+    data.setEnableFlag(3);
+
+    for (const auto& [name, order] : {std::pair{"L", 5}, {"R", 1}, {"X", -2}})
+        EXPECT_EQ(data.getZorderBySupName(name, -2, 1), order);
+    EXPECT_THAT(data.getRemoveSupplementsNames(back), ElementsAre("a", "b"));
+    EXPECT_EQ(data.getAnswerStringForLabel(1, {"A", "B", "C"}), "201");
+    EXPECT_EQ(data.getItemNameFromItemID(2), "key");
+    EXPECT_FALSE(data.checkCustomActionTouchable({{"disableFlagID", 3}}));
+    EXPECT_TRUE(data.getIsSecureAnswer(VariantMap{{"secure", true}, {"enFlagID", 3}}));
+    EXPECT_FALSE(data.getIsSecureAnswer(VariantMap{{"enFlagID", 3}}));
+
+    EXPECT_FALSE(data.getCustomSupplementsMap("labelSupplements").empty());
+    data.setShowingItemID(2);
+    EXPECT_TRUE(data.getCustomSupplementsMap("labelSupplements").empty());
+}
+
+TEST_F(TitleData, TheReminderFillsItsTextWithoutTrustingIt) {
+    installFile("app_text.plist", VariantMap{{"localPush_stage", VariantMap{{"en", "Back to %s"}, {"ja", "%s %s%n"}}}});
+    EXPECT_EQ(data.getNotificationString(), "[Progress:0％] Back to Ombrel");
+
+    install({.flags = {{"1", 0}, {"2", 0}, {"3", 0}},
+             .minigame = {{"startFlagID", 3}},
+             .otherStrings = {{"Notification", VariantMap{{"en", "Name"}, {"ja", ""}}}}});
+    data.setEnableFlags(1, 2);
+    speak("ja");
+    EXPECT_EQ(data.getNotificationString(), "[クリア率:67％] Name %s%n");
+    speak("ko");
+    EXPECT_EQ(data.getSystemMessage("localPush_stage"), "");
+}
+
+TEST_F(TitleData, TalksRotatePastMissingTextsAndNeverForEver) {
+    installFile("talk_text.plist",
+                VariantList{VariantMap{{"en", "first"}}, VariantMap{{"en", "second"}}, VariantMap{{"ja", "third"}}});
+    UserDataManager::getInstance().setValue("pigtalkindex", 7);
+    EXPECT_EQ(data.getTalkMessage(), "second");
+    EXPECT_EQ(data.getTalkMessage(), "first");
+    speak("ko");
+    EXPECT_EQ(data.getTalkMessage(), "");
+}
+
+TEST_F(TitleData, TheMusicFollowsTheStage) {
+    for (const auto& [flag, music] :
+         {std::pair{26.5f, "opening_1.mp3"}, {26, "opening_2.mp3"}, {52, "opening_3.mp3"}}) {
+        data.setEnableFlag(flag);
+        EXPECT_EQ(data.getBgmName(false), music);
+        EXPECT_EQ(DataManager::getOpeningBgmName(flag), music);
+    }
+}
+
+TEST_F(TitleData, ASavedDateIsOldOnTheServersNextDay) {
+    const auto isNewAt = [&](std::int64_t stamp) {
+        host.answer("FireBaseBridge.getServerTimestamp", static_cast<double>(stamp));
+        return data.isSavedDateNew("bonus");
+    };
+    EXPECT_FALSE(isNewAt(0));
+    EXPECT_TRUE(isNewAt(Common::timeStampWithDate(2024, 3, 5, 1)));
+    data.saveDate("bonus");
+    EXPECT_FALSE(isNewAt(Common::timeStampWithDate(2024, 3, 5, 23)));
+    EXPECT_TRUE(isNewAt(Common::timeStampWithDate(2024, 3, 6)));
+}
+
+} // namespace
+} // namespace ombrel
