@@ -1,0 +1,235 @@
+// The three dialogs: their layout, their ways of closing, and text entry.
+#include "engine/scene/director.h"
+#include "engine/scene/sprite.h"
+#include "support/sound_recorder.h"
+#include "ui/ks_label.h"
+#include "ui/text_field_alert.h"
+#include "ui/ui_test.h"
+
+namespace ombrel {
+namespace {
+
+constexpr double kShowTime = 0.35;
+constexpr double kCloseTime = 0.25;
+constexpr Vec2 kOutside{10, 10};
+
+Node& panelOf(const CustomAlert& alert) {
+    return *alert.getChildren().front();
+}
+
+template <class T>
+T& findIn(Node& root, std::string_view name = {}) {
+    T* found = nullptr;
+    Common::recursive(root, [&](Node& node) {
+        if (!found && node.getName() == name)
+            found = dynamic_cast<T*>(&node);
+    });
+    if (!found)
+        throw std::runtime_error("no such node");
+    return *found;
+}
+
+class AlertTest : public UiTest {
+protected:
+    std::shared_ptr<CustomAlert> createAlert() {
+        const auto didPush = [this](CustomAlert& alert) { note(format("did %d", alert.getSelectedButtonNum())); };
+        auto alert = CustomAlert::create("Title", "Message", {"YES", "", "NO"}, didPush, {.willPush = noting("will")});
+        alert->setDidDisappearCallback(noting("gone"));
+        return alert;
+    }
+    void open(CustomAlert& alert) {
+        alert.showAlert();
+        wait(kShowTime);
+    }
+};
+
+TEST_F(AlertTest, LaysItsButtonsOut) {
+    Director::getInstance().setWinSize({1080, 1920});
+    const struct {
+        std::vector<std::string> titles;
+        bool vertical;
+        float width;
+        Vec2 first, last;
+    } cases[] = {
+        {{"A", "B"}, false, 372.6f, {243.9f, 76.8f}, {674.1f, 76.8f}},
+        {{"A", "", "B"}, false, 285.52f, {308.56f, 76.8f}, {609.44f, 76.8f}},
+        {{"A", "B"}, true, 734.4f, {459, 203.52f}, {459, 76.8f}},
+    };
+    for (const auto& [titles, vertical, width, first, last] : cases) {
+        const auto alert = CustomAlert::create("Title", "Message", titles, {}, {.isVertical = vertical});
+        EXPECT_THAT(panelOf(*alert).getContentSize().at(1, 1), isAt(918, 576));
+        EXPECT_THAT(alert->getMenuItemAtIndex(0)->getContentSize().at(1, 1), isAt(width, 99.84));
+        EXPECT_THAT(alert->getMenuItemAtIndex(0)->getPosition(), isAt(first.x, first.y));
+        EXPECT_THAT(alert->getMenuItemAtIndex(1)->getPosition(), isAt(last.x, last.y));
+        EXPECT_FALSE(alert->getMenuItemAtIndex(2));
+    }
+}
+
+TEST_F(AlertTest, GrowsWithALongMessageAndShrinksWhenThatIsFitted) {
+    const auto alert = CustomAlert::create("Title", "1\n2\n3\n4\n5\n6\n7\n8\n9", {"OK"});
+    EXPECT_GT(panelOf(*alert).getContentSize().height, 400);
+    alert->messageLabelSizeToHeight(100);
+    EXPECT_FLOAT_EQ(panelOf(*alert).getContentSize().height, 324);
+}
+
+TEST_F(AlertTest, IgnoresAllInputWhilePoppingIn) {
+    scene().addListener({.onTouchBegan = [this](const Touch&) { return note("leaked"), false; }});
+    const auto alert = createAlert();
+    alert->showAlert(nullptr, noting("shown"));
+    tap(*alert->getMenuItemAtIndex(0));
+    tap(kOutside);
+    pressBackKey();
+    EXPECT_EQ(takeNotes(), "");
+    wait(1);
+    EXPECT_EQ(takeNotes(), "shown");
+    EXPECT_EQ(alert->getOpacity(), 80);
+    EXPECT_EQ(panelOf(*alert).getScale(), 1);
+}
+
+TEST_F(AlertTest, ButtonReportsAtOnceAndAgainAfterTheClose) {
+    SoundRecorder sounds;
+    auto alert = createAlert();
+    alert->setCloseDuration(1);
+    open(*alert);
+    tap(*alert->getMenuItemAtIndex(1));
+    EXPECT_EQ(sounds.take().size(), 1u);
+    wait(1.1);
+    EXPECT_EQ(takeNotes(), "will");
+
+    const std::weak_ptr watched = std::exchange(alert, nullptr);
+    wait(0.15);
+    EXPECT_EQ(takeNotes(), "did 1, gone");
+    EXPECT_TRUE(watched.expired());
+}
+
+TEST_F(AlertTest, ClosesOnceOrNotAtAll) {
+    const auto tapButton = [this](CustomAlert& alert) { tap(*alert.getMenuItemAtIndex(0)); };
+    const auto tapCross = [this](CustomAlert& alert) { tap(findIn<Node>(alert, "closeMenuItemName")); };
+    const struct {
+        const char* name;
+        std::function<void(CustomAlert&)> act;
+        const char* notes;
+    } cases[] = {
+        {"touch", [&](auto&) { tap(kOutside); }, "gone"},
+        {"back key", [&](auto&) { pressBackKey(); }, "gone"},
+        {"button, then touch", [&](auto& a) { tapButton(a), tap(kOutside); }, "will, did 0, gone"},
+        {"touch when forbidden", [&](auto& a) { a.setAllowTouchClose(false), tap(kOutside); }, ""},
+        {"disabled button", [&](auto& a) { a.setDisableButton(true), tapButton(a); }, ""},
+        {"cross", [&](auto& a) { a.setAllowTouchClose(false), a.displayCloseButton(noting("x")), tapCross(a); }, "x"},
+        {"disabled cross", [&](auto& a) { a.setDisableButton(true), a.displayCloseButton(), tapCross(a); }, ""},
+    };
+    for (const auto& [name, act, notes] : cases) {
+        const auto alert = createAlert();
+        open(*alert);
+        act(*alert);
+        wait(1);
+        EXPECT_EQ(takeNotes(), notes) << name;
+        EXPECT_EQ(alert->isRunning(), *notes == '\0') << name;
+        alert->dismiss();
+    }
+}
+
+TEST_F(AlertTest, PictureDialogMakesRoomForItsContents) {
+    Director::getInstance().setWinSize({1080, 1920});
+    const auto alert = ContentsAlert::create(Sprite::createRectangle({400, 300}), "Title", "", {"OK"});
+    const auto bodyHeight = [&] { return findIn<Label>(*alert, "messageLabel").getParent()->getContentSize().height; };
+    EXPECT_NEAR(bodyHeight(), 619.65, 0.01);
+    EXPECT_NEAR(panelOf(*alert).getContentSize().height, 4 * 76.8 + 619.65, 0.01);
+
+    alert->setSubContentsSprite(Sprite::createRectangle({400, 300}), {200, 100});
+    EXPECT_NEAR(bodyHeight(), 206.55, 0.01);
+
+    alert->setContentsMessage("Caption");
+    const float caption = findIn<Label>(*alert, "messageLabel").getContentSize().height + 76.8f / 2;
+    EXPECT_NEAR(bodyHeight(), 206.55 + caption, 0.01);
+
+    alert->setSubContentsSprite(Sprite::create()); // has no width to scale by
+    EXPECT_NEAR(bodyHeight(), caption, 0.01);
+}
+
+using AlertPixels = UiPixelTest;
+
+TEST_F(AlertPixels, DimsTheSceneAndShowsAWindowOnThePicture) {
+    const auto picture = Sprite::createRectangle({400, 300}, colors::kRed);
+    ContentsAlert::create(picture, "Title", "", {"OK"}, {}, {}, {200, 100})->showAlert();
+    wait(kShowTime);
+    EXPECT_THAT(pixelAt(kOutside), looksLike({175, 175, 175}));
+    EXPECT_THAT(pixelAt(centerOf(*picture) + Vec2{100, 48}), looksLike(colors::kRed));
+    EXPECT_THAT(pixelAt(centerOf(*picture) + Vec2{107, 0}), looksLike({230, 230, 230}));
+}
+
+class TextEntryTest : public AlertTest, public KSEditBoxDelegate {
+protected:
+    TextEntryTest() {
+        alert->setDidDisappearCallback(noting("gone"));
+        open(*alert);
+    }
+
+    void customEditBoxDidReturn(EditBox& sender) override { note("return " + sender.getText()); }
+    void customEditBoxTextChanged(EditBox&, bool changed, float difference) override {
+        note(!changed ? "same" : difference > 0 ? "taller" : "shorter");
+    }
+
+    EventDispatcher& keys = EventDispatcher::getInstance();
+    std::shared_ptr<TextFieldAlert> alert = TextFieldAlert::create("Code", "Type it", {"OK"}, "0000", noting("did"));
+    KSEditBox& box = findIn<KSEditBox>(*alert);
+};
+
+TEST_F(TextEntryTest, TakesWhatTheInputModeAllowsWhileItHasTheKeyboard) {
+    keys.typeText("1a2+あ");
+    EXPECT_EQ(alert->getText(), "12+");
+    alert->setInputMode(EditBox::InputMode::Any);
+    keys.typeText("aあ\n");
+    keys.releaseKey(Key::Backspace);
+    EXPECT_EQ(alert->getText(), "12+a");
+
+    for (const std::string phase : {"WillShow", "DidShow", "WillHide", "DidHide"})
+        scene().addEventListener("Keyboard" + phase + "Notification", noting(phase));
+    alert->setTextFieldDelegate(this);
+    keys.releaseKey(Key::Enter);
+    keys.typeText("lost");
+    tap(box);
+    keys.typeText("3");
+    EXPECT_EQ(takeNotes(), "WillHide, DidHide, return 12+a, WillShow, DidShow, same");
+    EXPECT_EQ(alert->getText(), "12+a3");
+}
+
+TEST_F(TextEntryTest, ReportsWhenTheTextWouldTakeAnotherHeight) {
+    alert->setTextFieldDelegate(this);
+    keys.typeText("1");
+    const float oneLine = box.getTextHeight();
+    keys.releaseKey(Key::Backspace);
+    EXPECT_EQ(box.getTextHeight(), oneLine);
+    keys.typeText(std::string(200, '8'));
+    keys.typeText("8");
+    EXPECT_FLOAT_EQ(box.getTextHeight(), 4 * 0.8f * alert->getEditBoxSize().height);
+    alert->setText("");
+    keys.typeText("1");
+    EXPECT_EQ(takeNotes(), "same, same, taller, same, shorter");
+}
+
+TEST_F(TextEntryTest, StaysOpenUntilItsOwnerClosesIt) {
+    const Node& button = *alert->getMenuItemAtIndex(0);
+    tap(button);
+    tap(kOutside);
+    pressBackKey();
+    wait(1);
+    EXPECT_EQ(takeNotes(), "did");
+
+    const Vec2 rest = panelOf(*alert).getPosition();
+    alert->shakeAlert();
+    tap(button);
+    EXPECT_GT(panelOf(*alert).getPosition().x, rest.x + 1);
+    wait(0.5);
+    EXPECT_THAT(panelOf(*alert).getPosition(), isAt(rest.x, rest.y));
+    tap(button);
+
+    alert->close(noting("closing"));
+    EXPECT_EQ(takeNotes(), "did, closing");
+    wait(kCloseTime);
+    EXPECT_EQ(takeNotes(), "gone");
+    EXPECT_FALSE(box.isEditing());
+}
+
+} // namespace
+} // namespace ombrel

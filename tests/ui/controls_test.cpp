@@ -1,0 +1,157 @@
+// Buttons, the switch, the slider, the tabs and the number stepper under a finger.
+#include "engine/scene/sprite.h"
+#include "engine/text/label.h"
+#include "ui/custom_switch.h"
+#include "ui/ks_segmented_control.h"
+#include "ui/ks_segmented_control_contents.h"
+#include "ui/ks_slider.h"
+#include "ui/spinner.h"
+#include "ui/text_menu_item.h"
+#include "ui/ui_test.h"
+
+namespace ombrel {
+namespace {
+
+using ControlsTest = UiTest;
+using ControlsPixels = UiPixelTest;
+
+TEST_F(ControlsTest, ButtonGivesWayAndNeverCreeps) {
+    const auto face = Sprite::createRectangle({100, 100});
+    const auto button = MenuItemScale::create(face, face, noting("tapped"));
+    button->setScale(2);
+    button->setTappedScale(0.95f);
+    add(Menu::create({button}));
+
+    Finger finger(kCenter);
+    for (int round = 0; round < 3; ++round) {
+        wait(0.15);
+        EXPECT_FLOAT_EQ(button->getScale(), 1.9f);
+        finger.moveBy({200, 0});
+        wait(0.05);
+        finger.moveBy({-200, 0});
+    }
+    finger.lift();
+    EXPECT_EQ(button->getScale(), 2);
+    EXPECT_EQ(takeNotes(), "tapped");
+
+    Finger interrupted(kCenter);
+    wait(0.15);
+    button->setEnabled(false);
+    interrupted.lift();
+    wait(0.15);
+    EXPECT_EQ(button->getScale(), 2);
+    EXPECT_EQ(takeNotes(), "");
+}
+
+TEST_F(ControlsTest, TextButtonShrinksOnlyATitleThatIsTooWide) {
+    const auto titleOf = [](const std::string& text) {
+        const auto button = TextMenuItem::create(text, {300, 80}, colors::kRed, {});
+        return button->getNormalImage()->getChildByTag<Label>(TextMenuItem::kTitleTag);
+    };
+    EXPECT_FLOAT_EQ(titleOf("OK")->getFontSize(), 48);
+    EXPECT_NEAR(titleOf("A title that is far too long")->getContentSize().width, 280, 20);
+}
+
+TEST_F(ControlsTest, SwitchEndsAtItsSideWhateverItsPicturesMeasureAndHoweverFastItIsTapped) {
+    for (const Size size : {Size{80, 40}, Size{150, 40}}) {
+        const auto toggle = add(CustomSwitch::create(size, [&](CustomSwitch& s) { note(s.isOn() ? "on" : "off"); }));
+        const auto& parts = toggle->getChildren().front()->getChildren();
+        const Node& track = *parts.front();
+        const Node& thumb = *parts.back();
+        const float travel = size.width / 2 - 20;
+        toggle->setOnColor(colors::kBlue);
+        toggle->setOffOpacity(100);
+        EXPECT_EQ(track.getColor(), colors::kWhite);
+
+        for (int taps = 0; taps < 3; ++taps)
+            tap(kCenter);
+        wait(0.2);
+        EXPECT_THAT(centerOf(thumb) - kCenter, isAt(travel, 0));
+        EXPECT_EQ(track.getDisplayedColor(), withAlpha(colors::kBlue));
+
+        toggle->setOn(false);
+        frame();
+        EXPECT_THAT(centerOf(thumb) - kCenter, isAt(-travel, 0));
+        EXPECT_EQ(track.getDisplayedColor(), withAlpha(colors::kGray, 100));
+        EXPECT_EQ(takeNotes(), "on, off, on");
+    }
+}
+
+TEST_F(ControlsTest, SliderReportsWhereItsThumbIsLetGo) {
+    const auto thumb = Sprite::createRectangle({10, 10});
+    const auto slider = addCentered(KSSlider::create(thumb, {200, 40}, [&](float v) { note(format("%g", v)); }));
+    tap(kCenter + Vec2{50, 0});
+    for (const float x : {40.0f, 200.0f, -200.0f})
+        drag({centerOf(*thumb), kCenter + Vec2{x, 70}});
+    slider->setValue(1.5f);
+    EXPECT_THAT(thumb->getPosition(), isAt(80, 0));
+    EXPECT_EQ(takeNotes(), "0.75, 1, 0");
+}
+
+TEST_F(ControlsPixels, TabsShowTheSelectionAndReportOnlyAChange) {
+    const auto tabs = add(KSSegmentedControl::create({"A", "B"}, {300, 40}, noting("changed")));
+    const Vec2 left = kCenter - Vec2{140, 0};
+    const Vec2 right = kCenter + Vec2{140, 0};
+    tabs->setSelectedSegmentIndex(0);
+    tap(right);
+    tap(right);
+    EXPECT_EQ(takeNotes(), "changed");
+    EXPECT_EQ(tabs->getSelectedSegmentIndex(), 1);
+    EXPECT_THAT(pixelAt(left), looksLike({235, 235, 235}));
+    EXPECT_THAT(pixelAt(right), looksLike({84, 202, 196}));
+}
+
+TEST_F(ControlsTest, PanelKeepsItsPageWhenATabIsRefused) {
+    const auto panel = addCentered(KSSegmentedControlContents::create({"A", "B", "C"}, {300, 200}));
+    panel->setIsSelectableToggle([](int index) { return index != 2; });
+    panel->setOnToggleTapped([&](int index, bool accepted) { note(format("%d %s", index, accepted ? "yes" : "no")); });
+    for (const float x : {0.5f, 0.9f, 0.5f, 0.9f})
+        tap(*panel, {x, 0.95f});
+    EXPECT_EQ(takeNotes(), "1 yes, 2 no, 2 no");
+    for (int index = 0; const auto& page : panel->getPages()) {
+        EXPECT_EQ(page->isVisible(), index++ == 1);
+        EXPECT_EQ(page->getContentSize(), (Size{300, 178}));
+    }
+}
+
+class SpinnerTest : public UiTest {
+protected:
+    static constexpr Vec2 kMinus = kCenter - Vec2{100, 0};
+    static constexpr Vec2 kPlus = kCenter + Vec2{100, 0};
+
+    std::shared_ptr<Spinner> spinner =
+        add(Spinner::create({300, 80}, [this](Spinner& s) { note(std::to_string(s.getCount())); }));
+};
+
+TEST_F(SpinnerTest, StopsAtItsLimitsAndSaysSo) {
+    spinner->setOnReachedLimitCallback([&](bool max, int count) { note(format("%s %d", max ? "max" : "min", count)); });
+    spinner->setMaxText("MAX");
+    spinner->setCount(200);
+    EXPECT_EQ(spinner->getCount(), 99);
+    spinner->setMaxCount(5);
+    spinner->setUnit(3);
+    for (const Vec2 button : {kMinus, kMinus, kMinus, kPlus, kPlus, kPlus})
+        tap(button);
+    EXPECT_EQ(takeNotes(), "2, min 0, 0, min 0, 3, max 5, 5, max 5");
+    EXPECT_EQ(spinner->getChildByTag<Label>(Node::kNoTag)->getString(), "MAX");
+}
+
+TEST_F(SpinnerTest, RepeatsAfterASecondForAsLongAsTheFingerStaysOnTheButton) {
+    Finger held(kPlus);
+    wait(1.35);
+    held.lift();
+    wait(1);
+    EXPECT_EQ(takeNotes(), "1, 2, 3, 4, 4");
+
+    Finger straying(kMinus);
+    wait(1.15);
+    straying.moveBy({0, 300});
+    wait(1);
+    EXPECT_EQ(takeNotes(), "3, 3");
+    straying.moveBy({0, -300});
+    wait(1.15);
+    EXPECT_EQ(takeNotes(), "2");
+}
+
+} // namespace
+} // namespace ombrel

@@ -1,0 +1,146 @@
+// The widgets that only show something: boxes, gauges, labels, indicators and the pie chart.
+#include "core/theme.h"
+#include "ui/gauge_sprite.h"
+#include "ui/ks_downloading_bar.h"
+#include "ui/ks_indicator.h"
+#include "ui/ks_label.h"
+#include "ui/ks_loading_layer.h"
+#include "ui/ks_pie_chart.h"
+#include "ui/rounded_box_sprite.h"
+#include "ui/ui_test.h"
+
+#include "support/blank_frames.h"
+
+namespace ombrel {
+namespace {
+
+using DisplaysTest = UiTest;
+using DisplaysPixels = UiPixelTest;
+
+constexpr Color3 kFill{0x5A, 0xD5, 0x42};
+
+TEST_F(DisplaysPixels, RoundedBoxLacksItsCornersAndFades) {
+    const auto box = addCentered(RoundedBoxSprite::create({200, 100}, colors::kBlack, 30, 10));
+    EXPECT_THAT(pixelAt(kCenter + Vec2{97, 0}), looksLike(colors::kBlack));
+    EXPECT_THAT(pixelAt(kCenter + Vec2{-88, -38}), looksLike(colors::kBlack));
+    EXPECT_THAT(pixelAt(kCenter + Vec2{-94, -44}), looksLike(colors::kWhite));
+    box->setOpacity(128);
+    EXPECT_THAT(pixelAt(kCenter), looksLike({127, 127, 127}));
+}
+
+TEST_F(DisplaysPixels, GaugeFillsFromItsMidPoint) {
+    const auto gauge = addCentered(GaugeSprite::create({200, 20}));
+    const auto colorAt = [](float x) { return pixelAt(kCenter + Vec2{x, 0}); };
+    gauge->setPercentage(25, false, 0, 0, noting("never"));
+    EXPECT_THAT(colorAt(-53), looksLike(kFill));
+    EXPECT_THAT(colorAt(-47), looksLike(colors::kGray));
+
+    gauge->setMidPoint({1, 0.5f});
+    gauge->setPercentage(50, true, 0.5f, 0.2f, noting("done"));
+    wait(0.65);
+    EXPECT_EQ(takeNotes(), "");
+    wait(0.1);
+    EXPECT_EQ(takeNotes(), "done");
+    EXPECT_THAT(colorAt(3), looksLike(kFill));
+    EXPECT_THAT(colorAt(-3), looksLike(colors::kGray));
+}
+
+TEST_F(DisplaysPixels, RoundedGaugeIsVisible) {
+    addCentered(GaugeSprite::create({200, 40}, 10, 10, 4))->setPercentage(50);
+    EXPECT_THAT(pixelAt(kCenter + Vec2{45, 0}), looksLike(kFill));
+    EXPECT_THAT(pixelAt(kCenter + Vec2{51, 0}), looksLike(colors::kGray));
+}
+
+TEST_F(DisplaysTest, LabelShrinksNoFurtherThanItMustOrCan) {
+    const auto label = KSLabel::createWithTTF("A line of some length", fonts::kText, 40);
+    label->sizeToWidth(1000);
+    EXPECT_EQ(label->getFontSize(), 40);
+    label->sizeToWidth(200);
+    EXPECT_NEAR(label->getContentSize().width, 197, 3);
+    label->sizeToHeight(-1);
+    EXPECT_NEAR(label->getFontSize(), 1, 0.03);
+}
+
+TEST_F(DisplaysTest, LabelColorsTheFirstOccurrenceByLetters) {
+    const auto label = KSLabel::createWithTTF("😀許可ab許可", fonts::kText, 20);
+    for (const auto& [part, expected] : {std::pair{"許可", ".xx...."}, {"b許", "....xx."}, {"z", "......."}, {"", "......."}}) {
+        label->changeColor(part, colors::kRed, colors::kBlue);
+        std::string marks;
+        for (int index = 0; index < label->getStringLength(); ++index)
+            marks += label->getLetterColor(index) == colors::kRed ? 'x' : '.';
+        EXPECT_EQ(marks, expected);
+    }
+}
+
+TEST_F(DisplaysTest, IndicatorsMoveInSteps) {
+    addBlankFrames({"dot.png"});
+    const auto spinner = add(KSIndicator::create());
+    const auto row = add(KSIndicator::create(SwithInfo{"dot.png", 3, 0.5f, 80}));
+    EXPECT_NEAR(row->getChildByTag(1)->getBoundingBox().size.width, 24.35, 0.01);
+    EXPECT_NEAR(row->getChildByTag(3)->getBoundingBox().maxX(), 80, 0.01);
+    wait(0.35);
+    EXPECT_EQ(spinner->getRotation(), 90);
+
+    for (const int highlighted : {1, 2, 3, 1}) {
+        for (const auto& dot : row->getChildren())
+            EXPECT_EQ(dot->getColor() == Color3(0xEB, 0x83, 0x34), dot->getTag() == highlighted);
+        wait(0.5);
+    }
+    EXPECT_FALSE(KSIndicator::create("missing.png"));
+}
+
+TEST_F(DisplaysTest, LoadingLayerBlocksTouchesUntilItIsRemoved) {
+    scene().addListener({.onTouchBegan = [this](const Touch&) { return note("touched"), false; }});
+    const auto overlay = add(KSLoadingLayer::create());
+    tap(kCenter);
+    EXPECT_EQ(takeNotes(), "");
+    overlay->removeFromParent();
+    tap(kCenter);
+    EXPECT_EQ(takeNotes(), "touched");
+}
+
+TEST_F(DisplaysTest, DownloadingBarWritesBesideItsSpinner) {
+    const auto bar = KSDownloadingBar::create();
+    const auto label = bar->getChildByName<Label>("label");
+    EXPECT_EQ(label->getString(), "Downloading");
+    bar->setText("3 of 7");
+    EXPECT_EQ(label->getString(), "3 of 7");
+    EXPECT_GT(label->getBoundingBox().minX(), bar->getChildren().front()->getBoundingBox().maxX());
+}
+
+TEST_F(DisplaysPixels, PieChartFillsClockwise) {
+    addBlankFrames({"disc.png"});
+    const auto show = [](float unit, bool animate) {
+        auto chart = KSPieChart::create("disc.png");
+        chart->addPieChartDetails({{"", unit, "FF0000"}, {"", unit, "00FF00"}, {"", 2 * unit, "0000FF"}});
+        chart->setIsAnimate(animate);
+        chart->setPosition(kCenter);
+        chart->showPieChart(scene());
+        return chart;
+    };
+    const auto quarters = [] {
+        return std::vector{pixelAt(kCenter + Vec2{20, 20}), pixelAt(kCenter + Vec2{20, -20}),
+                           pixelAt(kCenter + Vec2{-20, -20}), pixelAt(kCenter + Vec2{-20, 20})};
+    };
+    using namespace colors;
+    const struct {
+        float unit;
+        bool animate;
+        double seconds;
+        std::vector<Color3> expected;
+    } cases[] = {
+        {1, true, 0.15, {kRed, kWhite, kWhite, kWhite}},
+        {1, true, 1.5, {kRed, kGreen, kBlue, kBlue}},
+        {1, false, 0.05, {kRed, kGreen, kBlue, kBlue}},
+        {0, false, 0.05, {kWhite, kWhite, kWhite, kWhite}},
+    };
+    for (const auto& [unit, animate, seconds, expected] : cases) {
+        const auto chart = show(unit, animate);
+        wait(seconds);
+        EXPECT_EQ(quarters(), expected);
+        chart->removeFromParent();
+    }
+}
+
+} // namespace
+} // namespace ombrel
