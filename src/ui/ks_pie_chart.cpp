@@ -42,20 +42,21 @@ void KSPieChart::showPieChart(Node& container) {
 
     container.addChild(share(*this));
     Common::startTimeForDebug(kTimerName);
-    showAnimation(isAnimate ? 0 : 100, std::move(ends));
+    showAnimation(isAnimate ? 0 : 100, ends);
 }
 
-void KSPieChart::showAnimation(float percent, std::vector<float> ends) {
-    const auto step = [this, percent, ends = std::move(ends)] {
-        for (int tag = 1; const float end : ends)
-            if (const auto slice = getChildByTag<RadialProgress>(tag++))
-                slice->setPercentage(std::min(percent, end));
-        if (percent < 100)
-            showAnimation(percent + kStepPercent, ends);
-        else
-            Common::stopTimeForDebug(kTimerName);
-    };
-    runAction(act::sequence({act::delay(kStepTime), act::call(step)}));
+void KSPieChart::showAnimation(float startPercent, const std::vector<float>& ends) {
+    ActionList steps;
+    for (float percent = startPercent; percent < 100 + kStepPercent; percent += kStepPercent) {
+        steps.push_back(act::delay(kStepTime));
+        steps.push_back(act::call([this, percent, ends] {
+            for (int tag = 1; const float end : ends)
+                if (const auto slice = getChildByTag<RadialProgress>(tag++))
+                    slice->setPercentage(std::min(percent, end));
+        }));
+    }
+    steps.push_back(act::call([] { Common::stopTimeForDebug(kTimerName); }));
+    runAction(act::sequence(std::move(steps)));
 }
 
 } // namespace ombrel

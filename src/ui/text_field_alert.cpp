@@ -44,7 +44,7 @@ NodePtr TextFieldAlert::createTextFieldSprite(const std::string& placeholder) {
     editBox->setPosition(size.center());
     editBox->openKeyBoard();
 
-    auto holder = Sprite::createRectangle(size);
+    auto holder = Sprite::createRectangle(size, mainPanel->getColor());
     holder->setCascadeOpacityEnabled(true);
     holder->addChild(editBox);
     return holder;

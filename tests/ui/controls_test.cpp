@@ -133,7 +133,7 @@ TEST_F(SpinnerTest, StopsAtItsLimitsAndSaysSo) {
     for (const Vec2 button : {kMinus, kMinus, kMinus, kPlus, kPlus, kPlus})
         tap(button);
     EXPECT_EQ(takeNotes(), "2, min 0, 0, min 0, 3, max 5, 5, max 5");
-    EXPECT_EQ(spinner->getChildByTag<Label>(Node::kNoTag)->getString(), "MAX");
+    EXPECT_EQ(dynamic_cast<Label&>(*spinner->getChildren()[1]).getString(), "MAX");
 }
 
 TEST_F(SpinnerTest, RepeatsAfterASecondForAsLongAsTheFingerStaysOnTheButton) {

@@ -1,5 +1,6 @@
 // The widgets that only show something: boxes, gauges, labels, indicators and the pie chart.
 #include "core/theme.h"
+#include "support/blank_frames.h"
 #include "ui/gauge_sprite.h"
 #include "ui/ks_downloading_bar.h"
 #include "ui/ks_indicator.h"
@@ -8,8 +9,6 @@
 #include "ui/ks_pie_chart.h"
 #include "ui/rounded_box_sprite.h"
 #include "ui/ui_test.h"
-
-#include "support/blank_frames.h"
 
 namespace ombrel {
 namespace {
@@ -63,7 +62,8 @@ TEST_F(DisplaysTest, LabelShrinksNoFurtherThanItMustOrCan) {
 
 TEST_F(DisplaysTest, LabelColorsTheFirstOccurrenceByLetters) {
     const auto label = KSLabel::createWithTTF("😀許可ab許可", fonts::kText, 20);
-    for (const auto& [part, expected] : {std::pair{"許可", ".xx...."}, {"b許", "....xx."}, {"z", "......."}, {"", "......."}}) {
+    for (const auto& [part, expected] :
+         {std::pair{"許可", ".xx...."}, {"b許", "....xx."}, {"z", "......."}, {"", "......."}}) {
         label->changeColor(part, colors::kRed, colors::kBlue);
         std::string marks;
         for (int index = 0; index < label->getStringLength(); ++index)
@@ -129,8 +129,8 @@ TEST_F(DisplaysPixels, PieChartFillsClockwise) {
         double seconds;
         std::vector<Color3> expected;
     } cases[] = {
-        {1, true, 0.15, {kRed, kWhite, kWhite, kWhite}},
-        {1, true, 1.5, {kRed, kGreen, kBlue, kBlue}},
+        {1, true, 0.1, {kRed, kWhite, kWhite, kWhite}},
+        {1, true, 0.4, {kRed, kGreen, kBlue, kBlue}},
         {1, false, 0.05, {kRed, kGreen, kBlue, kBlue}},
         {0, false, 0.05, {kWhite, kWhite, kWhite, kWhite}},
     };
