@@ -6,6 +6,7 @@
 #include "data/escape_data_manager.h"
 #include "engine/io/disk.h"
 #include "engine/io/file_system.h"
+#include "support/scratch.h"
 #include "support/title_test.h"
 
 namespace ombrel {
@@ -43,6 +44,11 @@ TEST_F(Saves, HaveTheirDocumentedShapesAndBringTheGameBack) {
     };
     for (const auto& [file, content] : files)
         EXPECT_EQ(readSave(file), content) << file;
+    EXPECT_TRUE(runInScratch("cd '" + pathOf("") + R"(' && python3 -c "
+import glob, plistlib
+saves = {name: plistlib.load(open(name, 'rb')) for name in glob.glob('*.plist')}
+assert len(saves) == 6 and saves['itemData.plist'] == [5, 2, 9] and saves['flagData.plist']['12.5'] is True
+")"));
 
     DataManager restarted;
     restarted.loadEternalRecordData();
