@@ -105,10 +105,12 @@ void CustomSwitch::setOn(bool value, bool animated) {
 void CustomSwitch::switchAnimation(bool animated) {
     const float seconds = animated ? animationDuration : 0;
     const Side& side = getSide(on);
-    OMBREL_LOG("目的地{%f,%f}", side.thumbPosition.x, side.thumbPosition.y);
+    const Vec2 goal = side.thumbPosition;
+    OMBREL_LOG("目的地{%f,%f}", goal.x, goal.y);
+    const auto logArrival = act::call([goal] { OMBREL_LOG("アニメーション終了{%f,%f}", goal.x, goal.y); });
     const auto slide = act::spawn({
         act::on(track, act::spawn({act::tintTo(seconds, side.trackColor), act::fadeTo(seconds, side.trackOpacity)})),
-        act::on(thumb, act::moveTo(seconds, side.thumbPosition)),
+        act::on(thumb, act::sequence({act::moveTo(seconds, goal), logArrival})),
         act::on(side.label, act::fadeIn(seconds)),
         act::on(getSide(!on).label, act::fadeOut(seconds)),
     });

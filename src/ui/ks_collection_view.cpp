@@ -56,6 +56,8 @@ std::vector<KSCollectionView::Row> KSCollectionView::breakIntoRows() {
         const bool rowIsFull = index > 0 && std::ssize(rows.back().cells) == layout.columnCount;
         const bool breaks = rowIsFull || x > getContentSize().width;
         if (breaks) {
+            if (!rowIsFull)
+                OMBREL_LOG("画面外にセルがあるので、改行されている");
             ++number;
             x = layout.horizontalSpacing + cell.width;
         }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/layout.h"
+#include "engine/base/log.h"
 #include "engine/scene/sprite.h"
 
 namespace ombrel {
@@ -33,7 +34,7 @@ void KSSlider::createContents(float height) {
 
 void KSSlider::addTouchListener() {
     addListener({
-        .onTouchBegan = [this](const Touch& touch) { return thumb->containsWorldPoint(touch.location); },
+        .onTouchBegan = [this](const Touch& touch) { return isOnThumb(touch.location); },
         .onTouchMoved = [this](const Touch& touch) { moveThumb(convertToNodeSpace(touch.location).x); },
         .onTouchEnded =
             [this](const Touch&) {
@@ -42,6 +43,15 @@ void KSSlider::addTouchListener() {
             },
         .swallowsTouches = true,
     });
+}
+
+bool KSSlider::isOnThumb(Vec2 world) const {
+    const Rect box = thumb->getBoundingBox();
+    const Vec2 local = convertToNodeSpace(world);
+    const bool inside = box.contains(local);
+    OMBREL_LOG("レクト{%f, %f, %f, %f}：ポス{%f, %f}:レイティブポス{%f, %f}:::範囲内:%d", box.origin.x, box.origin.y,
+               box.size.width, box.size.height, world.x, world.y, local.x, local.y, inside);
+    return inside;
 }
 
 float KSSlider::getValue() const {

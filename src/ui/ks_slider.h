@@ -27,6 +27,7 @@ public:
 private:
     void createContents(float height);
     void addTouchListener();
+    bool isOnThumb(Vec2 world) const;
     void moveThumb(float x);
 
     NodePtr thumb;

@@ -1,6 +1,7 @@
 // The three dialogs: their layout, their ways of closing, and text entry.
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
+#include "engine/window/view.h"
 #include "support/sound_recorder.h"
 #include "ui/ks_label.h"
 #include "ui/text_field_alert.h"
@@ -192,6 +193,20 @@ TEST_F(TextEntryTest, TakesWhatTheInputModeAllowsWhileItHasTheKeyboard) {
     keys.typeText("3");
     EXPECT_EQ(takeNotes(), "WillHide, DidHide, return 12+a, WillShow, DidShow, same");
     EXPECT_EQ(alert->getText(), "12+a3");
+}
+
+TEST_F(AlertTest, WindowTakesTextOnlyWhileAFieldHasTheKeyboard) {
+    struct Window : View {
+        using View::View;
+        void setTextInputActive(bool active) override { takesText = active; }
+        bool takesText = false;
+    };
+    const auto window = std::make_shared<Window>(kWindow);
+    Director::getInstance().setView(window);
+    auto neverShown = TextFieldAlert::create("Code", "", {"OK"}, "");
+    EXPECT_TRUE(window->takesText);
+    neverShown = nullptr;
+    EXPECT_FALSE(window->takesText);
 }
 
 TEST_F(TextEntryTest, ReportsWhenTheTextWouldTakeAnotherHeight) {

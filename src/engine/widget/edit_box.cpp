@@ -6,8 +6,10 @@
 
 #include "engine/base/utf8.h"
 #include "engine/scene/clipping_node.h"
+#include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
+#include "engine/window/view.h"
 
 namespace ombrel {
 namespace {
@@ -20,9 +22,12 @@ constexpr float kCaretWidth = 2;
 constexpr float kDefaultFontSize = 0.6f;
 constexpr float kCaretHeight = 0.7f;
 
-std::weak_ptr<EditBox>& getKeyboardOwner() {
-    static std::weak_ptr<EditBox> owner;
-    return owner;
+EditBox* keyboardOwner = nullptr;
+
+void giveKeyboardTo(EditBox* box) {
+    keyboardOwner = box;
+    if (const auto& view = Director::getInstance().getView())
+        view->setTextInputActive(box != nullptr);
 }
 
 bool canType(char32_t character, EditBox::InputMode mode) {
@@ -42,6 +47,11 @@ bool canType(char32_t character, EditBox::InputMode mode) {
 }
 
 } // namespace
+
+EditBox::~EditBox() {
+    if (isEditing())
+        giveKeyboardTo(nullptr);
+}
 
 bool EditBox::init(Size size, const NodePtr& background) {
     setAnchorPoint({0.5f, 0.5f});
@@ -114,16 +124,16 @@ void EditBox::setPlaceholder(const std::string& value, const std::string& fontPa
 }
 
 bool EditBox::isEditing() const {
-    return getKeyboardOwner().lock().get() == this;
+    return keyboardOwner == this;
 }
 
 void EditBox::beginEditing() {
     if (isEditing())
         return;
-    if (const auto previous = getKeyboardOwner().lock())
-        previous->endEditing();
+    if (keyboardOwner)
+        share(*keyboardOwner)->endEditing();
     onKeyboard({.phase = Phase::WillShow});
-    getKeyboardOwner() = share(*this);
+    giveKeyboardTo(this);
     refresh();
     onKeyboard({.phase = Phase::DidShow});
     onEditingDidBegin();
@@ -132,7 +142,7 @@ void EditBox::beginEditing() {
 void EditBox::endEditing() {
     if (!isEditing())
         return;
-    getKeyboardOwner().reset();
+    giveKeyboardTo(nullptr);
     onKeyboard({.phase = Phase::WillHide});
     refresh();
     onKeyboard({.phase = Phase::DidHide});

@@ -33,6 +33,8 @@ public:
         return make<EditBox>(size, background);
     }
 
+    ~EditBox() override;
+
     /// `background`, which may be null, is given the box's size.
     bool init(Size size, const NodePtr& background);
 
