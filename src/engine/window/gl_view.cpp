@@ -26,6 +26,30 @@ bool hasFallenBack() {
     return (driver == kOffscreenDriver || driver == "dummy") && (requested == nullptr || driver != requested);
 }
 
+/// It then runs until the process ends.
+void startVideo(GlView::Output output) {
+    if (output == GlView::Output::Memory) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
+        // Nobody would read the event that the library turns a signal into.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr) {
+        // There can be no Wayland, and looking for it would put its complaint on the terminal.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    }
+    // Where there is no driver EGL says so, while GLX ends the process.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        if (!hasFallenBack())
+            return;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    throw std::runtime_error(output == GlView::Output::Display ? "There is no display to open a window on."
+                                                               : "This system cannot draw without a display.");
+}
+
 Size shrinkToDisplay(Size size) {
     SDL_Rect room;
     if (SDL_GetDisplayUsableBounds(0, &room) != 0)
@@ -49,42 +73,24 @@ void requestSurface(const SurfaceAttributes& surface) {
 }
 
 SDL_Window* createWindow(GlView::Output output, const std::string& title, Size size, const SurfaceAttributes& surface) {
+    startVideo(output);
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (output == GlView::Output::Display) {
         flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         size = shrinkToDisplay(size);
     }
     requestSurface(surface);
+    // Never given back: an unloaded driver leaves memory behind that nothing can tell from a leak of ours.
+    if (SDL_GL_LoadLibrary(nullptr) != 0)
+        return nullptr;
     return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, saturate<int>(size.width),
                             saturate<int>(size.height), flags);
 }
 
 } // namespace
 
-GlView::Video::Video(Output output) {
-    if (output == Output::Memory) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
-        // Nobody would read the event that the library turns a signal into.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    }
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-        if (!hasFallenBack())
-            return;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    throw std::runtime_error(output == Output::Display ? "There is no display to open a window on."
-                                                       : "This system cannot draw without a display.");
-}
-
-GlView::Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
 GlView::GlView(Output output, const std::string& title, Size size, const SurfaceAttributes& surface)
-    : View(size), video(output), window(createWindow(output, title, size, surface)),
+    : View(size), window(createWindow(output, title, size, surface)),
       context(window ? SDL_GL_CreateContext(window.get()) : nullptr) {
     if (!context)
         throw std::runtime_error(format("OpenGL ES 2 is not available (%s).", SDL_GetError()));

@@ -27,15 +27,6 @@ protected:
     void present() override;
 
 private:
-    /// The video system, running for as long as this exists.
-    struct Video {
-        explicit Video(Output output);
-        Video(const Video&) = delete;
-        Video& operator=(const Video&) = delete;
-        ~Video();
-    };
-
-    Video video;
     CHandle<SDL_Window, SDL_DestroyWindow> window;
     CHandle<void, SDL_GL_DeleteContext> context;
     std::unique_ptr<Renderer> renderer;
