@@ -1,0 +1,180 @@
+// The sprites that follow a finger or the clock: drag pieces, locks, reels, cut-ins, fingers and cards.
+#include <optional>
+
+#include "interaction/answer_manager.h"
+#include "sprites/animate_layer.h"
+#include "sprites/changing_sprite.h"
+#include "sprites/drag_sprite.h"
+#include "sprites/finger_sprite.h"
+#include "sprites/flip_sprite.h"
+#include "sprites/pattern_sprite.h"
+#include "support/stage_test.h"
+
+namespace ombrel {
+namespace {
+
+using testing::ElementsAre;
+using MovingSpritesTest = StageTest;
+
+TEST_F(MovingSpritesTest, DragPieceStaysWithinItsBordersAndInItsPlaceOnceSolved) {
+    addPictures({"peg.png", "peg_in.png"});
+    const Map entry{{"name", "peg.png"}, {"end_filename", "peg_in.png"}, {"x", 0.5f},
+                    {"y", 0.2f},         {"border_left", 0.2f},          {"selected_distance", Map{{"y", 0.1f}}}};
+    const auto peg = add(DragSprite::create(entry, {}, kView));
+    peg->drag({10, 10}, {10, 10}, true);
+    wait(0.2);
+    EXPECT_THAT(peg->getPosition(), isAt(300, 270));
+    peg->drag({30, 40}, {10, 10}, false);
+    EXPECT_THAT(peg->getPosition(), isAt(320, 300));
+    peg->drag({-999, 999}, {10, 10}, false);
+    EXPECT_THAT(peg->getPosition(), isAt(120, 900));
+
+    const auto placed = DragSprite::create(entry, solved({}), kView);
+    placed->drag({30, 40}, {10, 10}, false);
+    EXPECT_TRUE(shows(*placed, "peg_in.png"));
+    EXPECT_THAT(placed->getPosition(), isAt(300, 450));
+    EXPECT_EQ(placed->getDefaultPosition(), placed->getPosition());
+}
+
+TEST_F(MovingSpritesTest, PatternLockJudgesAStroke) {
+    const std::vector<Vec2> areas{{0.2f, 0.2f}, {0.5f, 0.2f}, {0.8f, 0.2f}};
+    const Map record{{"answer", "012"}, {"answer_1", "02"}};
+    const struct {
+        std::vector<int> visits;
+        Map answer;
+        std::string passcode;
+        bool right;
+        std::size_t complaints;
+    } cases[] = {
+        {{0, 1, 0, 1, 2}, record, "012", true, 0}, {{2, 0, 2}, record, "02", true, 0},
+        {{0, 2, 1}, record, "021", false, 1},      {{0, 1}, {{"answer", "01"}, {"needFlagID", 3}}, "01", false, 1},
+        {{0}, {{"answer", "0"}}, "0", false, 0},   {{1}, {}, "", false, 0},
+    };
+    for (const auto& [visits, answer, passcode, right, complaints] : cases) {
+        SCOPED_TRACE(passcode);
+        AnswerManager::getInstance().resetPasscode(false);
+        const auto lock = PatternSprite::create(*view);
+        lock->setStartAreas(areas);
+        lock->setStartAreaWidth(60);
+        lock->setEndAreaWidth(40);
+        lock->setNeedStartIndexs({0});
+        for (const int area : visits)
+            lock->drag(kView.at(areas.at(area)) + Vec2{45, 45}, false);
+        EXPECT_EQ(AnswerManager::getInstance().getPasscode(), passcode);
+
+        std::optional<bool> verdict;
+        lock->end(false);
+        lock->check(*view, answer, {{"incorrectPlaySE", "p.mp3"}}, false, [&](bool result) { verdict = result; });
+        wait(0.5);
+        EXPECT_EQ(verdict, right);
+        EXPECT_EQ(lock->getChildren().empty(), !right);
+        EXPECT_EQ(AnswerManager::getInstance().getPasscode().empty(), !right);
+        EXPECT_EQ(sounds.take().size(), complaints);
+    }
+}
+
+TEST_F(MovingSpritesTest, ReelStopsOnThePictureThatIsShownOrComing) {
+    addNumberedPictures("reel_1", 3);
+    for (const auto& [seconds, index] : {std::pair{0.5, 0}, {1.2, 1}, {2.5, 1}, {3.5, 2}, {5.5, 0}, {7.5, 1}}) {
+        const auto reel = add(ChangingSprite::create("reel", {{"indexs", List{0, 1, 2}}}, {}, 1));
+        reel->setDelay(1);
+        reel->setDuration(1);
+        reel->startAnimate();
+        wait(seconds);
+        int calls = 0;
+        reel->stopAnimate([&] { ++calls; });
+        wait(3);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(reel->getIndex(), index) << seconds;
+        EXPECT_TRUE(shows(*reel, numberedPicture("reel_1", index)));
+        EXPECT_EQ(reel->getOpacity(), 255);
+    }
+}
+
+TEST_F(MovingSpritesTest, ReelThatIsSolvedOrLockedNeverRuns) {
+    addNumberedPictures("reel_1", 3);
+    EXPECT_FALSE(ChangingSprite::create("reel", {}, {}, 1));
+    const auto locked = ChangingSprite::create("reel", {{"indexs", List{0, 1}}, {"needFlagID", 40}}, {}, 1);
+    const auto done = ChangingSprite::create("reel", {{"indexs", List{0, 1}}}, solved("02"), 1);
+    for (const auto& reel : {locked, done}) {
+        bool called = false;
+        reel->startAnimate();
+        reel->stopAnimate([&] { called = true; });
+        EXPECT_TRUE(called);
+    }
+    EXPECT_EQ(locked->getOpacity(), 0);
+    EXPECT_TRUE(shows(*done, "reel_1_2.png"));
+}
+
+TEST_F(MovingSpritesTest, CutInTakesItsTimeAndAlwaysEnds) {
+    addPictures({"a.png", "b.png"});
+    const auto lid = Sprite::create();
+    lid->setName("lid");
+    view->addChild(lid);
+    int touches = 0;
+    view->addListener({.onTouchBegan = [&](const Touch&) { return ++touches > 0; }});
+
+    const List twoSteps{List{"a.png"}, List{"b.png"}};
+    const struct {
+        Map record;
+        double seconds;
+        std::size_t soundCount;
+    } cases[] = {
+        {{{"images", twoSteps}, {"ses", List{"p.mp3", "", "p.mp3"}}}, 3.0, 2},
+        {{{"images", twoSteps}, {"duration", 0.5f}, {"images_remove", List{List{"lid"}}}, {"ses", List{"p.mp3"}}},
+         3.5,
+         1},
+        {{{"images", List{List{"missing.png"}, List{}}}}, 3.0, 0},
+    };
+    for (const auto& [record, seconds, soundCount] : cases) {
+        int calls = 0;
+        const auto layer = add(AnimateLayer::create(record, {kView.center(), kView}, view, [&] { ++calls; }));
+        tap(*view);
+        wait(seconds - 0.15);
+        EXPECT_EQ(calls, 0);
+        wait(0.25);
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(layer->getParent());
+        EXPECT_EQ(sounds.take().size(), soundCount);
+    }
+    EXPECT_EQ(touches, 0);
+    EXPECT_EQ(lid->getOpacity(), 0);
+
+    bool ended = false;
+    add(AnimateLayer::create({}, {}, nullptr, [&] { ended = true; }));
+    wait(0.1);
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(MovingSpritesTest, FingerPointsInwardsAndTracesItsPath) {
+    addPictures({"hand.png"});
+    for (const auto& [target, rotation] :
+         {std::pair{Vec2{0.2f, 0.5f}, 135}, {{0.2f, 0.8f}, 225}, {{0.3f, 0.5f}, 45}, {{0.3f, 0.8f}, -45}})
+        EXPECT_EQ(FingerSprite::create("hand.png", target)->getRotation(), rotation);
+
+    const auto finger = add(FingerSprite::create("hand.png", {}));
+    finger->dragAnimate(std::vector<Vec2>{{0.2f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.2f}}, *view);
+    wait(2.7);
+    EXPECT_THAT(finger->getPosition(), isAt(180, -270));
+    wait(1);
+    EXPECT_THAT(finger->getPosition(), isAt(0, 0));
+}
+
+TEST_F(MovingSpritesTest, CardRemembersTheSideThatItWasTurnedTo) {
+    addNumberedPictures("card", 2);
+    const auto opacities = [](const Node& card) {
+        return std::vector<int>{card.getChildByName("card_0")->getOpacity(),
+                                card.getChildByName("card_1")->getOpacity()};
+    };
+    const auto card = add(FlipSprite::create("card", {0.5f, 0.5f}, *view));
+    card->runAction(card->getFlipAction(0.6f));
+    EXPECT_EQ(stored("flip_card"), "1");
+    wait(0.2);
+    EXPECT_THAT(opacities(*card), ElementsAre(255, 0));
+    wait(0.2);
+    EXPECT_THAT(opacities(*card), ElementsAre(0, 255));
+    EXPECT_THAT(opacities(*FlipSprite::create("card", {0.5f, 0.5f}, *view)), ElementsAre(0, 255));
+}
+
+} // namespace
+} // namespace ombrel

@@ -1,0 +1,180 @@
+// Hint and answer pictures: what they show, how they are laid out, and that they change nothing.
+#include <filesystem>
+
+#include "data/escape_data_manager.h"
+#include "sprites/count_up_label.h"
+#include "supplements/supplements_manager.h"
+#include "support/stage_test.h"
+
+namespace ombrel {
+namespace {
+
+using testing::ElementsAre;
+
+class HintPicturesTest : public StageTest {
+protected:
+    HintPicturesTest() {
+        addBlankFrames({"back_7.png"}, kView);
+        addBlankFrames({"box.png", "box_side.png", "finger_hint.png", "hintline.png", "round_square_icon.png",
+                        "comment_mark.png"});
+        installBack({});
+    }
+
+    static void installBack(const Map& record) {
+        install({.backs = {{"7", record}},
+                 .items = {{"3", Map{{"name", "box.png"}, {"angles", Map{{"images", List{"box_side.png"}}}}}}}});
+    }
+
+    /// The answer picture of a back with this one section.
+    SpritePtr drawAnswer(const std::string& key, Map section, const Variant& answer, ShowType type = ShowType::Answer) {
+        section.set("answer", Map{{"answer", answer}});
+        installBack({{key, section}});
+        return add(manager.createAnswerSprite({{"id", 7}}, type));
+    }
+
+    SpritePtr drawHint(const Map& record, ShowType type = ShowType::Hint) {
+        return manager.createHintSprite(record, type);
+    }
+
+    template <class T = Sprite>
+    static T& child(const SpritePtr& parent, std::size_t index) {
+        return dynamic_cast<T&>(*parent->getChildren().at(index));
+    }
+
+    SupplementsManager& manager = SupplementsManager::getInstance();
+};
+
+TEST_F(HintPicturesTest, AnswersShowEachKindOfPartSolved) {
+    addNumberedPictures("sup_7_1", 3);
+    const Map part{{"angle", 30}, {"indexs", List{0}}, {"positions", List{Map{}, Map{}, Map{{"x", 0.5f}}}}};
+    const Map section{{"name", "sup_7"}, {"sprites", List{part, part}}};
+    addNumberedPictures("sup_7_0", 1);
+
+    for (const auto* key : {"switchSprites", "orderSprites", "changingSprites"}) {
+        const auto picture = drawAnswer(key, section, "02");
+        wait(5);
+        EXPECT_TRUE(shows(child(picture, 1), "sup_7_1_2.png")) << key;
+    }
+    EXPECT_THAT(child(drawAnswer("sliderSprites", section, "92"), 1).getPosition(), isAt(300, 0));
+    EXPECT_EQ(child(drawAnswer("rotateSprites", section, "0311"), 1).getRotation(), 330);
+    EXPECT_EQ(child(drawAnswer("rotateSprites", section, List{setting("rotate_sup_7_1", 2)}), 1).getRotation(), 60);
+    EXPECT_TRUE(shows(child(drawAnswer("switchSprites", section, List{setting("sup_7_1", 1)}), 1), "sup_7_1_1.png"));
+    for (const auto* key : {"switch_sup_7_1", "order_sup_7_1", "rotate_sup_7_1", "slide_sup_7_1"})
+        EXPECT_EQ(stored(key), "") << key;
+
+    const auto lock = drawAnswer("pattern", {{"startPoses", List{Map{}, Map{{"x", 0.5f}}, Map{{"y", 0.5f}}}}}, "02h1");
+    EXPECT_EQ(child(lock, 0).getChildren().size(), 5u) << "three dots and two lines";
+    EXPECT_TRUE(manager.patternSprites.empty());
+}
+
+TEST_F(HintPicturesTest, LabelAnswersLeaveThePlayersDialsAlone) {
+    const Map section{{"labels", List{Map{}, Map{}, Map{{"needFlagID", 5}}}}};
+    const auto read = [](const SpritePtr& picture) {
+        std::string text;
+        for (std::size_t i = 0; i < picture->getChildren().size(); ++i)
+            text += child<CountUpLabel>(picture, i).getString();
+        return text;
+    };
+    data.setTemporaryFlag("label_7_0", 9);
+    EXPECT_EQ(read(drawAnswer("labelSupplements", section, "Aあ")), "Aあ");
+    EXPECT_EQ(read(drawAnswer("labelSupplements", section, List{setting("label_7_0", 1), setting("label_7_2", 3)})),
+              "103");
+    drawAnswer("labelSupplements", section, List{setting("label_7_0", 1), setting("label_7_0", 2)});
+    EXPECT_EQ(stored("label_7_0") + stored("label_7_2"), "9");
+}
+
+TEST_F(HintPicturesTest, InputAnswersAreReplayedAndHeardOnlyWhenEnlarged) {
+    addPictures({"one", "ten", "crank"});
+    Map section{{"animateSupplements", Map{{"1", "one"}, {"10", "ten"}}}, {"playSE", "p.mp3"}, {"duration", 0.4f}};
+    const auto preview = drawAnswer("useInput", section, "A1", ShowType::AnswerPreview);
+    for (int round = 0; round < 2; ++round) {
+        wait(1.2);
+        EXPECT_EQ(preview->getChildByName("ten")->getOpacity(), 255);
+        wait(0.9);
+        EXPECT_EQ(preview->getChildByName("ten")->getOpacity(), 0);
+        EXPECT_EQ(preview->getChildByName("one")->getOpacity(), 255);
+        wait(1.7);
+    }
+    EXPECT_TRUE(sounds.take().empty());
+
+    section.set("addType", 2);
+    drawAnswer("useInput", section, "A1");
+    wait(20);
+    EXPECT_EQ(sounds.take().size(), 2u) << "pictures that fade away are entered once";
+
+    const auto crank = drawAnswer(
+        "useInputRotate", {{"duration", 0.5f}, {"supplement", Map{{"name", "crank"}, {"angles", List{40, -40}}}}}, "1");
+    wait(1.5);
+    EXPECT_NEAR(child(crank, 0).getRotation(), -40, 1);
+}
+
+TEST_F(HintPicturesTest, HintForcesFlagsForItsDrawingAlone) {
+    addPictures({"lit", "open", "drawer_0.png", "drawer_1.png"});
+    installBack({{"supplements_temporary", List{Map{{"name", "lit"}, {"key", "lamp"}, {"value", 1}}}},
+                 {"supplements_other", List{Map{{"name", "open"}, {"key", "door"}, {"value", 1}}}},
+                 {"switchSprites", Map{{"sprites", List{Map{{"name", "drawer"}, {"temporaryFlagKey", "drawer"}}}}}}});
+    data.setTemporaryFlag("lamp", 5);
+    data.setOtherFlag("seen", 1);
+    const auto saved = readSave("otherFlagData.plist");
+    std::filesystem::remove(EscapeDataManager::getInstance().getTitleDataDirWithFile("otherFlagData.plist"));
+
+    const Map first{{"id", 7},
+                    {"shelfIndex", 0},
+                    {"setTemporaryFlag", setting("lamp", 1)},
+                    {"setOtherFlags", List{setting("door", 1), setting("seen", 2)}}};
+    const Map second{{"id", 7}, {"shelfID", 4}, {"setTemporaryFlags", List{setting("lamp", 2), setting("drawer", 0)}}};
+    const auto picture = drawHint({{"backs", List{first, second}}});
+
+    EXPECT_THAT(childNames(child(picture, 0)), ElementsAre("lit", "open", "drawer"));
+    EXPECT_TRUE(shows(*child(picture, 0).getChildByName<Sprite>("drawer"), "drawer_1.png"));
+    EXPECT_THAT(childNames(child(picture, 1)), ElementsAre("open", "drawer"));
+    EXPECT_EQ(stored("lamp") + stored("drawer"), "50");
+    EXPECT_TRUE(readSave("otherFlagData.plist").isNull()) << "nothing was written";
+    data.saveOtherFlagData();
+    EXPECT_EQ(readSave("otherFlagData.plist"), saved);
+}
+
+TEST_F(HintPicturesTest, ViewsFillTheCornersInReadingOrder) {
+    const std::pair<int, std::vector<Vec2>> cases[] = {
+        {2, {{150, 675}, {450, 225}}},
+        {3, {{150, 675}, {450, 675}, {150, 225}}},
+        {5, {{150, 675}, {450, 675}, {150, 225}, {450, 225}}},
+    };
+    for (const auto& [count, centers] : cases) {
+        List entries{Map{{"id", 0}}, Map{{"fileName", "missing.png"}}};
+        for (int i = 0; i < count; ++i)
+            entries.push_back(Map{{"id", 7}});
+        const auto picture = drawHint({{"backs", entries}});
+        ASSERT_EQ(picture->getChildren().size(), centers.size() + 1);
+        for (std::size_t i = 0; i < centers.size(); ++i)
+            EXPECT_THAT(child(picture, i).getPosition(), isAt(centers[i].x, centers[i].y));
+    }
+    EXPECT_EQ(drawHint({{"text", "only words"}, {"useItemID", 3}})->getContentSize(), Size{});
+}
+
+TEST_F(HintPicturesTest, ItemsAreMountedAndTurnedToTheirAngle) {
+    for (const auto& [angle, name] : {std::pair{Variant(), "box.png"}, {1, "box_side.png"}, {2, "box.png"}}) {
+        const auto card = drawHint({{"id", 3}, {"onItem", true}, {"angle", angle}});
+        EXPECT_EQ(card->getContentSize(), (Size{100, 150}));
+        EXPECT_THAT(childNames(*card), ElementsAre(name));
+    }
+}
+
+TEST_F(HintPicturesTest, MarksStandWhereTheRecordSays) {
+    const auto pointed =
+        drawHint({{"id", 7}, {"x", 0.5f}, {"y", 0.5f}, {"direction", 3}, {"x_1", 0.1f}, {"x_3", 0.9f}});
+    ASSERT_THAT(childNames(*pointed), ElementsAre("finger", "finger"));
+    EXPECT_THAT(child(pointed, 0).getPosition(), isAt(360, 390));
+    EXPECT_THAT(child(pointed, 1).getPosition(), isAt(120, 60));
+    EXPECT_TRUE(drawHint({{"id", 7}, {"x", 0.5f}, {"vec", List{}}})->getChildren().empty());
+
+    const Map record{{"backs", List{Map{{"id", 7}, {"vec", List{Map{}}}}}}, {"useItemID", 3}, {"text", "..."}};
+    EXPECT_EQ(drawHint(record)->getChildren().size(), 2u);
+    const auto preview = drawHint(record, ShowType::HintPreview);
+    EXPECT_THAT(child(preview, 0).getPosition(), isAt(534, 6)) << "the comment mark";
+    EXPECT_THAT(child(preview, 2).getPosition(), isAt(71, 754)) << "the badge, above the finger";
+    EXPECT_TRUE(shows(dynamic_cast<Sprite&>(*child(preview, 2).getChildren().at(0)), "box.png"));
+}
+
+} // namespace
+} // namespace ombrel

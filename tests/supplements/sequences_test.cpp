@@ -1,0 +1,119 @@
+// What plays out under the touch blocker: input steps and found differences.
+#include <optional>
+#include <tuple>
+
+#include "core/touch_blocker.h"
+#include "interaction/answer_manager.h"
+#include "supplements/supplements_manager.h"
+#include "support/stage_test.h"
+
+namespace ombrel {
+namespace {
+
+using testing::ElementsAre;
+
+class SequencesTest : public StageTest {
+protected:
+    static bool isBlocked() { return scene().getChildByName(kTouchBlockerName) != nullptr; }
+    int opacityOf(const std::string& name) const { return view->getChildByName(name)->getOpacity(); }
+
+    CompletionCallback note() {
+        result.reset();
+        return [this](bool value) {
+            EXPECT_FALSE(isBlocked());
+            result = value;
+        };
+    }
+
+    void installDifference(const Map& pictures) {
+        install({.minigame = {{"startFlagID", 100},
+                              {"mystery", Map{{"1", Map{{"enFlagID", 101}, {"supplements", Map{{"1", pictures}}}}}}}}});
+        data.loadMysteryMap();
+    }
+
+    SupplementsManager& manager = SupplementsManager::getInstance();
+    std::optional<bool> result;
+};
+
+TEST_F(SequencesTest, FlashInvertsItsPicturesForAMoment) {
+    addPictures({"sup_7_0.png", "glow"});
+    const Map section{{"sprites", List{Map{{"flashName", "glow"}}}}, {"duration", 0.5f}, {"playSE", "p.mp3"}};
+    manager.addSupplementToCenter(*view, "sup_7_0.png", false, true);
+    manager.animateSupplement(*view, SupAnimateType::Flash, 7, 0, section, note());
+    wait(0.4);
+    EXPECT_TRUE(isBlocked());
+    EXPECT_EQ(std::pair(opacityOf("sup_7_0.png"), opacityOf("glow")), std::pair(0, 255));
+    wait(0.2);
+    EXPECT_EQ(std::pair(opacityOf("sup_7_0.png"), opacityOf("glow")), std::pair(255, 0));
+    EXPECT_EQ(result, true);
+    EXPECT_THAT(sounds.take(), ElementsAre("p.mp3"));
+}
+
+TEST_F(SequencesTest, EveryStepReportsAndUnblocksEvenWhenItsViewGoes) {
+    const Map listed{{"sprites", List{Map{{"flashName", "missing"}}, Map{{"needFlagID", 5}}}}};
+    const Map handle{{"supplement", Map{{"name", "missing"}, {"angles", List{30}}}}};
+    const std::tuple<SupAnimateType, Map, int, bool> cases[] = {
+        {SupAnimateType::Flash, listed, 0, true},   {SupAnimateType::Fade, listed, 0, true},
+        {SupAnimateType::Flash, listed, 1, false},  {SupAnimateType::Fade, listed, 2, false},
+        {SupAnimateType::Flash, listed, -1, false}, {SupAnimateType::Flash, {}, 3, true},
+        {SupAnimateType::Rotate, handle, 0, true},  {SupAnimateType::Rotate, handle, 1, false},
+    };
+    for (int row = 0; const auto& [type, section, step, runs] : cases) {
+        manager.animateSupplement(*view, type, 7, step, section, note());
+        wait(0.5);
+        EXPECT_EQ(result, runs) << "row " << row++;
+    }
+
+    addPictures({"sup_7_0.png"});
+    manager.animateSupplement(*view, SupAnimateType::Flash, 7, 0, listed, note());
+    view->removeFromParent();
+    view.reset();
+    wait(0.5);
+    EXPECT_EQ(result, true);
+}
+
+TEST_F(SequencesTest, DifferenceIsFoundOnceAndMarkedFromThenOn) {
+    addPictures({"vase", "glint", "ring"});
+    installDifference({{"name", "vase"}, {"flashName", "glint"}, {"correctName", "ring"}, {"zOrder", 3.7f}});
+    manager.addMysterySup(*view, false, 1, ShowType::Play);
+    EXPECT_TRUE(view->getChildren().empty()) << "not before the mini game";
+    data.setEnableFlag(100);
+    manager.addMysterySup(*view, false, 1, ShowType::Play);
+
+    auto& answers = AnswerManager::getInstance();
+    manager.correctAction(*view, false, 1, note());
+    EXPECT_THAT(sounds.take(), ElementsAre("pinpon.mp3"));
+    wait(1.2);
+    EXPECT_TRUE(isBlocked());
+    wait(0.2);
+    EXPECT_EQ(result, false);
+    EXPECT_THAT(childNames(*view), ElementsAre("vase", "ring"));
+    EXPECT_EQ(view->getChildByName("ring")->getLocalZOrder(), 3);
+    EXPECT_TRUE(answers.getFoundMystery());
+    EXPECT_FALSE(data.getEnableFlagWithFlagID(101));
+
+    data.setEnableFlag(101);
+    manager.correctAction(*view, false, 1, note());
+    wait(1.1);
+    EXPECT_EQ(result, true);
+    EXPECT_TRUE(sounds.take().empty());
+    EXPECT_THAT(answers.queuedFlagIDs, ElementsAre(101));
+
+    view->removeAllChildren();
+    manager.addMysterySup(*view, false, 1, ShowType::Play);
+    EXPECT_EQ(view->getChildren().size(), 2u);
+}
+
+TEST_F(SequencesTest, DifferenceNeedsTheFlagOfItsDrawing) {
+    addPictures({"vase"});
+    installDifference({{"name", "vase"}, {"needTemporaryFlag", setting("lamp", 1)}});
+    data.setEnableFlag(100);
+    data.setTemporaryFlag("lamp", 1);
+    manager.addMysterySup(*view, false, 1, ShowType::Photo);
+    EXPECT_TRUE(view->getChildren().empty());
+    manager.addMysterySup(*view, false, 1, ShowType::Play);
+    EXPECT_THAT(childNames(*view), ElementsAre("vase"));
+}
+
+} // namespace
+} // namespace ombrel

@@ -1,0 +1,264 @@
+// Building backs and items from their records: gates, order, live lists, particles and overlays.
+#include <cmath>
+
+#include "core/debug_manager.h"
+#include "engine/scene/clipping_node.h"
+#include "engine/scene/particle_system.h"
+#include "engine/text/label.h"
+#include "sprites/changing_sprite.h"
+#include "sprites/count_up_label.h"
+#include "sprites/slider_sprite.h"
+#include "sprites/switch_sprite.h"
+#include "supplements/supplements_manager.h"
+#include "support/stage_test.h"
+
+namespace ombrel {
+namespace {
+
+using testing::ElementsAre;
+
+class ViewsTest : public StageTest {
+protected:
+    /// Draws the record afresh as back 7.
+    void build(const Map& record, ShowType showType = ShowType::Play) {
+        install({.backs = {{"7", record}}});
+        view->removeAllChildren();
+        manager.addSupplementToMain(*view, 7, true, showType);
+    }
+
+    SupplementsManager& manager = SupplementsManager::getInstance();
+};
+
+TEST_F(ViewsTest, GateTestsEveryKindOfCondition) {
+    data.setEnableFlag(1);
+    data.setEnableFlag(2.5f);
+    data.setTemporaryFlag("lamp", 2);
+    data.setOtherFlag("door", 1);
+    data.setShowingAngle(3);
+    const std::pair<Map, bool> cases[] = {
+        {{{"needFlagIDs", List{}}}, true},
+        {{{"needFlagID", 1}, {"needFlagIDs", List{2.5f}}}, true},
+        {{{"needFlagID", 1}, {"needFlagIDs", List{2}}}, false},
+        {{{"needFlagID", 0}}, false},
+        {{{"needAngle", 3}}, true},
+        {{{"needAngle", 0}}, false},
+        {{{"removeFlagID", 1}}, false},
+        {{{"removeFlagID", 1}, {"removeFlagIDs", List{9}}}, true},
+        {{{"removeFlagIDs", List{1, 2.5f}}}, false},
+        {{{"needTemporaryFlag", setting("lamp", 2)}, {"needOtherFlag", setting("door", 1)}}, true},
+        {{{"needTemporaryFlag", setting("lamp", 1)}}, false},
+        {{{"needTemporaryFlags", List{setting("lamp", 2), setting("unset", 1)}}}, false},
+        {{{"needOtherFlag", setting("lamp", 2)}}, false},
+        {{{"needOtherFlags", List{setting("door", 1), setting("unset", 0)}}}, true},
+        {{{"needOtherFlags", List{setting("door", 0)}}}, false},
+    };
+    for (int row = 0; const auto& [entry, passes] : cases)
+        EXPECT_EQ(manager.checkAddable(entry), passes) << "row " << row++;
+
+    manager.setIgnoreValueForSingleTag(1.0f);
+    EXPECT_FALSE(manager.checkAddable({{"needFlagID", 1}}));
+    EXPECT_TRUE(manager.checkAddable({{"removeFlagID", 1}}));
+}
+
+TEST_F(ViewsTest, FlagPicturesLieInTheOrderOfProgress) {
+    addPictures({"base", "cover", "under", "taken", "early", "half", "late", "unset"});
+    for (const float flag : {2.0f, 2.5f, 10.0f})
+        data.setEnableFlag(flag);
+    build({{"supplements", Map{{"0", List{"cover", "base", "missing", "taken"}},
+                               {"10", List{"late", "under"}},
+                               {"2", List{"early"}},
+                               {"2.5", List{"half"}},
+                               {"3", List{"unset"}},
+                               {"-1", List{"unset"}}}},
+           {"supplements_remove", Map{{"2", List{"taken"}}, {"0", List{"base"}}}},
+           {"coverNames", List{"cover"}},
+           {"zOrders", List{setting("under", -1)}}});
+    EXPECT_THAT(childNames(*view), ElementsAre("under", "base", "early", "half", "late", "cover"));
+    EXPECT_EQ(view->getChildByName("base")->getBoundingBox(), (Rect{{}, kView}));
+}
+
+TEST_F(ViewsTest, PhotoShowsTheNamedFlagsOfItsMoment) {
+    addPictures({"lit", "open", "gauge_0.png", "gauge_2.png"});
+    const Map record{
+        {"supplements_temporary",
+         List{Map{{"name", "lit"}, {"key", "lamp"}, {"value", 1}},
+              Map{{"name", "gauge"}, {"key", "level"}, {"values", List{2}}, {"dynamic", true}}}},
+        {"supplements_other", List{Map{{"name", "open"}, {"key", "door"}, {"value", 1}, {"zOrder", -2.7f}}}}};
+    data.setTemporaryFlag("lamp", 1);
+    data.setOtherFlag("door", 1);
+    data.addPhotoID(7, PhotoType::Camera);
+    data.setTemporaryFlag("lamp", 0);
+    data.setTemporaryFlag("level", 2);
+    data.setOtherFlag("door", 0);
+
+    build(record);
+    EXPECT_THAT(childNames(*view), ElementsAre("gauge_2.png"));
+    build(record, ShowType::Photo);
+    EXPECT_THAT(childNames(*view), ElementsAre("open", "lit"));
+}
+
+TEST_F(ViewsTest, AnchoredAndClippedPicturesMindTheirGates) {
+    addPictures({"free", "mask", "fish", "peg_1.png"});
+    const Map refused{{"name", "fish"}, {"needFlagID", 5}, {"clipName", "lost mask"}};
+    build({{"supplements_custom", List{Map{{"name", "free"}}, refused}},
+           {"anchorSprites", Map{{"name", "peg"}, {"sprites", List{refused, Map{}}}}},
+           {"clippingNodes", List{Map{{"name", "mask"}, {"supplements", List{refused, Map{{"name", "fish"}}}}}}}});
+    EXPECT_THAT(childNames(*view), ElementsAre("free", "lost mask", "peg_1.png", "mask"));
+    EXPECT_TRUE(view->getChildByName("lost mask")->getChildren().empty());
+    EXPECT_THAT(childNames(*view->getChildByName<ClippingNode>("mask")), ElementsAre("fish"));
+}
+
+TEST_F(ViewsTest, OnlyPlayReplacesTheLiveParts) {
+    addPictures({"reel_0_0.png", "peg"});
+    const Map one{{"sprites", List{Map{{"name", "peg"}}}}};
+    const Map record{{"switchSprites", one},
+                     {"rotateSprites", one},
+                     {"sliderSprites", one},
+                     {"orderSprites", one},
+                     {"dragSprites", one},
+                     {"labelSupplements", Map{{"labels", List{Map{}}}}},
+                     {"changingSprites", Map{{"name", "reel"}, {"sprites", List{Map{{"indexs", List{0}}}}}}}};
+    const auto countLive = [&] {
+        return manager.switchSprites.size() + manager.rotateSprites.size() + manager.sliderSprites.size() +
+               manager.orderSprites.size() + manager.dragSprites.size() + manager.countUpLabels.size() +
+               manager.changingSprites.size();
+    };
+    for (const auto type : {ShowType::Photo, ShowType::Hint, ShowType::Answer}) {
+        build(record, type);
+        EXPECT_EQ(view->getChildren().size(), 7u);
+        EXPECT_EQ(countLive(), 0u);
+        EXPECT_EQ(stored("switch_peg") + stored("order_peg"), "");
+    }
+    build(record);
+    build({}, ShowType::Photo);
+    manager.addSupplementToMain(*view, 7);
+    EXPECT_EQ(countLive(), 7u);
+    build({});
+    EXPECT_EQ(countLive(), 0u);
+}
+
+TEST_F(ViewsTest, SectionsLendTheirSettingsToTheirParts) {
+    addPictures({"reel_0_0.png"});
+    build(
+        {{"sliderSprites", Map{{"sprites", List{Map{}}}, {"duration", 0.5f}, {"playSE", "slide"}}},
+         {"switchSprites", Map{{"sprites", List{Map{{"playSE", "own"}}, Map{}}}, {"playSE", "lent"}}},
+         {"rotateSprites", Map{{"sprites", List{Map{}}}, {"needFlagID", 5}}},
+         {"labelSupplements",
+          Map{{"textColor", "FF0000"}, {"labels", List{Map{{"needFlagID", 5}}, Map{}, Map{{"textColor", "0000FF"}}}}}},
+         {"changingSprites",
+          Map{{"name", "reel"}, {"startFlags", List{5}}, {"sprites", List{Map{{"indexs", List{0}}, {"x", 0.25f}}}}}}});
+
+    EXPECT_EQ(manager.sliderSprites.at(0)->getDuration(), 0.5f);
+    EXPECT_EQ(manager.switchSprites.at(0)->getPlaySE() + manager.switchSprites.at(1)->getPlaySE(), "ownlent");
+    EXPECT_TRUE(manager.rotateSprites.empty());
+    EXPECT_EQ(manager.countUpLabels.at(0)->getTemporaryKey(), "label_7_1");
+    EXPECT_EQ(manager.countUpLabels.at(0)->getTextColor().rgb(), colors::kRed);
+    EXPECT_EQ(manager.countUpLabels.at(1)->getTextColor().rgb(), colors::kBlue);
+    EXPECT_TRUE(manager.changingSprites.at(0)->getStoped());
+    EXPECT_THAT(manager.changingSprites.at(0)->getPosition(), isAt(150, 0));
+}
+
+TEST_F(ViewsTest, ItemBoxLeavesAnOpenCloseUpAlive) {
+    addPictures({"box.png", "front", "side"});
+    install({.items = {{"3", Map{{"name", "box.png"},
+                                 {"supplements", Map{{"0", List{"front"}}, {"1", List{"side"}}}},
+                                 {"switchSprites", Map{{"sprites", List{Map{{"name", "latch"}}}}}}}}}});
+    manager.addSupplementToPopUp(*view, 3, 1, true, ShowType::Play);
+    EXPECT_THAT(childNames(*view), ElementsAre("side", "latch"));
+
+    EXPECT_THAT(childNames(*manager.createItemBox(3)), ElementsAre("front", "latch"));
+    EXPECT_EQ(manager.switchSpritesOnPopUp.at(0)->getParent(), view.get());
+    EXPECT_TRUE(manager.switchSprites.empty());
+    EXPECT_FALSE(manager.createItemBox(4));
+}
+
+TEST_F(ViewsTest, RecordsOfTheWrongShapeDrawWithoutHarm) {
+    const Variant oddities[] = {7, "text", List{-1, "x", List{}, Map{}}, Map{{"0", 1}}};
+    for (const auto& odd : oddities) {
+        Map section;
+        for (const auto* key : {"sprites", "labels", "supplement", "animateSupplements", "startPoses", "clipName"})
+            section.set(key, odd);
+        section.set("answer", solved(odd));
+        for (const Variant& value : {odd, Variant(section)}) {
+            Map record;
+            for (const auto* key :
+                 {"supplements", "supplements_temporary", "supplements_other", "supplements_custom", "anchorSprites",
+                  "clippingNodes", "labelSupplements", "switchSprites", "rotateSprites", "changingSprites", "useInput",
+                  "useInputRotate", "orderSprites", "dragSprites", "sliderSprites", "spine", "particles", "pattern"})
+                record.set(key, value);
+            for (const auto type : {ShowType::Play, ShowType::Answer}) {
+                build(record, type);
+                manager.addPatternSprite(*view, false, record, type);
+                wait(2);
+                for (const auto& child : view->getChildren())
+                    EXPECT_TRUE(std::isfinite(child->getScale() + child->getPosition().length()));
+            }
+        }
+    }
+}
+
+TEST_F(ViewsTest, ParticleRecordsOverrideTheirEmitterInTheViewsMeasures) {
+    installFile("embers.plist", Map{{"maxParticles", 20}, {"speed", 5}, {"angle", 90}, {"startColorRed", 0.25f}});
+    const Map record{
+        {"name", "embers.plist"}, {"x", 0.5f},         {"y", 0.1f},         {"zOrder", 3},       {"max", 50},
+        {"speed", 0.1f},          {"gravity_x", 0.0f}, {"gravity_y", 0.5f}, {"startColorRed", 1}};
+    Map batched = record;
+    batched.set("texture", "spark.png");
+    Map disabled = record;
+    disabled.set("disableFlagID", 4);
+    data.setEnableFlag(4);
+    const Map back{{"particles", List{record, batched, disabled, Map{{"name", "missing.plist"}}}}};
+
+    build(back);
+    ASSERT_EQ(manager.particles.size(), 2u);
+    const auto& emitter = manager.particles[0]->getEmitter();
+    EXPECT_THAT(manager.particles[0]->getPosition(), isAt(300, 90));
+    EXPECT_EQ(emitter.totalParticles, 50);
+    EXPECT_FLOAT_EQ(emitter.speed.value, 60);
+    EXPECT_THAT(emitter.gravity, isAt(0, -450));
+    EXPECT_EQ(emitter.angle.value, 90);
+    EXPECT_EQ(emitter.startColor.value.r, 0.25f) << "a colour needs its alpha";
+    EXPECT_EQ(manager.particles[0]->getParent(), view.get());
+    EXPECT_EQ(dynamic_cast<ParticleBatch&>(*manager.particles[1]->getParent()).getLocalZOrder(), 3);
+
+    const auto live = manager.particles;
+    build(back, ShowType::Photo);
+    EXPECT_EQ(manager.particles, live);
+}
+
+TEST_F(ViewsTest, PanelCountsAsShownOnceWhileItIsDue) {
+    install({.panelAds = {{"1", Map{{"needFlags", List{3.5f}}, {"removeFlags", List{9}}}}}});
+    const auto countAfterShowing = [&](int back) {
+        manager.hidePanel();
+        manager.showPanel(*view, back);
+        manager.showPanel(*view, back);
+        return manager.shownPanelIDs.size();
+    };
+    EXPECT_EQ(countAfterShowing(1), 0u);
+    data.setEnableFlag(3);
+    EXPECT_EQ(countAfterShowing(1), 1u);
+    EXPECT_EQ(countAfterShowing(2), 0u);
+    data.setShowingItemID(4);
+    EXPECT_EQ(countAfterShowing(1), 0u);
+    data.setShowingItemID(0);
+    data.setEnableFlag(9);
+    EXPECT_EQ(countAfterShowing(1), 0u);
+}
+
+TEST_F(ViewsTest, OverlaysAreForDeveloperBuilds) {
+    DebugManager::getInstance().init({.environment = BuildEnvironment::Release});
+    manager.showBackName(*view, 1);
+    EXPECT_TRUE(view->getChildren().empty());
+
+    DebugManager::getInstance().init({.environment = BuildEnvironment::Development});
+    manager.showBackName(*view, 1);
+    manager.showBackName(*view, 2);
+    manager.addDebugSprite(*view, {{"x", 0.5f}, {"y", 0.5f}, {"radius", 0.1f}});
+    EXPECT_EQ(view->getChildren().size(), 2u);
+    wait(0.4);
+    EXPECT_THAT(childNames(*view), ElementsAre("debugNameLabel"));
+    EXPECT_EQ(view->getChildByName<Label>("debugNameLabel")->getString(), "back_2");
+}
+
+} // namespace
+} // namespace ombrel
