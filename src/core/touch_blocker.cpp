@@ -3,34 +3,10 @@
 
 #include <utility>
 
+#include "core/completion.h"
 #include "engine/scene/director.h"
-#include "engine/scene/scheduler.h"
 
 namespace ombrel {
-namespace {
-
-/// A callback that is owed exactly one call.
-class OwedCall {
-public:
-    explicit OwedCall(CompletionCallback callback) : callback(std::move(callback)) {}
-    OwedCall(const OwedCall&) = delete;
-    OwedCall& operator=(const OwedCall&) = delete;
-    ~OwedCall() {
-        // Not at once: whoever drops the last reference is busy taking a tree apart.
-        if (callback)
-            Scheduler::getInstance().performInMainThread([owed = std::move(callback)] { owed(false); });
-    }
-
-    void operator()(bool finished) {
-        if (const auto owed = std::exchange(callback, nullptr))
-            owed(finished);
-    }
-
-private:
-    CompletionCallback callback;
-};
-
-} // namespace
 
 std::shared_ptr<Layer> createTouchBlocker() {
     auto blocker = Layer::create();
@@ -53,13 +29,12 @@ std::function<void()> blockTouches() {
 }
 
 CompletionCallback blockTouchesUntil(CompletionCallback done, Node* parent) {
-    const auto owed = std::make_shared<OwedCall>(
+    return exactlyOnce(
         [unblock = parent != nullptr ? blockTouches(*parent) : blockTouches(), done = std::move(done)](bool finished) {
             unblock();
             if (done)
                 done(finished);
         });
-    return [owed](bool finished) { (*owed)(finished); };
 }
 
 } // namespace ombrel
