@@ -26,11 +26,6 @@ Affine snapToPixels(Affine transform, Vec2 screenOrigin, float pixelsPerPoint) {
     return transform;
 }
 
-Color4 tint(Color4 color, Color4 by) {
-    const auto multiply = [](int a, int b) { return static_cast<std::uint8_t>(a * b / 255); };
-    return {multiply(color.r, by.r), multiply(color.g, by.g), multiply(color.b, by.b), multiply(color.a, by.a)};
-}
-
 } // namespace
 
 Label::Label() {
@@ -164,7 +159,7 @@ void Label::draw(Renderer& renderer, const Affine& nodeToWorld) {
     const Affine toWorld = exact ? snapToPixels(nodeToWorld, area.origin, screenDensity) : nodeToWorld;
     for (const auto& piece : picture->pieces) {
         Quad quad = piece.quad;
-        quad.color = tint(quad.color, displayed);
+        quad.color = modulate(quad.color, displayed);
         renderer.drawQuad(toWorld, quad, piece.texture);
     }
 }
