@@ -1,7 +1,10 @@
 // Building backs and items from their records: gates, order, live lists, particles and overlays.
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "core/debug_manager.h"
+#include "data/escape_data_manager.h"
 #include "engine/scene/clipping_node.h"
 #include "engine/scene/particle_system.h"
 #include "engine/text/label.h"
@@ -10,6 +13,7 @@
 #include "sprites/slider_sprite.h"
 #include "sprites/switch_sprite.h"
 #include "supplements/supplements_manager.h"
+#include "support/paths.h"
 #include "support/stage_test.h"
 
 namespace ombrel {
@@ -224,6 +228,22 @@ TEST_F(ViewsTest, ParticleRecordsOverrideTheirEmitterInTheViewsMeasures) {
     const auto live = manager.particles;
     build(back, ShowType::Photo);
     EXPECT_EQ(manager.particles, live);
+}
+
+TEST_F(ViewsTest, SkeletalFigureIsPlacedAndFittedToItsWidth) {
+    const auto folder = installDir() / EscapeDataManager::getInstance().getResourceDir();
+    std::filesystem::copy(resourcesDir() / "kira.png", folder / "page.png");
+    std::ofstream(folder / "cat.atlas") << "page.png\ntail\nbounds:0,0,8,4";
+    std::ofstream(folder / "cat.json") << R"({
+        "bones": [{"name": "root"}],
+        "slots": [{"name": "end", "bone": "root", "attachment": "tail"}],
+        "skins": [{"name": "default", "attachments": {"end": {"tail": {"width": 8, "height": 4}}}}]
+    })";
+
+    build({{"spine", Map{{"name", "cat"}, {"x", 0.25f}, {"width", 0.5f}}}});
+    ASSERT_THAT(childNames(*view), ElementsAre("cat"));
+    EXPECT_THAT(view->getChildByName("cat")->getPosition(), isAt(150, 450));
+    EXPECT_NEAR(view->getChildByName("cat")->getBoundingBox().size.width, 300, 0.1);
 }
 
 TEST_F(ViewsTest, PanelCountsAsShownOnceWhileItIsDue) {
