@@ -7,5 +7,11 @@ pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 
+# For the shared library and its tests; the desktop program links none of it. The JDK is the one that javac belongs to.
+find_package(Java REQUIRED COMPONENTS Development)
+file(REAL_PATH ${Java_JAVAC_EXECUTABLE} javac)
+cmake_path(SET JAVA_HOME NORMALIZE ${javac}/../..)
+find_package(JNI REQUIRED COMPONENTS JVM)
+
 # The system's interpreter, not one from PATH: it is the one that sees the packaged modules.
 find_program(PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)

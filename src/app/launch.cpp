@@ -12,6 +12,7 @@
 #include "engine/audio/audio_player.h"
 #include "engine/base/log.h"
 #include "engine/io/file_system.h"
+#include "engine/scene/scheduler.h"
 #include "host/desktop/system_facts.h"
 #include "platform/native_bridge.h"
 
@@ -88,7 +89,8 @@ int play(int argc, const char* const* argv,
         return *status;
     try {
         setUpDevice(options, makeHost(options));
-        AudioPlayer::getInstance().openDevice();
+        // With the first frame, so that a launch that fails is not buried under the sound system's messages.
+        Scheduler::getInstance().performInMainThread([] { AudioPlayer::getInstance().openDevice(); });
         const int status = AppDelegate(options.size).run();
         AudioPlayer::getInstance().closeDevice();
         return status;

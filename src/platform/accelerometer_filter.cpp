@@ -27,7 +27,7 @@ double AccelerometerFilter::getSignificance(const Acceleration& sample) const {
     return std::clamp(change / kNoiseStep - 1, 0.0, 1.0);
 }
 
-LowpassFilter::LowpassFilter(double rate, double cutoff) {
+void LowpassFilter::initWithSampleRate(double rate, double cutoff) {
     filterFactor = (1 / rate) / (1 / rate + 1 / cutoff);
 }
 
@@ -39,7 +39,7 @@ void LowpassFilter::addAcceleration(const Acceleration& sample) {
     z = factor * sample.z + (1 - factor) * z;
 }
 
-HighpassFilter::HighpassFilter(double rate, double cutoff) {
+void HighpassFilter::initWithSampleRate(double rate, double cutoff) {
     filterFactor = (1 / cutoff) / (1 / rate + 1 / cutoff);
 }
 

@@ -28,15 +28,17 @@ protected:
 
 class LowpassFilter final : public AccelerometerFilter {
 public:
-    LowpassFilter(double rate, double cutoff);
+    LowpassFilter(double rate, double cutoff) { initWithSampleRate(rate, cutoff); }
 
+    void initWithSampleRate(double rate, double cutoff);
     void addAcceleration(const Acceleration& sample) override;
 };
 
 class HighpassFilter final : public AccelerometerFilter {
 public:
-    HighpassFilter(double rate, double cutoff);
+    HighpassFilter(double rate, double cutoff) { initWithSampleRate(rate, cutoff); }
 
+    void initWithSampleRate(double rate, double cutoff);
     void addAcceleration(const Acceleration& sample) override;
 
 private:

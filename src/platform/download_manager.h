@@ -17,6 +17,8 @@ public:
 
     static DownloadManager& getInstance() { return immortal<DownloadManager>(); }
 
+    /// Back to idle.
+    void init() { download.reset(); }
     /// Replaces a download that is under way. The callbacks come on the main thread, and any of them may be empty.
     void startDownload(const std::string& url, OnData onData, Download::Progress onProgress, OnError onError);
     /// No callback comes afterwards.

@@ -60,14 +60,21 @@ bool unpack(const std::unique_ptr<ZipReader>& archive, const std::string& output
         return false;
     }
     auto& files = FileSystem::getInstance();
-    return files.createDirectory(outputDir) && std::ranges::all_of(entries, [&](const ZipEntry& entry) {
-               OMBREL_LOG("ダウンロードしたzipファイルは%s", entry.name.c_str());
-               const std::string path = pathIn(outputDir, entry.name);
-               if (entry.kind == ZipEntry::Kind::Folder)
-                   return files.createDirectory(path);
-               auto bytes = archive->read(entry);
-               return bytes && write(path, std::move(*bytes));
-           });
+    if (!files.isDirectoryExist(outputDir)) {
+        OMBREL_LOG("出力先がないので、生成しておきます。%s", outputDir.c_str());
+        if (!files.createDirectory(outputDir))
+            return false;
+    }
+    return std::ranges::all_of(entries, [&](const ZipEntry& entry) {
+        OMBREL_LOG("ダウンロードしたzipファイルは%s", entry.name.c_str());
+        const std::string path = pathIn(outputDir, entry.name);
+        if (entry.kind == ZipEntry::Kind::Folder) {
+            OMBREL_LOG("ディレクトリを作成する");
+            return files.createDirectory(path);
+        }
+        auto bytes = archive->read(entry);
+        return bytes && write(path, std::move(*bytes));
+    });
 }
 
 bool writeTimed(const std::string& path, const std::string& bytes) {

@@ -22,7 +22,7 @@ RewardMovieManager& RewardMovieManager::sharedManager() {
     return immortal<RewardMovieManager>();
 }
 
-RewardMovieManager::RewardMovieManager() {
+void RewardMovieManager::init() {
     OMBREL_LOG("RewardMovieManagerを初期化");
 }
 

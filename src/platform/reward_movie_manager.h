@@ -19,7 +19,8 @@ class RewardMovieManager final : public AdmobRewardBridgeDelegate {
 public:
     static RewardMovieManager& sharedManager();
 
-    RewardMovieManager();
+    RewardMovieManager() { init(); }
+    void init();
 
     /// Loads the first video. Each later one is asked for when the one before it closes.
     void loading();

@@ -34,7 +34,7 @@ ShakeGestureManager& ShakeGestureManager::getInstance() {
     return immortal<ShakeGestureManager>();
 }
 
-ShakeGestureManager::ShakeGestureManager() {
+void ShakeGestureManager::init() {
     OMBREL_LOG("ShakeGestureManagerを初期化");
     addNotification();
 }

@@ -12,7 +12,7 @@ class ShakeGestureManager {
 public:
     static ShakeGestureManager& getInstance();
 
-    ShakeGestureManager();
+    ShakeGestureManager() { init(); }
 
     /// Switches the accelerometer on.
     void startShakeGesture();
@@ -23,6 +23,7 @@ public:
     bool analyzeShake(double x, double y, double z);
 
 private:
+    void init();
     void addNotification();
     void onAcceleration(const Acceleration& sample);
 

@@ -1,0 +1,107 @@
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+#include <gmock/gmock.h>
+
+#include "app/app_delegate.h"
+#include "app/launch.h"
+#include "core/common.h"
+#include "core/events.h"
+#include "engine/base/format.h"
+#include "engine/io/file_system.h"
+#include "engine/scene/director.h"
+#include "platform/interstitial_manager.h"
+#include "platform/native_bridge.h"
+#include "screens/corporation_scene.h"
+#include "support/engine_test.h"
+#include "support/host_recorder.h"
+#include "support/paths.h"
+
+namespace ombrel {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class LaunchTest : public EngineTest {
+protected:
+    std::optional<int> parse(std::vector<const char*> arguments) {
+        arguments.insert(arguments.begin(), "ombrel");
+        CLI::App command;
+        return parseCommandLine(command, options, static_cast<int>(arguments.size()), arguments.data());
+    }
+
+    void setUp() { setUpDevice(options, std::make_shared<DesktopHost>(getHostOptions(options))); }
+
+    LaunchOptions options{.resources = scratchDir()};
+    Director& director = Director::getInstance();
+    AppDelegate app{kWindow};
+};
+
+TEST_F(LaunchTest, WithoutAnyResourcesItStillStartsTheServicesAndReachesTheSplash) {
+    HostRecorder host;
+    FileSystem::getInstance().setResourceRoot(scratchDir());
+    const auto view = View::openWithoutRenderer({300, 500});
+    director.setView(view);
+    ASSERT_TRUE(app.didFinishLaunching());
+    EXPECT_EQ(director.getView(), view);
+    EXPECT_EQ(director.getWinSize(), (Size{300, 500}));
+
+    auto calls = host.getCallNames();
+    EXPECT_THAT(calls, testing::Contains("FireBaseBridge.setUserID"));
+    calls.resize(5);
+    EXPECT_THAT(calls, ElementsAre("NotificationBridge.cancelAllLocalNotification", "FireBaseBridge.setUpFirebase",
+                                   "FireBaseBridge.initRemoteConfig", "FireBaseBridge.checkConnected",
+                                   "FireBaseBridge.loadingTimestamp"));
+    frame();
+    EXPECT_TRUE(std::dynamic_pointer_cast<CorporationScene>(scene().getChildren().at(0)));
+}
+
+TEST_F(LaunchTest, TheBackgroundStopsTheFramesAndTheForegroundOffersTheAd) {
+    HostRecorder host;
+    std::vector<std::string> heard;
+    for (const std::string name : {events::kDidEnterBackground, events::kWillEnterForeground})
+        scene().addEventListener(name, [&, name](const Variant&) {
+            heard.push_back(name + (director.isFrameLoopStopped() ? " stopped" : " running"));
+        });
+    InterstitialManager::getInstance().allowShowAOA();
+    app.didEnterBackground();
+    app.willEnterForeground();
+    frame();
+    EXPECT_THAT(heard, ElementsAre("didenterforeground stopped", "willenterforeground running"));
+    EXPECT_THAT(host.getCallNames(), ElementsAre("InterstitialBridge.loadAppOpen"));
+}
+
+TEST_F(LaunchTest, TheOptionsMakeTheDevice) {
+    setenv("XDG_DATA_HOME", (scratchDir() / "home").c_str(), 1);
+    ASSERT_EQ(parse({"--lang", "zh-TW", "--size", "768x1024", "--tablet"}), std::nullopt);
+    setUp();
+    EXPECT_EQ(options.size, (Size{768, 1024}));
+    EXPECT_TRUE(NativeBridge::isTablet());
+    EXPECT_EQ(Application::getCurrentLanguage(), Language::Chinese);
+    EXPECT_EQ(Common::getLocalizeCode(), "tw");
+    EXPECT_EQ(FileSystem::getInstance().getWritablePath(), scratchDir() / "home/ombrel/");
+}
+
+TEST_F(LaunchTest, ABadOptionEndsTheProgramWithOneLine) {
+    const std::vector<std::vector<const char*>> cases{
+        {"--size", "540"}, {"--size", "0x0"}, {"--size", "540x99999"}, {"--size", "540x1080x"},
+        {"--lang", "%s"},  {"--fast"},        {"--data-dir"}};
+    for (const auto& arguments : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(parse(arguments), 2);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::MatchesRegex(format("[^\n]*%s[^\n]*\n", arguments[0])));
+    }
+}
+
+TEST_F(LaunchTest, AnUnusableFolderIsNamedBeforeAnythingStarts) {
+    options.dataDir = "/dev/null/data";
+    EXPECT_THAT([this] { setUp(); }, ThrowsMessage<std::runtime_error>(HasSubstr("/dev/null/data")));
+    options.resources = scratchDir() / "nowhere";
+    EXPECT_THAT([this] { setUp(); }, ThrowsMessage<std::runtime_error>(HasSubstr("nowhere")));
+}
+
+} // namespace
+} // namespace ombrel
