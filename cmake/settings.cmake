@@ -39,7 +39,6 @@ file(CONFIGURE OUTPUT ${OMBREL_GENERATED}/core/build_settings.h @ONLY CONTENT [[
 namespace ombrel::settings {
 
 inline constexpr int kEnvironment = @OMBREL_ENVIRONMENT@;
-inline constexpr char kAppVersion[] = "@PROJECT_VERSION@";
 @text_settings@
 } // namespace ombrel::settings
 ]])

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <array>
 
-#include "core/build_settings.h"
 #include "core/common.h"
 #include "core/user_data_manager.h"
 #include "data/data_manager.h"
+#include "engine/application.h"
 #include "engine/base/log.h"
 #include "platform/firebase_bridge.h"
 
@@ -84,14 +84,14 @@ void AnalyticsManager::sendFirebaseAnalyticsWithNameForDebug(const std::string& 
 std::string AnalyticsManager::getInstallVersion() {
     auto& userData = UserDataManager::getInstance();
     if (userData.getValue(kInstallVersionKey).asString().empty()) {
-        userData.setValue(kInstallVersionKey, settings::kAppVersion);
-        OMBREL_LOG("インストールしたバージョンを保存:%s", settings::kAppVersion);
+        userData.setValue(kInstallVersionKey, Application::getVersion());
+        OMBREL_LOG("インストールしたバージョンを保存:%s", Application::getVersion().c_str());
     }
     return userData.getValue(kInstallVersionKey).asString();
 }
 
 bool AnalyticsManager::isNewUser() {
-    return getInstallVersion() == settings::kAppVersion;
+    return getInstallVersion() == Application::getVersion();
 }
 
 std::string AnalyticsManager::produceEvent(AnalyticsKeyType key) {
