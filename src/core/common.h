@@ -31,7 +31,7 @@ struct AtlasPage {
     std::string picture;
 };
 
-/// Main thread only, apart from the text and date functions. Wherever a function object is taken, it may be empty.
+/// Main thread only, apart from the timers, texts and dates. Wherever a function object is taken, it may be empty.
 class Common {
 public:
     using Step = std::function<void()>;

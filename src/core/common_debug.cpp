@@ -22,8 +22,9 @@ void runIf(bool condition, const Common::Step& step) {
         step();
 }
 
+/// Each thread has timers of its own, because the workers that unpack archives time themselves too.
 double& startOfTimer(const std::string& name) {
-    static std::map<std::string, double> starts;
+    thread_local std::map<std::string, double> starts;
     return starts[name];
 }
 
