@@ -77,6 +77,8 @@ public:
     int getFlagCount(float from, float to) const;
     int getEnableFlagCount(float from, float to) const;
     int getEnableFlagCount(const std::vector<float>& ids) const;
+    /// From the key of each flag that has been set or cleared to whether it is set.
+    const VariantMap& getFlagMap() const { return flagMap; }
     VariantMap getFlagFileData() const;
     /// The step that the hints are about. It only moves forward.
     float getFlagIDForHint() const { return hintFlagID; }

@@ -42,7 +42,10 @@ public:
     /// goes to the background before this returns. Answers the process's exit status.
     int run();
 
-    // The hooks. A tool that runs the frames itself also calls these itself.
+    /// Calls the hook for that change, if it is one.
+    void setInBackground(bool value);
+
+    // The hooks. A tool that runs the frames itself also launches by itself.
 
     /// Whoever opens the window asks this first.
     virtual SurfaceAttributes getSurfaceAttributes() const { return {}; }
@@ -54,7 +57,6 @@ public:
 private:
     void runFrames(View& view);
     void handle(View::Event event);
-    void setInBackground(bool value);
 
     bool inBackground = false;
 };

@@ -55,6 +55,7 @@ public:
     void setDisableButton(bool disabled) { disableButton = disabled; }
     bool getIsVertical() const { return isVertical; }
     void setIsVertical(bool vertical) { isVertical = vertical; }
+    bool getIsAnimating() const { return isAnimating; }
     bool getIsClosing() const { return isClosing; }
     void setIsClosing(bool closing) { isClosing = closing; }
     void setAllowTouchClose(bool allow) { allowTouchClose = allow; }

@@ -1,29 +1,9 @@
 // Where tests find their inputs and leave their files.
 #include "support/paths.h"
 
-#include <cstdlib>
-#include <string>
-#include <system_error>
+#include "replay/temporary_folder.h"
 
 namespace ombrel {
-namespace {
-
-struct TemporaryFolder {
-    TemporaryFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "ombrel-test-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::system_error(errno, std::generic_category(), pattern);
-        path = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    std::filesystem::path path;
-};
-
-} // namespace
 
 std::filesystem::path resourcesDir() {
     return OMBREL_RESOURCES;
@@ -35,7 +15,7 @@ std::filesystem::path sourceDir() {
 
 const std::filesystem::path& scratchDir() {
     static const TemporaryFolder folder;
-    return folder.path;
+    return folder.getPath();
 }
 
 } // namespace ombrel

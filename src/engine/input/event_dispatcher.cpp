@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/clock.h"
 #include "engine/base/immortal.h"
 #include "engine/scene/director.h"
 
@@ -88,6 +89,13 @@ void EventDispatcher::typeText(const std::string& text) {
 void EventDispatcher::accelerate(const Acceleration& sample) {
     if (accelerometerEnabled)
         broadcast(&Listener::onAcceleration, sample);
+}
+
+void EventDispatcher::shake() {
+    constexpr double kStrength = 4;
+    const double now = Clock::getCurrent().getSeconds();
+    accelerate({.x = kStrength, .z = -1, .timestamp = now});
+    accelerate({.z = -1, .timestamp = now});
 }
 
 void EventDispatcher::setInputEnabled(bool enabled) {

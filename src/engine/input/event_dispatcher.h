@@ -38,6 +38,8 @@ public:
     void releaseKey(Key key);
     void typeText(const std::string& text);
     void accelerate(const Acceleration& sample);
+    /// The samples of one hard shake, for a device that has no accelerometer.
+    void shake();
 
     /// Samples are dropped until this is switched on.
     void setAccelerometerEnabled(bool enabled) { accelerometerEnabled = enabled; }

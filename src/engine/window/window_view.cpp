@@ -13,15 +13,6 @@ namespace ombrel {
 namespace {
 
 constexpr int kMouseTouch = -1;
-/// In units of gravity: a jolt that any shake detector notices.
-constexpr double kShakeStrength = 4;
-
-void shake() {
-    const double now = Clock::getCurrent().getSeconds();
-    EventDispatcher::getInstance().accelerate({.x = kShakeStrength, .z = -1, .timestamp = now});
-    EventDispatcher::getInstance().accelerate({.z = -1, .timestamp = now});
-}
-
 class WindowView final : public GlView {
 public:
     WindowView(const std::string& title, Size size, const SurfaceAttributes& surface)
@@ -125,7 +116,7 @@ private:
             if (key == SDLK_BACKSPACE) // on the way down, so that holding it goes on deleting
                 events.releaseKey(Key::Backspace);
             else if (key == SDLK_s && event.repeat == 0 && SDL_IsTextInputActive() == SDL_FALSE)
-                shake();
+                EventDispatcher::getInstance().shake();
         } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
             events.releaseKey(Key::Back);
         } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {

@@ -1,0 +1,220 @@
+// Touch areas, and what a touch gives in the room view and in the close-up.
+#include "interaction/room_test.h"
+
+namespace ombrel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using TouchAreaTest = RoomTest;
+
+TEST_F(TouchAreaTest, ShapesContainTheirPoints) {
+    const auto picture = Node::create();
+    picture->setContentSize({400, 300});
+    const auto sector = [](int start, int extent) {
+        return Map{{"x", 0.5}, {"y", 0.5}, {"radius", 0.1}, {"startAngle", start}, {"degree", extent}};
+    };
+    const Map rightHalf{{"x", 0.5}, {"width", 0.5}, {"height", 1}};
+    const struct {
+        Map area;
+        Vec2 point;
+        bool contained;
+    } cases[] = {
+        {rightHalf, {200, 300}, true},         {rightHalf, {199, 10}, false},
+        {sector(0, 360), {200, 150}, true},    {sector(0, 360), {200, 189.9f}, true},
+        {sector(0, 360), {200, 110.1f}, true}, {sector(0, 360), {240, 150}, false},
+        {sector(350, 20), {198, 180}, true},   {sector(350, 20), {202, 180}, true},
+        {sector(350, 20), {210, 177}, false},  {sector(90, 180), {200, 120}, true},
+        {sector(90, 180), {200, 180}, false},
+    };
+    for (const auto& [area, point, contained] : cases)
+        EXPECT_EQ(TouchManager::getInstance().isContained(*picture, area, point), contained)
+            << point.x << "," << point.y;
+}
+
+TEST_F(TouchAreaTest, ConditionsRefuseAloudOrSilently) {
+    play({});
+    SoundRecorder sounds;
+    data.setEnableFlag(1);
+    data.setTemporaryFlag("lamp", 2);
+    data.setSelectedItemID(4);
+    enum Outcome { Accepted, Silent, Aloud };
+    const std::pair<Map, Outcome> cases[] = {
+        {{{"needFlagID", 0}, {"needAngle", 0}, {"disableFlagIDs", List{1, 2}}}, Accepted},
+        {{{"changeAngle", true}}, Silent},
+        {{{"needAngles", List{1, 2}}, {"needFlagID", 2}}, Silent},
+        {{{"disableFlagID", 1}}, Aloud},
+        {{{"disableFlagIDs", List{}}}, Silent},
+        {{{"needFlagIDs", List{1, 2}}}, Aloud},
+        {{{"needItemID", 3}, {"needItemIDs", List{4}}}, Accepted},
+        {{{"needItemID", 3}}, Silent},
+        {{{"needTemporaryFlag", Map{{"key", "lamp"}, {"values", List{1, 2}}}}}, Accepted},
+        {{{"needTemporaryFlags", List{Map{{"key", "lamp"}, {"value", 1}}}}}, Aloud},
+        {{{"needShelfID", 0}}, Silent},
+        {{{"closeSwitches", true}}, Silent},
+        {{{"needOtherFlag", Map{{"key", "lamp"}, {"value", 2}}}}, Aloud},
+        {{{"mysteryID", 1}}, Silent},
+    };
+    for (auto [area, outcome] : cases) {
+        SCOPED_TRACE(area.begin()->first);
+        area.set("disableSE", "tap.mp3");
+        EXPECT_EQ(TouchManager::getInstance().checkTouchEnable(area), outcome == Accepted);
+        EXPECT_EQ(sounds.take().size(), outcome == Aloud ? 1U : 0U);
+        wait(2);
+    }
+}
+
+using RoomViewTest = RoomTest;
+
+TEST_F(RoomViewTest, TheFirstAreaThatDoesNotLetTheTouchThroughDecides) {
+    const auto everywhere = [](Map area) {
+        area.set("width", 1);
+        area.set("height", 1);
+        return area;
+    };
+    play(
+        {.touches = {{"1", List{everywhere({{"needFlagID", 9}, {"touchThrough", true}, {"enFlagID", 1}}),
+                                everywhere({{"disableFlagID", 2}, {"enFlagID", 2}}), everywhere({{"enFlagID", 3}})}}}});
+    press({0, 0});
+    EXPECT_THAT((std::vector{isSet(1), isSet(2), isSet(3)}), ElementsAre(false, true, false));
+}
+
+TEST_F(RoomViewTest, WarpsFollowTheFlagsAndNeverLeadToABackWithoutAPicture) {
+    const Map byFlag{{"warpID", 2}, {"warpWithFlag", Map{{"flagID", 1}, {"warpID", 3}}}};
+    const Map priority{{"enFlagID", 8}, {"priorityWarp", Map{{"flag", 1}, {"warp", 2}, {"replaceType", 0}}}};
+    play({.backs = {{"4", Map{{"name", "lost.png"}}}},
+          .touches = {{"1", buttons({byFlag, Map{{"warpID", 4}}})},
+                      {"2", buttons({Map{{"warpID", 1}, {"enFlagID", 1}}})},
+                      {"3", buttons({priority})}}});
+    std::vector<int> visited;
+    for (const int button : {1, 0, 0, 0, 0}) {
+        press({button});
+        visited.push_back(data.getNowBack());
+    }
+    EXPECT_THAT(visited, ElementsAre(1, 2, 1, 3, 2));
+    EXPECT_FALSE(isSet(8));
+}
+
+TEST_F(RoomViewTest, AnItemIsUsedUpUnlessItsAreaRetainsIt) {
+    const Map retained{{"flagIDs", List{1, 2}}, {"itemIDs", List{4}}};
+    play({.touches = {{"1", buttons({Map{{"needItemID", 4}, {"enFlagID", 1}, {"retainItemWithFlag", retained}},
+                                     Map{{"needItemID", 4}, {"enFlagID", 2}, {"retainItemWithFlag", retained}},
+                                     Map{{"needItemID", 5}, {"retainItemAfterUse", true}}, Map{{"needItemID", 5}}})}}});
+    data.addNewItem(4);
+    data.addNewItem(5);
+    data.setSelectedItemID(4);
+    press({0, 3});
+    EXPECT_THAT(data.ownedItemIDs, ElementsAre(4, 5));
+    press({1});
+    data.setSelectedItemID(5);
+    press({2});
+    EXPECT_THAT(data.ownedItemIDs, ElementsAre(5));
+    press({3});
+    EXPECT_THAT(data.ownedItemIDs, IsEmpty());
+}
+
+TEST_F(RoomViewTest, AShakeCountsAsATouchAndACutInHoldsItsEffectsBack) {
+    play({.backs = {{"1", Map{{"shakeMap", Map{{"animationID", 1}, {"warpID", 2}}}}}},
+          .animations = {{"1", Map{{"images", List{List{"item.png"}, List{"lost.png"}}}}}}});
+    EventDispatcher::getInstance().postEvent(events::kShake);
+    wait(0.2);
+    EXPECT_TRUE(TouchManager::getInstance().getIsManagingTouch());
+    EXPECT_EQ(data.getNowBack(), 1);
+    wait(3);
+    settle();
+    EXPECT_EQ(data.getNowBack(), 2);
+}
+
+TEST_F(RoomViewTest, APartThatIsTakenAwayWhileItMovesBlocksNothing) {
+    const Map dial{{"sprites", List{Map{{"name", "item.png"}, {"angle", 90}}}}};
+    play({.backs = {{"1", Map{{"rotateSprites", dial}, {"shakeMap", Map{}}}}},
+          .touches = {{"1", buttons({key("rotate_0")})}}});
+    tapButton(0);
+    ASSERT_NE(scene().getChildByName(kTouchBlockerName), nullptr);
+    data.setNowBack(2, ReplaceType::None);
+    settle();
+}
+
+TEST_F(RoomViewTest, ADifferenceCountsOnce) {
+    const auto difference = [](int flag) {
+        return Map{{"enFlagID", flag},
+                   {"supplements", Map{{"1", Map{{"name", "item.png"}, {"correctName", "item.png"}}}}}};
+    };
+    play({.flags = {{"100", Map{}}, {"101", Map{}}, {"102", Map{}}},
+          .touches = {{"1", buttons({Map{{"mysteryID", 1}}})}},
+          .minigame = {{"startFlagID", 100},
+                       {"mysteryCount", 2},
+                       {"mystery", Map{{"1", difference(101)}, {"2", difference(102)}}}}});
+    int found = 0;
+    scene().addEventListener(events::kFoundMystery, [&found](const Variant&) { ++found; });
+    press({0});
+    EXPECT_EQ(found, 0);
+
+    data.setEnableFlag(100);
+    press({0, 0});
+    EXPECT_EQ(found, 1);
+    EXPECT_TRUE(isSet(101));
+}
+
+class CloseUpTest : public RoomTest {
+protected:
+    void open(const List& areas, Map record = {}) {
+        record.set("name", "item.png");
+        record.set("touches", buttons(areas));
+        play({.items = {{"4", record}, {"9", Map{{"name", "lost.png"}}}}});
+        data.addNewItem(4);
+        data.addNewItem(5);
+        openItem(4);
+    }
+    bool isOpen() const { return !stage->closeUp.expired(); }
+};
+
+TEST_F(CloseUpTest, TurnsToItsLastAngleAndThenCloses) {
+    open({Map{{"changeAngle", true}}}, {{"angles", Map{{"images", List{"item.png", "lost.png"}}}}});
+    press({0, 0});
+    EXPECT_EQ(data.getShowingAngle(), 2);
+    tapButton(0);
+    pressBackKey();
+    settle();
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(stage->closings, 1);
+    EXPECT_EQ(data.getShowingItemID(), 0);
+}
+
+TEST_F(CloseUpTest, CombinesTwoItemsInThePlaceOfTheShownOne) {
+    open({Map{{"needItemID", 5}, {"getItemIDs", List{9, 8}}}});
+    data.setSelectedItemID(5);
+    data.addNewItem(6);
+    press({0});
+    EXPECT_THAT(data.ownedItemIDs, ElementsAre(9, 6));
+    EXPECT_EQ(data.getShowingItemID(), 9);
+    EXPECT_TRUE(isOpen());
+}
+
+TEST_F(CloseUpTest, LeavesTouchesInItsThroughRectangleAlone) {
+    open({});
+    stage->closeUp.lock()->setTouchThroughRect({{0, 1000}, {540, 80}});
+    tap(Vec2{10, 1050});
+    settle();
+    EXPECT_TRUE(isOpen());
+    tap(Vec2{10, 10});
+    settle();
+    EXPECT_FALSE(isOpen());
+}
+
+TEST_F(CloseUpTest, TheBackKeyWaitsForWhatATouchIsAboutToGive) {
+    const Map dial{{"sprites", List{Map{{"name", "item.png"}, {"angle", 90}}}},
+                   {"answer", Map{{"answer", "01"}, {"enFlagID", 1}}}};
+    open({key("rotate_0")}, {{"rotateSprites", dial}});
+    tapButton(0);
+    pressBackKey();
+    settle();
+    EXPECT_TRUE(isSet(1));
+    pressBackKey();
+    settle();
+    EXPECT_FALSE(isOpen());
+}
+
+} // namespace
+} // namespace ombrel

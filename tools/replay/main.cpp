@@ -1,0 +1,48 @@
+// ombrel-replay: plays the game by a script, without a window and in virtual time.
+#include <fstream>
+#include <iostream>
+#include <optional>
+
+#include <CLI/CLI.hpp>
+
+#include "replay/script.h"
+#include "replay/temporary_folder.h"
+
+namespace ombrel {
+namespace {
+
+ReplayScript readScript(const std::string& path) {
+    if (path == "-")
+        return ReplayScript(std::cin);
+    std::ifstream file(path);
+    if (!file || std::filesystem::is_directory(path))
+        throw std::runtime_error("cannot read " + path);
+    return ReplayScript(file);
+}
+
+void replay(LaunchOptions options, const ReplayScript& script) {
+    std::optional<TemporaryFolder> dataDir;
+    if (options.dataDir.empty())
+        options.dataDir = dataDir.emplace().getPath();
+    Player player(options, script.getGraphics());
+    script.run(player, std::cout);
+}
+
+} // namespace
+} // namespace ombrel
+
+int main(int argc, char** argv) try {
+    using namespace ombrel;
+    CLI::App command("Plays Ombrel by a script. Progress is kept only with --data-dir.", "ombrel-replay");
+    std::string path;
+    command.add_option("SCRIPT", path, "The script, or - for standard input")->required();
+    command.footer(ReplayScript::getHelp());
+    LaunchOptions options;
+    if (const auto status = parseCommandLine(command, options, argc, argv))
+        return *status;
+    replay(options, readScript(path));
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << "ombrel-replay: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}

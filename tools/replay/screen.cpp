@@ -1,0 +1,96 @@
+// What a player can see of the running game.
+#include "replay/screen.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <typeinfo>
+
+#include <cxxabi.h>
+
+#include "core/touch_blocker.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/scene/director.h"
+#include "engine/scene/sprite.h"
+#include "engine/text/label.h"
+#include "interaction/pop_up_layer.h"
+#include "interaction/touch_manager.h"
+#include "sprites/animate_layer.h"
+#include "ui/base_scene.h"
+#include "ui/custom_alert.h"
+#include "ui/ks_loading_layer.h"
+
+namespace ombrel::screen {
+namespace {
+
+using Test = std::function<bool(const Node&)>;
+
+template <class T>
+bool is(const Node& node) {
+    return dynamic_cast<const T*>(&node) != nullptr;
+}
+
+NodePtr findTopmostIn(const NodePtr& node, const Test& test) {
+    if (!node || !node->isVisible())
+        return nullptr;
+    const auto& children = node->getChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (auto found = findTopmostIn(*child, test))
+            return found;
+    return test(*node) ? node : nullptr;
+}
+
+bool answersTo(const Node& node, const std::string& name) {
+    const auto* label = dynamic_cast<const Label*>(&node);
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    return node.getName() == name || (label != nullptr && label->getString() == name) ||
+           (sprite != nullptr &&
+            sprite->getSpriteFrame() == SpriteFrameCache::getInstance().getSpriteFrameByName(name)) ||
+           std::ranges::any_of(node.getChildren(), [&name](const NodePtr& child) { return answersTo(*child, name); });
+}
+
+std::string getClassName(const Node& node) {
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
+    const std::string name = demangled.get();
+    return name.substr(name.rfind(':') + 1);
+}
+
+bool keepsThePlayerWaiting(const Node& node) {
+    if (const auto* alert = dynamic_cast<const CustomAlert*>(&node))
+        return alert->getIsAnimating() || alert->getIsClosing();
+    if (const auto* closeUp = dynamic_cast<const PopUpLayer*>(&node))
+        return !closeUp->getEnable() || closeUp->baseSprite->getNumberOfRunningActions() > 0;
+    return node.getName() == kTouchBlockerName || is<AnimateLayer>(node) || is<KSLoadingLayer>(node);
+}
+
+} // namespace
+
+NodePtr findTopmost(const Test& test) {
+    return findTopmostIn(Director::getInstance().getRunningScene(), test);
+}
+
+NodePtr findButton(const std::string& name) {
+    return findTopmost([&name](const Node& node) { return is<MenuItem>(node) && answersTo(node, name); });
+}
+
+std::string getSceneName() {
+    const auto& scene = Director::getInstance().getRunningScene();
+    return scene ? getClassName(*scene) : "";
+}
+
+std::vector<std::string> getLayerNames() {
+    std::vector<std::string> names;
+    if (const auto scene = std::dynamic_pointer_cast<BaseScene>(Director::getInstance().getRunningScene()))
+        for (const auto& layer : scene->getLayerStack())
+            names.push_back(getClassName(*layer));
+    return names;
+}
+
+bool takesTouches() {
+    const auto& director = Director::getInstance();
+    return director.getRunningScene() && !director.isChangingScene() && !director.isPaused() &&
+           !director.isFrameLoopStopped() && !TouchManager::getInstance().getIsManagingTouch() &&
+           !findTopmost(keepsThePlayerWaiting);
+}
+
+} // namespace ombrel::screen

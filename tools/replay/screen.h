@@ -1,0 +1,33 @@
+// What a player can see of the running game: its scene, its buttons and its two views.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/menu_item.h"
+
+namespace ombrel::screen {
+
+/// The last node to be drawn, of those that are shown and satisfy the test; null without one.
+NodePtr findTopmost(const std::function<bool(const Node&)>& test);
+
+template <class T>
+std::shared_ptr<T> findTopmost() {
+    return std::static_pointer_cast<T>(
+        findTopmost([](const Node& node) { return dynamic_cast<const T*>(&node) != nullptr; }));
+}
+
+/// The topmost button that shows that text or picture, or that has or holds a node of that name.
+NodePtr findButton(const std::string& name);
+
+/// Such as "GameScene"; empty before the first frame.
+std::string getSceneName();
+/// The class names of the open modal layers, the top one last.
+std::vector<std::string> getLayerNames();
+
+/// False while the game is loading, changing scene or playing something out.
+bool takesTouches();
+
+} // namespace ombrel::screen
