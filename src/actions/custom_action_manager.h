@@ -287,7 +287,8 @@ public:
 
     // The ways to the clear scene (endings.cpp).
 
-    static void playClearMusic();
+    /// The path of its music.
+    static std::string getClearMusic();
     /// Changes the music and, after the delay, the scene. Lasts until the scene's fade is over.
     static ActionPtr endingAction(float delay = 1);
     /// By way of a story.

@@ -1,0 +1,59 @@
+// The ways from the play scene to the clear scene, which does the book-keeping of a clear itself.
+#include "actions/custom_action_manager.h"
+#include "core/audio_manager.h"
+#include "core/common.h"
+#include "core/theme.h"
+#include "data/data_manager.h"
+#include "data/escape_data_manager.h"
+#include "engine/scene/director.h"
+#include "screens/clear_scene.h"
+#include "ui/contents_alert.h"
+
+namespace ombrel {
+namespace {
+
+constexpr float kFadeTime = 5;
+
+void goToClearScene() {
+    if (const auto scene = ClearScene::create())
+        Director::getInstance().replaceScene(scene, {kFadeTime, colors::kCream});
+}
+
+/// Empty for a story without pages.
+std::string getFirstPageText(const std::string& storyName) {
+    return Common::getLocalizeText(DataManager::sharedManager().getStoryData(storyName)[0]["texts"].asMap());
+}
+
+} // namespace
+
+std::string CustomActionManager::getClearMusic() {
+    return EscapeDataManager::getInstance().getSoundResourceDirWithFile(DataManager::sharedManager().getBgmName(true));
+}
+
+ActionPtr CustomActionManager::endingAction(float delay) {
+    const auto changeMusic = [delay] {
+        AudioManager::getInstance().fadeoutBGM(delay / 2, [] { AudioManager::getInstance().playBGM(getClearMusic()); });
+    };
+    return act::sequence({act::call(changeMusic), act::delay(delay), act::call(goToClearScene), act::delay(kFadeTime)});
+}
+
+void CustomActionManager::showClearAlert(const std::string& message) {
+    auto& audio = AudioManager::getInstance();
+    audio.preload(getClearMusic());
+    audio.playBGM(getClearMusic());
+    audio.playSE("clap.mp3");
+    audio.playSE("cheering.mp3");
+    const auto leave = [](CustomAlert&) { goToClearScene(); };
+    ContentsAlert::create(createClearPicture(), "Congratulations!", message, {"CLOSE"}, leave)->showAlert();
+}
+
+void CustomActionManager::showClearAlert() {
+    showClearAlert(getFirstPageText("ending"));
+}
+
+void CustomActionManager::showMinigameClearAlert() {
+    const auto message = DataManager::sharedManager().getShareMessage("clear");
+    showClearAlert(message.empty() ? getFirstPageText("minigame_ending") : message);
+}
+
+} // namespace ombrel

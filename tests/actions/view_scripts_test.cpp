@@ -1,0 +1,191 @@
+// The scripts that dress backs, hints, answers and close-ups.
+#include <set>
+
+#include "actions/stage_test.h"
+#include "interaction/pop_up_layer.h"
+#include "sprites/escape_stage_sprite.h"
+
+namespace ombrel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ViewScriptTest : public StageTest {
+protected:
+    ViewScriptTest() {
+        install({.backs = {{"110", puzzle("useInput", "110")},
+                           {"201", puzzle("useInput", "10")},
+                           {"3221", puzzle("useInput", "31")},
+                           {"10030", puzzle("pattern", "497")},
+                           {"210120", puzzle("useInput", "2901")}},
+                 .items = {{"16", puzzle("labelSupplements", "ABA")}}});
+    }
+
+    bool isDecoratedBy(const std::string& name, ShowType showType = ShowType::Play) {
+        const auto fresh = Sprite::createRectangle(kView);
+        fresh->addChild(Node::create());
+        fresh->getChildren().front()->setName("sup_120_hand.png");
+        title.backAction(name, 1, *fresh, showType);
+        return fresh->getChildren().size() > 1 || fresh->getNumberOfRunningActions() > 0;
+    }
+
+    /// The view's pictures in the order in which they become fully shown, over that time.
+    Names watch(double seconds) {
+        Names seen;
+        std::set<const Node*> shown;
+        for (double time = 0; time < seconds; time += kFrameTime) {
+            frame();
+            for (const auto& picture : view->getChildren())
+                if (picture->getOpacity() < 255)
+                    shown.erase(picture.get());
+                else if (shown.insert(picture.get()).second)
+                    seen.push_back(picture->getName());
+        }
+        return seen;
+    }
+};
+
+TEST_F(ViewScriptTest, AGameStartsOnTheLatestStage) {
+    EXPECT_EQ(title.getDefaultBackNum(), 1);
+    data.setEnableFlag(26);
+    EXPECT_EQ(title.getDefaultBackNum(), 2);
+    data.setEnableFlag(52);
+    EXPECT_EQ(title.getDefaultBackNum(), 3);
+}
+
+TEST_F(ViewScriptTest, AFlagStartsOrEndsEachDecoration) {
+    EXPECT_TRUE(isDecoratedBy("input_cloud", ShowType::Photo));
+    EXPECT_FALSE(isDecoratedBy("input_cloud", ShowType::AnswerPreview));
+    data.setEnableFlag(18);
+    const struct {
+        const char* name;
+        float flag;
+        bool starts;
+    } cases[] = {{"fire", 12, false},     {"star", 15, true},   {"clock", 19, true},
+                 {"lookHands", 25, true}, {"horse", 34, true},  {"input_cloud", 43, false},
+                 {"smoke", 39, true},     {"puppet", 50, true}, {"hintCloud", 69, true}};
+    for (const auto& [name, flag, starts] : cases) {
+        EXPECT_EQ(isDecoratedBy(name), !starts) << name;
+        data.setEnableFlag(flag);
+        EXPECT_EQ(isDecoratedBy(name), starts) << name;
+    }
+}
+
+TEST_F(ViewScriptTest, DecorationsSpellOutTheirAnswersOverAndOver) {
+    const struct {
+        const char* name;
+        float flag;
+        int back;
+        double seconds;
+        Names shown;
+    } cases[] = {
+        {"lookHands",
+         25,
+         1012,
+         9,
+         {"sup_1012_anim_1.png", "sup_1012_anim_1.png", "sup_1012_anim_0.png", "sup_1012_anim_1.png"}},
+        {"smoke", 39, 21, 13, {"sup_21_smoke_2.png", "sup_21_smoke_0.png", "sup_21_smoke_1.png", "sup_21_smoke_2.png"}},
+        {"puppet",
+         50,
+         21000,
+         8,
+         {"sup_21000_anim_A.png", "sup_21000_anim_B.png", "sup_21000_anim_A.png", "sup_21000_anim_A.png"}},
+    };
+    for (const auto& [name, flag, back, seconds, shown] : cases) {
+        view = add(Sprite::createRectangle(kView));
+        provide(shown);
+        data.setEnableFlag(flag);
+        title.backAction(name, back, *view, ShowType::Photo);
+        EXPECT_EQ(watch(seconds), shown);
+    }
+    EXPECT_THAT(sounds.take(), IsEmpty());
+}
+
+TEST_F(ViewScriptTest, TheStarTracesThePatternAndSkipsWhatLiesOutsideIt) {
+    data.setEnableFlag(15);
+    title.backAction("star", 120, *view, ShowType::Play);
+    const auto star = child("sup_120_clip.png").getChildren().at(0);
+    frame(0);
+    const std::pair<double, Vec2> stops[] = {
+        {0.8, {0.5f, 0.5924f}}, {1.1, {0.5f, 0.4556f}}, {1.1, {0.2f, 0.7292f}}, {1.4, {0.5f, 0.5924f}}};
+    for (const auto& [seconds, place] : stops) {
+        frame(seconds);
+        EXPECT_LT((star->getPosition() - kView.at(place)).length(), 0.01f);
+    }
+    EXPECT_THAT(sounds.take(), ElementsAre("shine.mp3", "shine.mp3"));
+}
+
+TEST_F(ViewScriptTest, AnswersReplayAloudOnlyWhenEnlargedAndLeaveThePlayerAlone) {
+    const struct {
+        const char* name;
+        double seconds;
+        Names sounds;
+    } cases[] = {
+        {"bell", 4, {"bell_3.mp3", "bell_3.mp3", "bell_3.mp3"}},
+        {"compass", 2, {"gigigi_short.mp3", "gigigi_short.mp3"}},
+        {"ombrel_cloud_answer", 3.5, {"nyu.mp3", "nyu.mp3", "nyu.mp3", "pop.mp3"}},
+        {"unknown", 2, {}},
+    };
+    for (const auto& [name, seconds, expected] : cases) {
+        for (const auto showType : {ShowType::AnswerPreview, ShowType::Answer}) {
+            view = add(Sprite::createRectangle(kView));
+            place({"sup_201_cloud_0.png", "sup_201_cloud_1.png"}, kHidden);
+            title.showAnswerAction(name, *view, showType);
+            wait(seconds);
+            view->removeFromParent();
+            EXPECT_EQ(sounds.take(), showType == ShowType::Answer ? expected : Names()) << name;
+        }
+    }
+    EXPECT_TRUE(data.getTemporaryFlag("inputable").isNull());
+}
+
+TEST_F(ViewScriptTest, HintsShowTheirExtraPictures) {
+    provide({"back_313.png", "sup_130_hint.png"});
+    title.showHintAction("ikari", *view, ShowType::Hint);
+    title.showHintAction("obje", *view, ShowType::Hint);
+    EXPECT_THAT(watch(2.2), ElementsAre("sup_130_hint.png", "back_313.png", "sup_130_hint.png"));
+    EXPECT_EQ(child("back_313.png").getRotation(), 180);
+}
+
+TEST_F(ViewScriptTest, CloseUpScriptsPlayWithAndWithoutTheirPictures) {
+    const struct {
+        const char* key;
+        Names sounds;
+        Names pictures;
+    } cases[] = {
+        {"use_opener",
+         {"p.mp3", "twist.mp3", "cork.mp3"},
+         {"bottle_anim_0.png", "bottle_anim_1.png", "bottle_anim_2.png"}},
+        {"answer_box_1", {"box.mp3"}, {"box_1_anim_0.png", "box_1_anim_1.png"}},
+        {"use_pencil", {"p.mp3", "pen.mp3"}, {"anim_pen.png", "hint.png"}},
+        {"anim_pencil", {"pen.mp3"}, {}},
+        {"use_box", {"p.mp3"}, {}},
+        {"", {}, {}},
+    };
+    data.setShowingItemID(16);
+    for (const auto& [key, expected, pictures] : cases) {
+        for (const auto& provided : {Names(), pictures}) {
+            SCOPED_TRACE(key);
+            provide(provided);
+            const auto closeUp = add(PopUpLayer::create());
+            wait(1);
+            sounds.take();
+            reports.clear();
+            title.itemAction(key, *closeUp, report());
+            wait(5);
+            EXPECT_THAT(reports, ElementsAre(true));
+            EXPECT_EQ(sounds.take(), expected);
+            for (const auto& name : provided) {
+                const auto onItem = closeUp->itemSprite->getChildByName(name);
+                const auto picture = onItem ? onItem : closeUp->baseSprite->getChildByName(name);
+                ASSERT_NE(picture, nullptr) << name;
+                EXPECT_EQ(picture->getOpacity(), name == provided.back() ? 255 : 0) << name;
+            }
+            closeUp->removeFromParent();
+        }
+    }
+}
+
+} // namespace
+} // namespace ombrel
