@@ -4,12 +4,11 @@
 #include <utility>
 
 #include "engine/action/actions.h"
-#include "supplements/supplements_manager.h"
 
 namespace ombrel {
 
 ParticleSystemPtr addParticles(Node& parent, const std::string& list, const ParticleSetup& setup) {
-    auto system = SupplementsManager::getInstance().getParticleFromPlist(list);
+    auto system = ParticleSystem::create(list);
     if (!system)
         return nullptr;
     system->setAutoRemoveOnFinish(true);
