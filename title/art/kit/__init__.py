@@ -3,6 +3,7 @@
 from . import things
 from .materials import *
 from .ombrel import canopy, ombrel
+from .outdoors import cottage, grass, lighthouse, paper_lantern
 from .palette import *
 from .props import *
 from .scene import BACK_SIZE, HEIGHT, ITEM_SIZE, WIDTH, Stage, picture

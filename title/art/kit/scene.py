@@ -95,9 +95,9 @@ class View:
     def __init__(self, stage, number, parent, x, y, scale):
         self.stage, self.number, self.parent = stage, number, parent
         self._x, self._y, self._scale = x, y, scale  # In the wide view.
-        self._paint = []
+        self._paint, self._backdrop = [], []
         stage.views.append(self)
-        self._add(f"back_{number}.jpg", lambda: self._finished(self.scenery()))
+        self._add(f"back_{number}.jpg", lambda: self._finished([self.scenery(), self._backdrop]))
 
     def closer(self, number, x, y, width):
         """The view of the rectangle with that upper left corner and width."""
@@ -109,6 +109,10 @@ class View:
     def paint(self, *art):
         """What never changes. A closer view's paint lies over that of the views made before it."""
         self._paint.append(join(art))
+
+    def backdrop(self, *art):
+        """Paint for this view's back alone, where the other views show a layer instead."""
+        self._backdrop.append(join(art))
 
     def layer(self, name, *art, since=(), until=None, skip=()):
         """What shows from the flag or flags `since` until the flag `until`, in every view but `skip`.
