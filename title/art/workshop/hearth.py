@@ -1,9 +1,8 @@
 """The hearth: the mantel's ornaments, the fire with what it hides, and the salt cupboard."""
 
 from ..kit import *
+from .flags import BUCKET_TAKEN, FIRE_OUT, GEAR_TAKEN, SALT_CUPBOARD_OPEN
 from .views import grate, hearth, mantel, salt_cupboard
-
-BUCKET_TAKEN, CUPBOARD_OPEN, FIRE_OUT, GEAR_TAKEN = 1, 2, 12, 13
 
 
 def chimney_breast():
@@ -27,12 +26,12 @@ def log_basket():
             rope("M-58-62H58", PINE, 8)]
 
 
-hearth.paint(chimney_breast(), at(588, 872, log_basket()), rug(350, 930, 170, 44, (TEAL, CREAM, RED, MUSTARD)),
+hearth.paint(chimney_breast(), at(588, 872, log_basket()), rug(290, 930, 130, 38, (TEAL, CREAM, RED, MUSTARD)),
              shelf(528, 352, 120, thickness=10), at(560, 352, jar(MUSTARD), scale=0.6),
              at(612, 352, potted_plant(TEAL), scale=0.6),
              shadowed(rivet(588, 412, 3, IRON), rod("M588 412V440", IRON, 5), ball(588, 462, 27, COPPER, edge=1.2),
                       circle(588, 462, 20, matte(shade(COPPER, 0.15))), depth=3))
-hearth.layer("bucket", shadow(142, 892, 58), at(136, 838, things.bucket(), scale=0.32), until=BUCKET_TAKEN)
+hearth.layer("bucket", shadow(486, 918, 58), at(480, 864, things.bucket(), scale=0.32), until=BUCKET_TAKEN)
 
 # The mantel: each ornament's stand has as many steps as its place in the cupboard's code.
 ORNAMENTS = (("bird", 3), ("moon", 1), ("fish", 4), ("leaf", 2))
@@ -132,7 +131,7 @@ salt_cupboard.paint(
                                         blob("M-40-40H40V14Q40 44 0 44T-40 14Z", colour, 2.5, polished), turn=-62)]
      for x, colour in ((170, CREAM), (340, RED), (510, CREAM))])
 salt_cupboard.layer("salt_open", open_cupboard(72, 298, 536, 424, TEAL, hinge=1),
-                    at(190, 690, jar(CREAM), scale=2), since=CUPBOARD_OPEN)
+                    at(190, 690, jar(CREAM), scale=2), since=SALT_CUPBOARD_OPEN)
 for number, place in enumerate(_WHEELS):
     for state, name in enumerate(WHEEL_SYMBOLS):
         salt_cupboard.frame(f"{number}_{state}", wheel(place, name))

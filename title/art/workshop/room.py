@@ -80,12 +80,18 @@ def toy_train():
             rect(-30, -64, 22, 20, GLOW, 4), slab(-46, -82, 54, 10, RED), wheels(-18, 20, 52)]
 
 
+def sunbeams():
+    """Each is many faint beams inside one another, so that its edges stay soft in the closest views."""
+    return [beam([(251 + 46 * i - half, 200), (251 + 46 * i + half, 200),
+                  (340 + 120 * i + half * 2.6, 960), (340 + 120 * i - half * 2.6, 960)], opacity=0.018)
+            for i in range(3) for half in range(6, 26, 2)]
+
+
 room.paint(wall(), window(), roof(), things_on_the_beam(), kite(), bunting(92, 152, 216, 62, 26, 6, 20),
            floorboards(_LEFT, FLOOR, _SPAN, 360, 26, tint(OAK, 0.12)),
            rug(340, 858, 232, 84), at(372, 868, cat()), at(92, 950, stool()), at(566, 962, toy_train()),
            shadow(214, 806, 40), at(200, 806, toy_block("bird", MUSTARD), scale=0.3),
            at(234, 812, toy_block("leaf", RED), scale=0.3, turn=4))
 room.light(glow(300, 190, 210, opacity=0.4),
-           [beam([(232 + 46 * i, 200), (270 + 46 * i, 200), (390 + 120 * i, 960), (290 + 120 * i, 960)], opacity=0.17)
-            for i in range(3)],
+           sunbeams(),
            glow(430, 860, 230, opacity=0.3, ry=90), specks(280, 230, 170, 90, 22, WHITE, 1.6))
