@@ -24,6 +24,11 @@ if(OMBREL_SANITIZERS)
     add_link_options(-fsanitize=${OMBREL_SANITIZERS})
 endif()
 
+option(OMBREL_FUZZERS "Build the engine for libFuzzer, which takes Clang" OFF)
+if(OMBREL_FUZZERS)
+    add_compile_options(-fsanitize=fuzzer-no-link -O1)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

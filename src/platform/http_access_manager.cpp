@@ -42,11 +42,6 @@ private:
     std::shared_ptr<std::atomic<bool>> failed = std::make_shared<std::atomic<bool>>(false);
 };
 
-bool staysInside(const ZipEntry& entry) {
-    return entry.kind != ZipEntry::Kind::Link && !entry.name.starts_with('/') &&
-           ("/" + entry.name + "/").find("/../") == std::string::npos;
-}
-
 std::string pathIn(const std::string& folder, const std::string& name) {
     return folder.ends_with('/') ? folder + name : folder + "/" + name;
 }
@@ -55,7 +50,7 @@ bool unpack(const std::unique_ptr<ZipReader>& archive, const std::string& output
     if (!archive)
         return false;
     const auto& entries = archive->getEntries();
-    if (const auto stray = std::ranges::find_if_not(entries, staysInside); stray != entries.end()) {
+    if (const auto stray = std::ranges::find_if_not(entries, &ZipEntry::staysInside); stray != entries.end()) {
         OMBREL_LOG("Refused an archive whose entry %s leads out of its folder", stray->name.c_str());
         return false;
     }

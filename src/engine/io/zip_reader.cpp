@@ -78,6 +78,10 @@ private:
 
 } // namespace
 
+bool ZipEntry::staysInside() const {
+    return kind != Kind::Link && !name.starts_with('/') && ("/" + name + "/").find("/../") == std::string::npos;
+}
+
 std::unique_ptr<ZipReader> ZipReader::openMemory(std::string bytes) {
     if (auto archive = std::make_unique<Archive>(); archive->openMemory(std::move(bytes)))
         return archive;

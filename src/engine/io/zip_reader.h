@@ -11,6 +11,9 @@ namespace ombrel {
 struct ZipEntry {
     enum class Kind { File, Folder, Link };
 
+    /// Whether unpacking it touches nothing outside the folder that it is unpacked into.
+    bool staysInside() const;
+
     /// As the archive gives it, so it may well point outside the folder that it is unpacked into.
     std::string name;
     Kind kind = Kind::File;

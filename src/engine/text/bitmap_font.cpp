@@ -140,4 +140,8 @@ std::shared_ptr<Font> Font::loadBitmap(const std::string& path) {
     return loadOnce<BitmapFont>(path);
 }
 
+std::shared_ptr<Font> Font::readBitmap(const std::string& path) {
+    return make<BitmapFont>(path);
+}
+
 } // namespace ombrel

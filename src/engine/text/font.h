@@ -41,6 +41,8 @@ public:
     static std::shared_ptr<Font> loadScalable(const std::string& path);
     static std::shared_ptr<Font> loadFallback();
     static std::shared_ptr<Font> loadBitmap(const std::string& path);
+    /// Reads the file anew, where `loadBitmap` keeps each font for good.
+    static std::shared_ptr<Font> readBitmap(const std::string& path);
 
     virtual ~Font() = default;
 

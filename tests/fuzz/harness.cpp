@@ -1,0 +1,194 @@
+// What is done with each format's bytes, and what must hold afterwards.
+#include "fuzz/harness.h"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+#include "engine/base/random.h"
+#include "engine/io/file_system.h"
+#include "engine/io/property_list.h"
+#include "engine/io/zip_reader.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/scene/director.h"
+#include "engine/scene/particle_system.h"
+#include "engine/scene/skeleton_node.h"
+#include "engine/scene/sprite.h"
+#include "engine/text/text_layout.h"
+#include "engine/text/text_picture.h"
+#include "engine/window/view.h"
+
+namespace ombrel {
+namespace {
+
+constexpr Size kScreen{16, 16};
+constexpr Size kDesignSize{512, 512};
+constexpr const char* kPage = "page.png";
+constexpr int kPageSide = 64;
+
+void require(bool holds, const char* promise) {
+    if (!holds)
+        throw std::logic_error(promise);
+}
+
+Scene& getScene() {
+    return *Director::getInstance().getRunningScene();
+}
+
+void drawFrame() {
+    Director::getInstance().getView()->drawFrame();
+}
+
+std::string rewrite(std::string_view xml) {
+    const auto root = parsePropertyList(xml);
+    require(root.has_value(), "A property list that was written can be read");
+    return formatPropertyList(*root);
+}
+
+} // namespace
+
+const Harness::Format Harness::kFormats[]{
+    {"property-list", &Harness::readPropertyList},
+    {"sprite-sheet", &Harness::readSpriteSheet},
+    {"emitter", &Harness::readEmitter},
+    {"bitmap-font", &Harness::readBitmapFont},
+    {"skeleton", &Harness::readSkeleton},
+    {"archive", &Harness::readArchive},
+};
+
+std::vector<std::string> Harness::getFormats() {
+    std::vector<std::string> names;
+    for (const Format& format : kFormats)
+        names.emplace_back(format.name);
+    return names;
+}
+
+Harness::Harness(const std::string& name) : format(std::ranges::find(kFormats, name, &Format::name)) {
+    if (format == std::end(kFormats))
+        throw std::invalid_argument("No format is called \"" + name + '"');
+    FileSystem::getInstance().setResourceRoot(folder.getPath());
+    write(kPage, Image(kPageSide, kPageSide, withAlpha(colors::kWhite)).encode());
+
+    auto& director = Director::getInstance();
+    director.setView(View::openOffscreen(kScreen));
+    director.getView()->setDesignResolution(kDesignSize);
+    director.replaceScene(Scene::create());
+    runFrame(0);
+}
+
+Harness::~Harness() {
+    Director::getInstance().shutDown();
+}
+
+bool Harness::feed(std::string_view bytes) {
+    seedRandom(1);
+    const bool accepted = (this->*format->read)(bytes);
+    getScene().removeAllChildren();
+    FileSystem::getInstance().takeMissing();
+    return accepted;
+}
+
+bool Harness::readPropertyList(std::string_view bytes) {
+    const auto root = parsePropertyList(bytes);
+    if (!root)
+        return false;
+    // The first writing drops what XML cannot hold, which may merge keys.
+    const std::string saved = rewrite(formatPropertyList(*root));
+    require(rewrite(saved) == saved, "Loading and saving changes nothing");
+    return true;
+}
+
+bool Harness::readSpriteSheet(std::string_view bytes) {
+    auto& cache = SpriteFrameCache::getInstance();
+    const std::string list = write("sheet.plist", bytes);
+    cache.addSpriteFramesWithFile(list, kPage);
+    const VariantMap frames = ombrel::readPropertyList(list)["frames"].asMap();
+    for (const auto& [name, entry] : frames) {
+        const auto frame = cache.getSpriteFrameByName(name);
+        if (!frame)
+            continue;
+        for (const Vec2 corner : frame->getTextureCorners())
+            require(Rect{{}, {1, 1}}.contains(corner), "A frame lies within its page");
+        getScene().addChild(Sprite::createWithSpriteFrame(frame));
+    }
+    const bool accepted = !getScene().getChildren().empty();
+    if (accepted)
+        drawFrame();
+
+    cache.removeSpriteFramesFromFile(list);
+    for (const auto& [name, entry] : frames)
+        require(!cache.getSpriteFrameByName(name), "Removing a sheet removes its frames");
+    return accepted;
+}
+
+bool Harness::readEmitter(std::string_view bytes) {
+    const auto particles = ParticleSystem::create(write("emitter.plist", bytes));
+    if (!particles)
+        return false;
+    getScene().addChild(particles);
+    for (const double seconds : {0.0, 0.02, 60.0, 0.3}) {
+        runFrame(seconds);
+        require(particles->getParticleCount() <= Emitter::kMaxParticles, "The number of particles is bounded");
+    }
+    drawFrame();
+    return true;
+}
+
+bool Harness::readBitmapFont(std::string_view bytes) {
+    constexpr std::u32string_view kText = U"12 21 1221\n\n1?2 鍵鍵";
+    const auto font = Font::readBitmap(write("font.fnt", bytes));
+    if (!font)
+        return false;
+    for (const float width : {0.0f, 1.0f, 70.0f}) {
+        const TextLayout layout =
+            layOutText(kText, *font, {.box = {{width, 0}}, .lineHeight = font->getMetrics(0).lineHeight});
+        require(layout.glyphs.size() <= kText.size(), "No letter is set twice");
+        for (const auto& piece : font->paint(layout, {}, 1).pieces)
+            require(piece.texture != nullptr, "A glyph that is painted has a page");
+    }
+    return true;
+}
+
+/// The bytes are the atlas followed by the skeleton, which begins at the first brace.
+bool Harness::readSkeleton(std::string_view bytes) {
+    const std::size_t brace = std::min(bytes.find('{'), bytes.size());
+    const auto figure =
+        SkeletonNode::create(write("figure.json", bytes.substr(brace)), write("figure.atlas", bytes.substr(0, brace)));
+    if (!figure)
+        return false;
+    getScene().addChild(figure);
+    figure->setAnimation("wave");
+    for (const float seconds : {60.0f, -60.0f, 0.3f, 1.0f}) {
+        figure->advanceAnimation(seconds);
+        figure->getBoundingBox();
+    }
+    drawFrame();
+    return true;
+}
+
+bool Harness::readArchive(std::string_view bytes) {
+    const auto archive = ZipReader::openMemory(std::string(bytes));
+    if (!archive)
+        return false;
+    bool whole = true;
+    for (const ZipEntry& entry : archive->getEntries()) {
+        const std::string target = (std::filesystem::path("/unpacked/here/") / entry.name).lexically_normal();
+        require(!entry.staysInside() || target.starts_with("/unpacked/here/"), "An entry that leads out is noticed");
+        whole = archive->read(entry) && whole;
+    }
+    return whole;
+}
+
+std::string Harness::write(const std::string& name, std::string_view bytes) const {
+    const auto path = folder.getPath() / name;
+    std::filesystem::remove(path); // some file systems answer overwriting with a slow flush
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+void Harness::runFrame(double seconds) {
+    clock.advance(seconds);
+    Director::getInstance().runFrame();
+}
+
+} // namespace ombrel
