@@ -1,0 +1,1 @@
+"""The third stage: the cove below the toymaker's house, by moonlight."""
