@@ -1,7 +1,7 @@
 """The door to the loft, with its two bells, the water tank and the rack of umbrellas."""
 
 from ..kit import *
-from .flags import VALVES_OPEN
+from .flags import SHUTTER_UP, VALVES_OPEN
 from .motifs import UMBRELLA_COLOURS, UMBRELLA_LEVELS, VALVE_TURNS, round_bell, tall_bell
 from .views import bells, door, tank, umbrellas
 
@@ -111,7 +111,7 @@ def filling(running, full):
     """The spout with the bucket under it, for the cut-in."""
     water = [rod("M340 876V960", SKY, 22),
              [symbol("drop", x, y, 22, SKY) for x, y in ((290, 920), (394, 912), (262, 890))]]
-    return at(0, -330, tank.scenery([VALVES_OPEN]), shadow(350, 1130, 110, 18),
+    return at(0, -330, tank.scenery([SHUTTER_UP, VALVES_OPEN]), shadow(350, 1130, 110, 18),
               at(340, 1000, things.bucket(full), scale=0.78), running and water,
               full and not running and [sparkle(290, 950, 20), sparkle(410, 930, 13)])
 

@@ -30,10 +30,10 @@ def head():
 
 
 def arm(side, raised):
-    x, y = (340 + side * 226, 360) if raised else (340 + side * 178, 630)
+    x, y = (340 + side * 212, 360) if raised else (340 + side * 178, 630)
     elbow = f"{340 + side * 190} 480" if raised else f"{340 + side * 150} 520"
     bell = at(x, y + 12, round_bell() if side == _LEFT else tall_bell(), scale=0.66, turn=-side * 16 * raised)
-    ringing = at(x + side * 20, y + 86, line("M-84-30q-14 30 0 60M78-34q14 30 0 60", GLOW, 6))
+    ringing = at(x, y, line("M-46-34-62-54M0-48V-74M46-34 62-54", GLOW, 7))
     return [raised and [glow(x, y + 80, 130, opacity=0.7), ringing], rod(f"M{340 + side * 72} 476Q{elbow} {x} {y}", RED, 40),
             bell, ball(x, y, 25, _SKIN), ball(340 + side * 80, 472, 27, MUSTARD, 20)]
 
