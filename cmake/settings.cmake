@@ -17,6 +17,10 @@ text_setting(OMBREL_TITLE_NAME kTitleName "ombrel" "The word that the title's re
 
 text_setting(OMBREL_SUPPORT_ADDRESS kSupportAddress "support@example.com" "Where the support mail goes")
 text_setting(OMBREL_SOCIAL_LINK kSocialLink "https://example.com/ombrel" "The maker's social-network page")
+text_setting(OMBREL_MORE_GAMES_LINK kMoreGamesLink "https://example.com/games" "The page of the maker's other games")
+text_setting(OMBREL_NEWS_LINK kNewsLink "https://example.com/news" "The about dialog's first link")
+text_setting(OMBREL_PHOTOS_LINK kPhotosLink "https://example.com/photos" "The about dialog's second link")
+text_setting(OMBREL_VIDEOS_LINK kVideosLink "https://example.com/videos" "The about dialog's third link")
 text_setting(OMBREL_CARRIER_DOMAINS kCarrierDomains "@a.example.com, @b.example.com, @c.example.com"
     "The mail domains of the Japanese carriers, which tend to refuse our replies")
 text_setting(OMBREL_MESSAGE_LINK kMessageLink "https://example.com/message?text="

@@ -19,4 +19,12 @@ inline constexpr char kShake[] = "notificationkeyshakelistener";
 inline constexpr char kDownloadProgress[] = "downloadProgress";
 inline constexpr char kUnzip[] = "httpsunzip";
 
+// The play scene's bars hear these, for a title with a tutorial to post.
+inline constexpr char kPointAtTopBar[] = "topSprite";
+/// Carries the index of the button; any other int means the centre arrow.
+inline constexpr char kPointAtUnderBar[] = "underSprite";
+inline constexpr char kSkipPointing[] = "skip";
+/// Carries the seconds in which the buttons fade out.
+inline constexpr char kGameClear[] = "gameclear";
+
 } // namespace ombrel::events

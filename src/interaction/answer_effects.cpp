@@ -22,7 +22,6 @@ namespace ombrel {
 namespace {
 
 constexpr float kDefaultDelay = 0.7f;
-constexpr Fade kFadeToClearScene{5, colors::kCream};
 
 /// The map's "removeItemID" and then its "removeItemIDs".
 std::vector<int> getItemsToRemove(const VariantMap& map) {

@@ -1,13 +1,36 @@
 // The scene that follows the end of the game.
 #pragma once
 
-#include "engine/scene/layer.h"
+#include <memory>
+
+#include "screens/ombrel_scene.h"
 
 namespace ombrel {
 
-class ClearScene : public Scene {
+class Label;
+
+/// The long fade from the last room.
+inline constexpr Fade kFadeToClearScene{5, colors::kCream};
+
+/// Making one records the clear. It plays no music of its own.
+class ClearScene : public OmbrelScene {
 public:
-    static std::shared_ptr<ClearScene> create() { return std::make_shared<ClearScene>(); }
+    static std::shared_ptr<ClearScene> create() { return make<ClearScene>(); }
+
+    bool init();
+
+protected:
+    void onEnterTransitionDidFinish() override;
+
+private:
+    static void sendClearData();
+    void createSuccessObject();
+    void addTouchListener();
+    /// Launches one star across the area, which launches the next.
+    void showShootingStar(const NodePtr& batch, Rect area);
+
+    std::shared_ptr<Label> gameClearLabel;
+    bool isTouchable = false;
 };
 
 } // namespace ombrel

@@ -1,4 +1,4 @@
-// The splash: the maker's logo on white.
+// The splash: the maker's logo on white, shown while the ads are set up and the title's pictures load.
 #pragma once
 
 #include "engine/scene/layer.h"
@@ -9,12 +9,16 @@ class CorporationScene : public ColorLayer {
 public:
     /// A plain scene that holds the splash, so the back key does nothing there.
     static std::shared_ptr<Scene> createScene();
+    /// Asks for consent, and goes on from there to the loading scene, whichever scene is running meanwhile.
+    static void requestAd();
 
     bool init();
 
+protected:
+    void onEnterTransitionDidFinish() override;
+
 private:
     void createLogo();
-    void createIndicator();
 };
 
 } // namespace ombrel

@@ -163,21 +163,24 @@ void CustomAlert::showAnimation() {
     runAction(act::sequence({
         scalePanel(0.15f, 1.15f),
         act::spawn({act::fadeTo(0.15f, backgroundOpacity), scalePanel(0.1f, 1)}),
-        act::call([this] {
-            isAnimating = false;
-            setButtonsEnabled(true);
-            setAndroidBackKeyEnabled(true);
-            if (didShowCallback)
-                didShowCallback();
-        }),
+        act::call([this] { finishShowing(); }),
     }));
+}
+
+void CustomAlert::finishShowing() {
+    isAnimating = false;
+    setButtonsEnabled(true);
+    setAndroidBackKeyEnabled(true);
+    if (didShowCallback)
+        didShowCallback();
 }
 
 void CustomAlert::closeAnimation(bool byButton) {
     setIsClosing(true);
     Common::recursiveCascadeOpacityEnabled(*mainPanel, true);
     runAction(act::sequence({
-        act::spawn({act::fadeOut(0.2f), act::on(mainPanel, act::spawn({act::fadeOut(0.1f), act::scaleTo(0.2f, 0.5f)}))}),
+        act::spawn(
+            {act::fadeOut(0.2f), act::on(mainPanel, act::spawn({act::fadeOut(0.1f), act::scaleTo(0.2f, 0.5f)}))}),
         act::delay(closeDuration),
         act::call([this, byButton] {
             if (byButton && didPushButtonCallback)

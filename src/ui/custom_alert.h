@@ -90,8 +90,10 @@ protected:
     /// Builds `mainPanel`, the labels and `menuItems`. The animations need only the panel and the items.
     virtual void createMain();
     virtual void arrange();
-    /// Its end turns on the buttons and the back key and calls did-show; a replacement does that itself.
+    /// Ends with `finishShowing`.
     virtual void showAnimation();
+    /// Turns on the buttons and the back key, and calls did-show.
+    void finishShowing();
     /// The room that `arrange` leaves between the title and the buttons.
     virtual float getBodyHeight() const;
 

@@ -167,8 +167,10 @@ void MenuItemToggle::release() {
 }
 
 void MenuItemToggle::activate() {
-    if (isEnabled())
+    if (isEnabled()) {
+        states[selectedIndex]->activate(); // leaving stops its actions, so it has to come to rest now
         setSelectedIndex((selectedIndex + 1) % states.size());
+    }
     MenuItem::activate();
 }
 
