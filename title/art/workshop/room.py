@@ -67,7 +67,7 @@ def stool():
     return [shadow(8, -4, 92, 20), rod("M0-110V-22", shade(OAK), 13), rod("M-46-44H46", OAK, 8),
             rod("M-36-110-56 0M36-110 56 0", OAK, 15), ball(0, -110, 68, shade(PINE, 0.2), 20),
             ball(0, -119, 68, PINE, 19), at(-16, -118, jar(TEAL), scale=0.7),
-            at(30, -142, things.thread(), scale=0.15)]
+            at(32, -116, jar(CREAM), scale=0.45)]
 
 
 def toy_train():
@@ -83,7 +83,7 @@ def toy_train():
 def sunbeams():
     """Each is many faint beams inside one another, so that its edges stay soft in the closest views."""
     return [beam([(251 + 46 * i - half, 200), (251 + 46 * i + half, 200),
-                  (340 + 120 * i + half * 2.6, 960), (340 + 120 * i - half * 2.6, 960)], opacity=0.018)
+                  (340 + 120 * i + half * 2.6, 960), (340 + 120 * i - half * 2.6, 960)], opacity=0.026)
             for i in range(3) for half in range(6, 26, 2)]
 
 
