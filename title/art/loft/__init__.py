@@ -1,0 +1,1 @@
+"""The second stage: the toy loft at dusk."""
