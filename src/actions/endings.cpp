@@ -2,21 +2,19 @@
 #include "actions/custom_action_manager.h"
 #include "core/audio_manager.h"
 #include "core/common.h"
-#include "core/theme.h"
 #include "data/data_manager.h"
 #include "data/escape_data_manager.h"
 #include "engine/scene/director.h"
 #include "screens/clear_scene.h"
+#include "screens/story_layer.h"
 #include "ui/contents_alert.h"
 
 namespace ombrel {
 namespace {
 
-constexpr float kFadeTime = 5;
-
 void goToClearScene() {
     if (const auto scene = ClearScene::create())
-        Director::getInstance().replaceScene(scene, {kFadeTime, colors::kCream});
+        Director::getInstance().replaceScene(scene, kFadeToClearScene);
 }
 
 /// Empty for a story without pages.
@@ -34,7 +32,18 @@ ActionPtr CustomActionManager::endingAction(float delay) {
     const auto changeMusic = [delay] {
         AudioManager::getInstance().fadeoutBGM(delay / 2, [] { AudioManager::getInstance().playBGM(getClearMusic()); });
     };
-    return act::sequence({act::call(changeMusic), act::delay(delay), act::call(goToClearScene), act::delay(kFadeTime)});
+    return act::sequence({
+        act::call(changeMusic),
+        act::delay(delay),
+        act::call(goToClearScene),
+        act::delay(kFadeToClearScene.duration),
+    });
+}
+
+ActionPtr CustomActionManager::showEndingAction(const std::string& storyName) {
+    return act::call([storyName] {
+        Director::getInstance().getRunningScene()->addChild(StoryLayer::create(storyName, goToClearScene));
+    });
 }
 
 void CustomActionManager::showClearAlert(const std::string& message) {

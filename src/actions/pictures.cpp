@@ -1,8 +1,10 @@
 // Places the pictures that scripts animate.
 #include "actions/custom_action_manager.h"
+#include "core/layout.h"
 #include "data/data_manager.h"
 #include "engine/scene/clipping_node.h"
 #include "interaction/pop_up_layer.h"
+#include "screens/story_layer.h"
 #include "sprites/anchor_sprite.h"
 #include "supplements/supplements_manager.h"
 
@@ -64,6 +66,18 @@ SpritePtr CustomActionManager::createSpriteOnClip(const std::string& name, PopUp
     picture->setPosition(closeUp.clippingNode->getStencil()->getPosition());
     picture->setScale(closeUp.itemSprite->getScale());
     return place(picture, *closeUp.clippingNode, placement);
+}
+
+SpritePtr CustomActionManager::createSpriteOnStoryCutIn(const std::string& name, bool transparent, float width,
+                                                        StoryLayer& story) {
+    const auto picture = EscapeStageSprite::createWithSpriteFileName(name);
+    if (!picture || !story.cutInBand)
+        return nullptr;
+    const Size band = story.cutInBand->getContentSize();
+    picture->setName(name);
+    scaleToWidth(*picture, width);
+    picture->setPosition(band.width / 2, band.height + picture->getBoundingBox().size.height / 2);
+    return place(picture, *story.cutInBand, {.transparent = transparent, .add = true});
 }
 
 NodePtr CustomActionManager::reseat(std::string_view name, Node& from, Node& to) {

@@ -70,14 +70,18 @@ void showOtherGames() {
 bool ClearScene::init() {
     if (!OmbrelScene::init())
         return false;
-    for (int id = NotificationBridge::kFirstId; id < NotificationBridge::kLastId; ++id)
-        NotificationBridge::cancelLocalNotification(id);
-    DataManager::sharedManager().record(RecordType::StopTiming);
-    sendClearData();
+    recordClear();
     createSuccessObject();
     addTouchListener();
     SupplementsManager::getInstance().hidePanel();
     return true;
+}
+
+void ClearScene::recordClear() {
+    for (int id = NotificationBridge::kFirstId; id < NotificationBridge::kLastId; ++id)
+        NotificationBridge::cancelLocalNotification(id);
+    DataManager::sharedManager().record(RecordType::StopTiming);
+    sendClearData();
 }
 
 void ClearScene::sendClearData() {

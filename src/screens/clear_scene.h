@@ -17,6 +17,9 @@ class ClearScene : public OmbrelScene {
 public:
     static std::shared_ptr<ClearScene> create() { return make<ClearScene>(); }
 
+    /// Stops the reminders and the play timer, and notes that the game has been cleared.
+    static void recordClear();
+
     bool init();
 
 protected:

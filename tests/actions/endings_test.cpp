@@ -1,0 +1,83 @@
+// The ways out of the game that the title's own ending does not take.
+#include "actions/stage_test.h"
+#include "screens/clear_scene.h"
+#include "screens/escape_loading_scene.h"
+#include "screens/story_layer.h"
+#include "support/host_recorder.h"
+#include "ui/custom_alert.h"
+
+namespace ombrel {
+namespace {
+
+using testing::ElementsAre;
+
+class EndingTest : public StageTest {
+protected:
+    static constexpr float kMinigameFlag = 100;
+
+    EndingTest() {
+        const VariantMap page{{"texts", VariantMap{{"en", "Out at last."}}}};
+        install({.minigame = {{"startFlagID", kMinigameFlag}},
+                 .stories = {{"ending", VariantMap{{"messages", VariantList{page}}}}},
+                 .otherStrings = {{"bgm_ending", "opening_1.mp3"}}});
+        view->setPosition(kWindow.center());
+    }
+
+    template <class T>
+    static std::shared_ptr<T> findOnScene() {
+        for (const auto& child : scene().getChildren())
+            if (auto found = std::dynamic_pointer_cast<T>(child))
+                return found;
+        return nullptr;
+    }
+    template <class T>
+    bool reaches() {
+        return waitUntil([] { return dynamic_cast<T*>(&scene()) != nullptr; }, 6);
+    }
+
+    HostRecorder host;
+};
+
+TEST_F(EndingTest, TheStoryLeadsToTheClearSceneAfterItsLastPage) {
+    finish(Kit::showEndingAction());
+    EXPECT_FALSE(reaches<ClearScene>());
+
+    provide({"cut_in.png"});
+    const auto picture = Kit::createSpriteOnStoryCutIn("cut_in.png", false, 100, *findOnScene<StoryLayer>());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FLOAT_EQ(picture->getBoundingBox().minY(), picture->getParent()->getContentSize().height);
+
+    tap(kWindow.center());
+    EXPECT_TRUE(reaches<ClearScene>());
+}
+
+TEST_F(EndingTest, TheDialogWaitsForItsButtonEvenWithoutATextOrAPicture) {
+    Kit::showMinigameClearAlert();
+    EXPECT_THAT(sounds.take(), ElementsAre("opening_1.mp3", "clap.mp3", "cheering.mp3"));
+    EXPECT_FALSE(reaches<ClearScene>());
+    findOnScene<CustomAlert>()->closeAnimation(true);
+    EXPECT_TRUE(reaches<ClearScene>());
+}
+
+TEST_F(EndingTest, ClearingInPlaceLetsOnlyTheMinigameLeave) {
+    BaseActionManager::clear(*view, *view);
+    EXPECT_TRUE(data.isClearStage(records::kClearGame));
+    tap(*view);
+    EXPECT_FALSE(reaches<EscapeLoadingScene>());
+    EXPECT_FALSE(data.isClearStage(records::kClearMinigame));
+
+    data.setEnableFlag(kMinigameFlag);
+    view->removeAllChildren();
+    BaseActionManager::clear(*view, *view);
+    EXPECT_TRUE(data.isClearStage(records::kClearMinigame));
+    tap(*view, {0.2871f, 0.4505f});
+    EXPECT_FALSE(reaches<EscapeLoadingScene>());
+    sounds.take();
+    tap(*view);
+    tap(*view);
+    EXPECT_TRUE(reaches<EscapeLoadingScene>());
+    EXPECT_THAT(sounds.take(), ElementsAre("up.mp3"));
+}
+
+} // namespace
+} // namespace ombrel
