@@ -122,7 +122,8 @@ def trestle():
 def wheel(turn):
     spokes = "".join("M0 0L{} {}".format(*polar(172, a)) for a in range(0, 360, 60))
     return at(*_HUB, [at(*polar(196, a), slab(-11, -16, 22, 32, TOY_COLOURS[a // 30 % 3], 4), turn=a) for a in range(0, 360, 30)],
-              rod(spokes, PINE, 11), blob(disc_path(0, 0, 192) + disc_path(0, 0, 164), OAK),
+              circle(0, 0, 170, radial(WHITE, CREAM, shade(CREAM, 0.2))), sunburst(0, 0, 168, SKY, 6, 0.55),
+              rod(spokes, PINE, 7), blob(disc_path(0, 0, 192) + disc_path(0, 0, 164), OAK),
               [rivet(*polar(178, a), 5) for a in range(0, 360, 30)], ball(0, 0, 30, BRASS), rivet(0, 0, 10, RED), turn=turn)
 
 

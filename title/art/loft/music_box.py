@@ -67,7 +67,7 @@ _HOLE = 340, 500
 def winding_plate():
     return [shadow(348, 510, 176, 176), ball(*_HOLE, 150, BRASS, edge=4), circle(*_HOLE, 124, matte(NIGHT), stroke=GOLD_INK, stroke_width=4),
             [rivet(*polar(137, a, *_HOLE), 6) for a in range(0, 360, 45)],
-            at(340, 476, outline_of(things.spring()), scale=0.5), ball(340, 560, 42, BRASS), rect(322, 542, 36, 36, INK, 4)]
+            ball(340, 560, 42, BRASS), rect(322, 542, 36, 36, INK, 4)]
 
 
 def winding_key(turn):
@@ -75,11 +75,13 @@ def winding_key(turn):
 
 
 winding_hole.paint(winding_plate())
-_KEY_ANGLES = (0, 60, 120, 180)
+_KEY_ANGLES = (0, 120, 240, 360)
+winding_hole.layer("key_outline", at(340, 466, outline_of(clipped(box_path(-200, -200, 400, 300), things.spring())), scale=0.5),
+                   until=WOUND)
 winding_hole.layer("winding_key", winding_key(_KEY_ANGLES[-1]), since=WOUND)
 for number, angle in enumerate(_KEY_ANGLES):
     winding_hole.snapshot(f"anim_{number}", draw=lambda angle=angle: [winding_hole.scenery(), winding_key(angle)],
-                          within=box_path(120, 340, 460, 470))
+                          within=box_path(100, 320, 500, 500))
 paper_slot.snapshot("after", draw=lambda: [paper_slot.scenery(), paper_slot.take(winding_hole, winding_key(_KEY_ANGLES[-1]))])
 
 
