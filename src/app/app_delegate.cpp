@@ -5,7 +5,9 @@
 #include "core/common.h"
 #include "core/events.h"
 #include "core/setting_data_manager.h"
+#include "data/escape_data_manager.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/io/file_system.h"
 #include "engine/scene/director.h"
 #include "platform/analytics_manager.h"
 #include "platform/firebase_bridge.h"
@@ -53,6 +55,8 @@ bool AppDelegate::didFinishLaunching() {
 
     cacheAppAtlases();
     EscapeStageSprite::prepareLocalTest();
+    // Scripts and touch areas name the title's sounds without their folder.
+    FileSystem::getInstance().addSearchPath(EscapeDataManager::getInstance().getSoundResourceDirWithFile(""));
     director.setFrameInterval(kFrameInterval);
 
     NotificationBridge::cancelAllLocalNotification();

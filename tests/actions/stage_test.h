@@ -24,10 +24,7 @@ protected:
     static constexpr Size kView{400, 600};
 
     StageTest() {
-        auto& files = FileSystem::getInstance();
-        auto paths = files.getSearchPaths();
-        paths.insert(paths.end(), {"sounds/", EscapeDataManager::getInstance().getSoundResourceDirWithFile("")});
-        files.setSearchPaths(paths);
+        FileSystem::getInstance().addSearchPath(EscapeDataManager::getInstance().getSoundResourceDirWithFile(""));
     }
 
     /// A record with one part section, which has that answer.

@@ -58,6 +58,14 @@ TEST_F(LaunchTest, WithoutAnyResourcesItStillStartsTheServicesAndReachesTheSplas
     EXPECT_TRUE(std::dynamic_pointer_cast<CorporationScene>(scene().getChildren().at(0)));
 }
 
+TEST_F(LaunchTest, TheSoundsOfTheAppAndOfTheTitleAreFoundByTheirBareNames) {
+    HostRecorder host;
+    director.setView(View::openWithoutRenderer(kWindow));
+    ASSERT_TRUE(app.didFinishLaunching());
+    EXPECT_TRUE(FileSystem::getInstance().isFileExist("tap.mp3"));
+    EXPECT_TRUE(FileSystem::getInstance().isFileExist("bell_3.mp3"));
+}
+
 TEST_F(LaunchTest, TheBackgroundStopsTheFramesAndTheForegroundOffersTheAd) {
     HostRecorder host;
     std::vector<std::string> heard;
