@@ -95,8 +95,14 @@ def gear_in_the_ashes():
 
 
 def splash():
-    return [blob("M262 520C240 420 300 380 340 350C390 390 440 420 420 520Z", tint(SKY, 0.2)),
-            [symbol("drop", x, y, 30, SKY) for x, y in ((232, 420), (450, 404), (300, 330), (396, 322))]]
+    """Water thrown from the mouth of a bucket that stands around (0, 0)."""
+    sheet = ("M-104-56C-120-130-190-170-196-226Q-176-262-146-226Q-120-196-104-214C-116-290-70-322-52-270"
+             "Q-38-232-20-256C-20-350 44-350 42-268Q48-226 72-254C100-310 146-280 116-214Q118-190 150-212"
+             "C196-240 212-190 168-160Q116-120 104-56Q0-24-104-56Z")
+    return [path(sheet, linear((WHITE, 0.9), (SKY, 0.9), BLUE), stroke=tint(SKY, 0.6), stroke_width=3),
+            line("M-70-70Q-90-150-156-206M-26-60Q-36-170-72-258M22-60Q10-180 12-290M66-70Q76-160 104-240", WHITE, 5, 0.6),
+            [at(*polar(reach, turn, 0, -40), symbol("drop", 0, 0, 34, SKY), turn=turn + 180)
+             for reach, turn in ((320, -42), (310, -20), (340, 6), (320, 26), (290, 50))]]
 
 
 grate.paint(clipped(_FIREBOX, masonry(54, 50, 600, 556, 110, 52, shade(BRICK, 0.55)),
@@ -106,7 +112,7 @@ grate.layer("flames", burning(), until=FIRE_OUT)
 grate.layer("ashes", doused(), since=FIRE_OUT)
 grate.layer("ash_gear", gear_in_the_ashes(), since=FIRE_OUT, until=GEAR_TAKEN)
 grate.frame("bucket_0", at(340, 730, things.bucket(full=True), scale=0.85), lit=False)
-grate.frame("bucket_1", splash(), at(340, 590, things.bucket(full=True), scale=0.85, turn=-8), lit=False)
+grate.frame("bucket_1", at(346, 680, things.bucket(full=True), splash(), scale=0.85, turn=-6), lit=False)
 grate.snapshot("anim_0", flags=[FIRE_OUT], within="M0 0H680V820H0Z")
 
 # The salt cupboard: four wheels, each under one to four pips.
