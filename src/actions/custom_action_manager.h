@@ -289,6 +289,9 @@ public:
 
     /// The path of its music.
     static std::string getClearMusic();
+    static void playClearMusic();
+    /// Fades to it slowly.
+    static void goToClearScene();
     /// Changes the music and, after the delay, the scene. Lasts until the scene's fade is over.
     static ActionPtr endingAction(float delay = 1);
     /// By way of a story.

@@ -4,6 +4,8 @@
 #include "core/common.h"
 #include "data/data_manager.h"
 #include "data/escape_data_manager.h"
+#include "engine/base/log.h"
+#include "engine/io/file_system.h"
 #include "engine/scene/director.h"
 #include "screens/clear_scene.h"
 #include "screens/story_layer.h"
@@ -11,11 +13,6 @@
 
 namespace ombrel {
 namespace {
-
-void goToClearScene() {
-    if (const auto scene = ClearScene::create())
-        Director::getInstance().replaceScene(scene, kFadeToClearScene);
-}
 
 /// Empty for a story without pages.
 std::string getFirstPageText(const std::string& storyName) {
@@ -28,10 +25,18 @@ std::string CustomActionManager::getClearMusic() {
     return EscapeDataManager::getInstance().getSoundResourceDirWithFile(DataManager::sharedManager().getBgmName(true));
 }
 
+void CustomActionManager::playClearMusic() {
+    const auto path = getClearMusic();
+    OMBREL_LOG("音声ファイルが存在しています%d::%s", FileSystem::getInstance().isFileExist(path), path.c_str());
+    AudioManager::getInstance().playBGM(path);
+}
+
+void CustomActionManager::goToClearScene() {
+    Director::getInstance().replaceScene(ClearScene::create(), kFadeToClearScene);
+}
+
 ActionPtr CustomActionManager::endingAction(float delay) {
-    const auto changeMusic = [delay] {
-        AudioManager::getInstance().fadeoutBGM(delay / 2, [] { AudioManager::getInstance().playBGM(getClearMusic()); });
-    };
+    const auto changeMusic = [delay] { AudioManager::getInstance().fadeoutBGM(delay / 2, playClearMusic); };
     return act::sequence({
         act::call(changeMusic),
         act::delay(delay),
@@ -49,7 +54,7 @@ ActionPtr CustomActionManager::showEndingAction(const std::string& storyName) {
 void CustomActionManager::showClearAlert(const std::string& message) {
     auto& audio = AudioManager::getInstance();
     audio.preload(getClearMusic());
-    audio.playBGM(getClearMusic());
+    playClearMusic();
     audio.playSE("clap.mp3");
     audio.playSE("cheering.mp3");
     const auto leave = [](CustomAlert&) { goToClearScene(); };

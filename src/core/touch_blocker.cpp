@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/completion.h"
+#include "engine/action/actions.h"
 #include "engine/scene/director.h"
 
 namespace ombrel {
@@ -35,6 +36,20 @@ CompletionCallback blockTouchesUntil(CompletionCallback done, Node* parent) {
             if (done)
                 done(finished);
         });
+}
+
+void runBlocked(const ActionPtr& action, std::function<void()> done, Node* parent) {
+    const auto blocker = createTouchBlocker();
+    const auto finish = [done = std::move(done)](Node& self) {
+        self.removeFromParent();
+        if (done)
+            done();
+    };
+    blocker->runAction(act::sequence({action, act::withTarget(finish)}));
+    if (Node* host = parent != nullptr ? parent : Director::getInstance().getRunningScene().get())
+        host->addChild(blocker);
+    else
+        finish(*blocker);
 }
 
 } // namespace ombrel

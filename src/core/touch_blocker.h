@@ -25,4 +25,8 @@ std::shared_ptr<Layer> createTouchBlocker();
 /// a node that has gone, counts as called with false a frame later: the screen cannot stay blocked.
 [[nodiscard]] CompletionCallback blockTouchesUntil(CompletionCallback done, Node* parent = nullptr);
 
+/// Runs the action with touches blocked, on `parent` or else on the running scene, and then calls `done`. The blocker
+/// runs it itself, so the end comes even if the nodes that it moves have gone meanwhile.
+void runBlocked(const ActionPtr& action, std::function<void()> done, Node* parent = nullptr);
+
 } // namespace ombrel

@@ -92,6 +92,8 @@ public:
     void setTemporaryFlag(const std::string& name, int value);
     Variant getTemporaryFlag(std::string_view name) const;
     void eraseTemporaryFlag(std::string_view name) { temporaryFlagMap.erase(name); }
+    /// The data's list of settings or, only when it has none, its single setting.
+    static VariantList getSettings(const VariantMap& data, std::string_view oneKey, std::string_view listKey);
     /// Applies the data's "setTemporaryFlags" or, lacking those, its "setTemporaryFlag".
     void setTemporaryFlagWithMap(const VariantMap& data);
     /// The same for an arrow of the lower bar, which may also close the room's switches.
@@ -128,6 +130,8 @@ public:
     void setSelectedItemID(int id);
     VariantMap getItemData(int id) const;
     void reloadNowItem() { nowItemMap = getItemData(showingItemID); }
+    /// The item's picture from that angle, counted from 1; from the front for any angle that it does not have.
+    static std::string getItemPictureName(const VariantMap& item, int angle);
     /// The name of the item's picture, without its extension.
     std::string getItemNameFromItemID(int id) const;
 

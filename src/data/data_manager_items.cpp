@@ -90,6 +90,11 @@ VariantMap DataManager::getItemData(int id) const {
     return getEntry(title_files::kItems, id).asMap();
 }
 
+std::string DataManager::getItemPictureName(const VariantMap& item, int angle) {
+    const auto turned = angle > 0 ? item["angles"]["images"].asList()[angle - 1] : Variant();
+    return (turned.isNull() ? item["name"] : turned).asString();
+}
+
 std::string DataManager::getItemNameFromItemID(int id) const {
     if (id <= 0)
         return {};

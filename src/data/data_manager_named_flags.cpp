@@ -8,14 +8,10 @@
 #include "supplements/supplements_manager.h"
 
 namespace ombrel {
-namespace {
 
-/// The data's list of settings or, only when it has none, its single setting.
-VariantList getSettings(const VariantMap& data, std::string_view oneKey, std::string_view listKey) {
+VariantList DataManager::getSettings(const VariantMap& data, std::string_view oneKey, std::string_view listKey) {
     return data.has(listKey) ? data[listKey].asList() : ValueHelper::collect(data, oneKey, listKey);
 }
-
-} // namespace
 
 void DataManager::setTemporaryFlag(const std::string& name, int value) {
     temporaryFlagMap.set(name, std::to_string(value));

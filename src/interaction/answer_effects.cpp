@@ -1,20 +1,16 @@
 // What a right answer and a touch area give: queued first, and applied when the touch is finished.
-#include <algorithm>
 #include <utility>
 
-#include "core/audio_manager.h"
+#include "actions/custom_action_manager.h"
 #include "core/events.h"
-#include "core/theme.h"
 #include "core/touch_blocker.h"
+#include "core/value_helper.h"
 #include "data/data_manager.h"
-#include "data/escape_data_manager.h"
 #include "engine/action/actions.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
-#include "engine/scene/director.h"
 #include "interaction/answer_manager.h"
 #include "interaction/warp_manager.h"
-#include "screens/clear_scene.h"
 #include "sprites/part_support.h"
 #include "supplements/supplements_manager.h"
 
@@ -23,20 +19,14 @@ namespace {
 
 constexpr float kDefaultDelay = 0.7f;
 
-/// The map's "removeItemID" and then its "removeItemIDs".
-std::vector<int> getItemsToRemove(const VariantMap& map) {
-    std::vector<int> ids;
-    if (map.has("removeItemID"))
-        ids.push_back(map["removeItemID"].asInt());
-    for (const auto& id : map["removeItemIDs"].asList())
-        ids.push_back(id.asInt());
-    return ids;
+VariantList getItemsToRemove(const VariantMap& map) {
+    return ValueHelper::collect(map, "removeItemID", "removeItemIDs");
 }
 
 /// The items of a "retainItemWithFlag" rule, once all their uses are behind the player.
 VariantList getSpentItems(const Variant& rule) {
     for (const auto& flag : rule["flagIDs"].asList()) {
-        if (!isFlagSet(static_cast<float>(flag.asInt()))) {
+        if (!isWholeFlagSet(flag)) {
             OMBREL_LOG("フラグ不足:%d アイテムをretain", flag.asInt());
             return {};
         }
@@ -52,9 +42,7 @@ void AnswerManager::manageAnswer(const VariantMap& record, std::function<void()>
     if (record.has("getItemID"))
         queuedItemIDs.push_back(record["getItemID"].asInt());
     queueWarp(record);
-    if (record.has("setTemporaryFlag"))
-        queuedTemporaryFlags.push_back(record["setTemporaryFlag"]);
-    for (const auto& setting : record["setTemporaryFlags"].asList())
+    for (const auto& setting : ValueHelper::collect(record, "setTemporaryFlag", "setTemporaryFlags"))
         queuedTemporaryFlags.push_back(setting);
     queueRemovals(record);
     if (const int animation = record["animationID"].asInt(); animation > 0)
@@ -82,7 +70,8 @@ void AnswerManager::queueWarp(const VariantMap& record) {
 }
 
 void AnswerManager::queueRemovals(const VariantMap& record) {
-    std::ranges::copy(getItemsToRemove(record), std::back_inserter(queuedRemoveItemIDs));
+    for (const auto& id : getItemsToRemove(record))
+        queuedRemoveItemIDs.push_back(id.asInt());
     if (const auto& rule = record["removeItemWithFlag"]; isFlagSet(rule["flag"].asFloat()))
         queuedRemoveItemIDs.push_back(rule["id"].asInt());
 }
@@ -108,8 +97,8 @@ void AnswerManager::manageRemoveItem(const VariantMap& area) {
         data.removeItemWithID(id);
     for (const auto& id : getSpentItems(area["retainItemWithFlag"]))
         data.removeItemWithID(id.asInt());
-    for (const int id : getItemsToRemove(area))
-        data.removeItemWithID(id);
+    for (const auto& id : getItemsToRemove(area))
+        data.removeItemWithID(id.asInt());
 }
 
 void AnswerManager::manageCameraData(const VariantMap& map) {
@@ -125,10 +114,9 @@ void AnswerManager::manageMysteryData() {
     auto& data = DataManager::sharedManager();
     if (data.getFoundMysteryCount() != data.getMiniGameData()["mysteryCount"].asInt())
         return;
-    AudioManager::getInstance().playBGM(
-        EscapeDataManager::getInstance().getSoundResourceDirWithFile(data.getBgmName(true)));
+    CustomActionManager::playClearMusic();
     data.resetMinigameData();
-    Director::getInstance().replaceScene(ClearScene::create(), kFadeToClearScene);
+    CustomActionManager::goToClearScene();
 }
 
 VariantList AnswerManager::manageTemporaryFlags(const VariantList& settings) {
@@ -154,10 +142,7 @@ void AnswerManager::clear() {
 }
 
 void AnswerManager::delayAndCallBack(float seconds, std::function<void()> done) {
-    const auto& scene = Director::getInstance().getRunningScene();
-    if (!scene)
-        return report(done);
-    scene->runAction(act::sequence({act::delay(seconds), act::call(blockTouches()), act::call(std::move(done))}));
+    runBlocked(act::delay(seconds), std::move(done));
 }
 
 std::shared_ptr<Layer> AnswerManager::createDisableLayer() {

@@ -52,7 +52,7 @@ bool MainSprite::init(Rect rect) {
     setPosition(rect.origin);
     setScale(divide(rect.size.width, picture.width, 1), divide(rect.size.height, picture.height, 1));
     setCascadeOpacityEnabled(true);
-    build(true);
+    build(/*playSound=*/true);
     addEventListner();
     SupplementsManager::getInstance().showBackName(*this, data.getNowBack());
     return true;
@@ -84,8 +84,7 @@ void MainSprite::warp(int back, ReplaceType type) {
 }
 
 void MainSprite::delayAndCallBack(float seconds, const StepCallback& next) {
-    const auto finish = blockTouchesUntil([next](bool) { report(next); }, getParent());
-    runAction(act::sequence({act::delay(seconds), act::call([finish] { finish(true); })}));
+    runBlocked(act::delay(seconds), next, getParent());
 }
 
 void MainSprite::build(bool playSound) {
@@ -111,7 +110,7 @@ void MainSprite::backCustomAction(bool playSound) {
     const auto record = data.getBackData();
     if (const auto& rule = record["playSEWithFlag"]; playSound && rule.isNull())
         playPartSound(record["playSE"].asString());
-    else if (playSound && isFlagSet(static_cast<float>(rule["flag"].asInt())))
+    else if (playSound && isWholeFlagSet(rule["flag"]))
         playPartSound(rule["name"].asString());
 
     if (record.has("customActionKey"))
@@ -122,8 +121,7 @@ void MainSprite::backCustomAction(bool playSound) {
 void MainSprite::addEventListner() {
     addListener({
         .onTouchBegan = [this](const Touch& touch) { return onTouchBegan(touch); },
-        .onTouchMoved =
-            [this](const Touch& touch) { TouchManager::getInstance().dragAction(false, &touch, *this, false); },
+        .onTouchMoved = [this](const Touch& touch) { onTouchMoved(touch); },
         .onTouchEnded = [this](const Touch&) { manageTouchMap(); },
     });
     ShakeGestureManager::getInstance().addShakeGesture(*this, [this] { onShake(); });
@@ -148,7 +146,7 @@ bool MainSprite::onTouchBegan(const Touch& touch) {
         OMBREL_LOG("%d番目のタッチ[%s]を調査開始", ++number, area["name"].asString().c_str());
         if (!touches.isContained(*this, area, point)) {
             OMBREL_LOG("タッチ領域じゃない");
-        } else if (touches.manageTouchStart(area, &touch, *this, false) == AreaSearch::Continue) {
+        } else if (touches.manageTouchStart(area, &touch, *this, /*onPopUp=*/false) == AreaSearch::Continue) {
             OMBREL_LOG("%d番目のタッチ[%s]をスルー", number, area["name"].asString().c_str());
         } else {
             OMBREL_LOG("%d番目のタッチ[%s]を採用します", number, area["name"].asString().c_str());
@@ -158,14 +156,20 @@ bool MainSprite::onTouchBegan(const Touch& touch) {
     return true;
 }
 
+void MainSprite::onTouchMoved(const Touch& touch) {
+    TouchManager::getInstance().dragAction(/*began=*/false, &touch, *this, /*onPopUp=*/false);
+}
+
 void MainSprite::onShake() {
     const auto& data = DataManager::sharedManager();
-    if (data.getShowingItemID() == 0 && adoptShake(data.getBackData()["shakeMap"], *this, false))
+    if (data.getShowingItemID() == 0 && adoptShake(data.getBackData()["shakeMap"], *this, /*onPopUp=*/false))
         manageTouchMap();
 }
 
 void MainSprite::manageTouchMap() {
     auto& touches = TouchManager::getInstance();
+    if (!touches.finishTouch())
+        return;
     if (const auto priority = touches.getAdoptedPriorityWarp(); !priority.empty()) {
         warp(priority["warp"].asInt(), WarpManager::getReplaceType(priority));
         playPartSound(priority["playSE"].asString());
@@ -175,8 +179,6 @@ void MainSprite::manageTouchMap() {
     if (area.empty())
         return;
 
-    if (DataManager::sharedManager().getBackData().has("shakeMap"))
-        touches.setIsManagingTouch(true);
     if (area.has("playSE"))
         AudioManager::getInstance().playSE(area["playSE"].asString(), {.noOverlap = true});
     if (const auto open = area["closeSwitches"].asBool() ? findOpenSwitch() : nullptr)
@@ -186,27 +188,25 @@ void MainSprite::manageTouchMap() {
 
 void MainSprite::startChain(const VariantMap& area) {
     using Next = const StepCallback&;
-    runTouchChain(*this, {
-                             [=, this](Next next) { manageCustomAction(area["customActionKey"].asString(), next); },
-                             [=, this](Next next) { manageCustomAction(getSecondActionKey(area), next); },
-                             [=, this](Next next) { showAnimateLayer(takeAnimation(area), next); },
-                             [=, this](Next next) { manageCustomAction(getThirdActionKey(area), next); },
-                             [=, this](Next next) { manageMysteryAction(area["mysteryID"], next); },
-                             [=, this](Next next) {
-                                 manageDataByTouch(area);
-                                 next();
-                             },
-                         });
+    std::vector<TouchChain::Step> steps{
+        [=, this](Next next) { manageCustomAction(area["customActionKey"].asString(), next); },
+        [=, this](Next next) { manageCustomAction(getSecondActionKey(area), next); },
+        [=, this](Next next) { showAnimateLayer(takeAnimation(area), next); },
+        [=, this](Next next) { manageCustomAction(getThirdActionKey(area), next); },
+        [=, this](Next next) { manageMysteryAction(area["mysteryID"], next); },
+    };
+    TouchChain::start(*this, DataManager::sharedManager().getBackData(), std::move(steps),
+                      [=, this] { manageDataByTouch(area); });
 }
 
 void MainSprite::manageCustomAction(const std::string& key, const StepCallback& next) {
     if (key.empty())
         return next();
-    TouchManager::getInstance().customAction(key, *this, false, [next](bool goOn) {
+    TouchManager::getInstance().customAction(key, *this, /*onItem=*/false, [next](bool goOn) {
         if (goOn)
-            return next();
-        OMBREL_LOG("MainSprite::manageCustomActionでヤンス");
-        TouchManager::getInstance().setIsManagingTouch(false);
+            next();
+        else
+            OMBREL_LOG("MainSprite::manageCustomActionでヤンス");
     });
 }
 
@@ -219,7 +219,7 @@ void MainSprite::showAnimateLayer(const Variant& record, const StepCallback& nex
 }
 
 void MainSprite::manageMysteryAction(const Variant& mysteryID, const StepCallback& next) {
-    findDifference(*this, false, mysteryID, next);
+    findDifference(*this, /*onItem=*/false, mysteryID, next);
 }
 
 void MainSprite::manageDataByTouch(const VariantMap& area) {
@@ -231,7 +231,7 @@ void MainSprite::manageDataByTouch(const VariantMap& area) {
 
     const bool gaveItem = giveItem(area);
     if (area.has("needReload") ? area["needReload"].asBool() : gaveItem)
-        reloadSprite(false, ReplaceType::None);
+        reloadSprite(/*playSound=*/false, ReplaceType::None);
 
     const auto queued = WarpManager::getInstance().take();
     const Warp next = queued ? *queued : WarpManager::getWarpStruct(area);

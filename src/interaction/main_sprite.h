@@ -43,6 +43,7 @@ private:
 
     void addEventListner();
     bool onTouchBegan(const Touch& touch);
+    void onTouchMoved(const Touch& touch);
     void onShake();
 
     /// Acts on whatever the touch or the shake has adopted.

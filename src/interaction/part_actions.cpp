@@ -25,8 +25,6 @@ namespace ombrel {
 namespace {
 
 constexpr float kRotateFlashTime = 0.1f;
-/// The add mode of inputs that stay down, and so can be entered only once.
-constexpr int kAddOnce = 2;
 
 /// One action key on one view.
 struct Request {
@@ -42,17 +40,29 @@ struct Request {
         return (onItem ? data.nowItemMap : data.nowBackMap)[key].asMap();
     }
 
-    /// The node that the view's pictures lie on.
-    Node& getPicture() const {
-        const auto* closeUp = dynamic_cast<PopUpLayer*>(&view);
-        return closeUp != nullptr ? *closeUp->itemSprite : view;
+    /// The part that the key names, out of the live list of this view; null when there is none.
+    template <class Part>
+    std::shared_ptr<Part> findPart(const PartList<Part>& inRoom, const PartList<Part>& inCloseUp) const {
+        return partAt(onItem ? inCloseUp : inRoom, index);
     }
 
-    /// Called with true, checks the section's answer and reports the verdict; called with false, reports that.
-    CompletionCallback checkAnswer(const char* type, const VariantMap& section) const {
+    /// Null in the room view.
+    PopUpLayer* getCloseUp() const { return dynamic_cast<PopUpLayer*>(&view); }
+    /// The node that the view's pictures lie on.
+    Node& getPicture() const { return getCloseUp() != nullptr ? *getCloseUp()->itemSprite : view; }
+
+    /// What is to follow a move: told that the part has moved, it reports the verdict on the section's answer.
+    CompletionCallback thenJudge(const char* type, const VariantMap& section) const {
         return [type, answer = section["answer"], onItem = onItem, done = done](bool moved) {
-            moved ? AnswerManager::getInstance().checkAnswer(type, answer, onItem, done) : done(false);
+            if (moved)
+                AnswerManager::getInstance().checkAnswer(type, answer, onItem, done);
+            else
+                done(false);
         };
+    }
+    /// The same for a move that ends the chain whatever comes of it.
+    CompletionCallback thenStop() const {
+        return [done = done](bool) { done(false); };
     }
 };
 
@@ -73,18 +83,22 @@ void countUpLabel(const Request& request) {
     const auto section = request.getSection("labelSupplements");
     if (!isTouchable(section))
         return request.done(false);
-    if (const auto label = partAt(request.onItem ? live().countUpLabelsOnPopUp : live().countUpLabels, request.index))
+    if (const auto label = request.findPart(live().countUpLabels, live().countUpLabelsOnPopUp))
         label->countUp();
-    request.checkAnswer("label", section)(true);
+    AnswerManager::getInstance().checkAnswer("label", section["answer"], request.onItem, request.done);
 }
 
 /// With no slot lifted, a tap puts the selected item into the slot or else lifts it.
 void fillOrLift(const std::shared_ptr<OrderSprite>& slot, const VariantMap& section, Size viewSize,
-                const CompletionCallback& checkAnswer) {
-    const auto finish = blockTouchesUntil(checkAnswer);
-    slot->useItem(section["setItem"], viewSize, guarded(*slot, [slot = slot.get(), finish](bool filled) {
-                      filled ? finish(true) : slot->up([finish](bool) { finish(false); });
-                  }));
+                const CompletionCallback& judge) {
+    const auto finish = blockTouchesUntil(judge);
+    const auto tried = [slot = slot.get(), finish](bool filled) {
+        if (filled)
+            finish(true);
+        else
+            slot->up([finish](bool) { finish(false); });
+    };
+    slot->useItem(section["setItem"], viewSize, tried);
 }
 
 void orderPieces(const Request& request) {
@@ -94,11 +108,11 @@ void orderPieces(const Request& request) {
     if (!tapped || !TouchManager::getInstance().checkTouchEnable(section))
         return request.done(false);
 
-    const auto checkAnswer = request.checkAnswer("order", section);
+    const auto judge = request.thenJudge("order", section);
     const Size viewSize = request.view.getContentSize();
     const auto lifted = std::ranges::find_if(slots, &OrderSprite::getIsSelected);
     if (lifted == slots.end())
-        return fillOrLift(tapped, section, viewSize, checkAnswer);
+        return fillOrLift(tapped, section, viewSize, judge);
 
     if (*lifted == tapped) {
         tapped->down();
@@ -107,32 +121,30 @@ void orderPieces(const Request& request) {
         (*lifted)->change(tapped->getIndex(), viewSize, /*save=*/true, /*playSound=*/false);
         tapped->change(liftedPiece, viewSize, /*save=*/true, /*playSound=*/true);
     }
-    checkAnswer(true);
+    judge(true);
 }
 
 void flipSwitch(const Request& request) {
     const auto section = request.getSection("switchSprites");
-    const auto part = partAt(request.onItem ? live().switchSpritesOnPopUp : live().switchSprites, request.index);
+    const auto part = request.findPart(live().switchSprites, live().switchSpritesOnPopUp);
     if (!part || !isTouchable(section))
         return request.done(false);
 
     // A "reload" switch changes the view around it, so its chain goes on whatever the verdict.
     const auto words = Common::splitString(request.name, "_");
-    const CompletionCallback done = [reloads = words.size() > 2 && words[2] == "reload",
-                                     done = request.done](bool right) {
+    const auto judged = [reloads = words.size() > 2 && words[2] == "reload", done = request.done](bool right) {
         OMBREL_LOG("FileNameWithFlagです::スイッチチェック完了%d", right);
         done(right || reloads);
     };
-    const Request judged{request.name, request.index, request.view, request.onItem, done};
-    part->switching(afterMove([checkAnswer = judged.checkAnswer("switch", section)](bool moved) {
-        OMBREL_LOG("FileNameWithFlagです::スイッチチェック");
-        checkAnswer(moved);
-    }));
+    // A switch is at its next picture at once, so there is no time in which to block touches.
+    part->switching({});
+    OMBREL_LOG("FileNameWithFlagです::スイッチチェック");
+    AnswerManager::getInstance().checkAnswer("switch", section["answer"], request.onItem, judged);
 }
 
 void turnDial(const Request& request) {
     const auto section = request.getSection("rotateSprites");
-    const auto part = partAt(request.onItem ? live().rotateSpritesOnPopUp : live().rotateSprites, request.index);
+    const auto part = request.findPart(live().rotateSprites, live().rotateSpritesOnPopUp);
     if (!part || !isTouchable(section))
         return request.done(false);
     if (part->getDisabled()) {
@@ -143,17 +155,16 @@ void turnDial(const Request& request) {
         Node& picture = request.getPicture();
         picture.runAction(live().getFlashAction(picture, flash, "", ShowType::Play, kRotateFlashTime, 0));
     }
-    part->rotate(afterMove(request.checkAnswer("rotate", section)));
+    part->rotate(afterMove(request.thenJudge("rotate", section)));
 }
 
 void moveSlider(const Request& request) {
     const auto section = request.getSection("sliderSprites");
-    const auto part = partAt(request.onItem ? live().sliderSpritesOnPopUp : live().sliderSprites, request.index);
+    const auto part = request.findPart(live().sliderSprites, live().sliderSpritesOnPopUp);
     if (!part || !isTouchable(section))
         return request.done(false);
     // Unlike the other parts, a slider without an answer ends its chain.
-    part->slide(afterMove([hasAnswer = section.has("answer"), checkAnswer = request.checkAnswer("slider", section)](
-                              bool moved) { checkAnswer(moved && hasAnswer); }));
+    part->slide(afterMove(section.has("answer") ? request.thenJudge("slider", section) : request.thenStop()));
 }
 
 void stopReel(const Request& request) {
@@ -161,11 +172,10 @@ void stopReel(const Request& request) {
     const auto reel = partAt(live().changingSprites, request.index);
     if (!reel || request.onItem || !isTouchable(section))
         return request.done(false);
-    reel->stopAnimate(
-        afterMove([done = request.done, checkAnswer = request.checkAnswer("changing", section)](bool moved) {
-            done(false);
-            checkAnswer(moved);
-        }));
+    reel->stopAnimate(afterMove([done = request.done, judge = request.thenJudge("changing", section)](bool moved) {
+        done(false);
+        judge(moved);
+    }));
 }
 
 void enterInput(const Request& request) {
@@ -182,22 +192,21 @@ void enterInput(const Request& request) {
     }
 
     auto animation = turning ? SupAnimateType::Rotate : SupAnimateType::Flash;
-    if (!turning && section[section.has("addType") ? "addType" : "defaultAdd"].asInt() == kAddOnce) {
+    if (!turning && section[section.has("addType") ? "addType" : "defaultAdd"].asInt() == kAddModeOnce) {
         if (AnswerManager::getInstance().getPasscode(request.onItem).find(symbol) != std::string::npos) {
             OMBREL_LOG("すでに入力されているinputです");
             return request.done(false);
         }
         animation = SupAnimateType::Fade;
     }
-    live().animateSupplement(
-        request.getPicture(), animation, DataManager::sharedManager().getNowBack(), step, section,
-        [symbol, onItem = request.onItem, checkAnswer = request.checkAnswer(type, section)](bool shown) {
-            if (shown)
-                AnswerManager::getInstance().appendPasscode(symbol, onItem);
-            else
-                OMBREL_LOG("input::フラグ不足");
-            checkAnswer(shown);
-        });
+    live().animateSupplement(request.getPicture(), animation, DataManager::sharedManager().getNowBack(), step, section,
+                             [symbol, onItem = request.onItem, judge = request.thenJudge(type, section)](bool shown) {
+                                 if (shown)
+                                     AnswerManager::getInstance().appendPasscode(symbol, onItem);
+                                 else
+                                     OMBREL_LOG("input::フラグ不足");
+                                 judge(shown);
+                             });
 }
 
 void dropPiece(const Request& request) {
@@ -252,7 +261,7 @@ void finishPattern(const Request& request) {
 void playScript(const Request& request) {
     auto& scripts = live().getCustomActionManager();
     const auto finish = blockTouchesUntil(request.done);
-    if (auto* closeUp = dynamic_cast<PopUpLayer*>(&request.view))
+    if (auto* closeUp = request.getCloseUp())
         scripts.itemAction(request.name, *closeUp, finish);
     else
         scripts.touchAction(request.name, request.view, finish);

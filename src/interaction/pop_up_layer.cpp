@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/clipping_node.h"
 #include "interaction/answer_manager.h"
+#include "interaction/touch_manager.h"
 #include "platform/firebase_bridge.h"
 #include "sprites/escape_stage_sprite.h"
 #include "supplements/supplements_manager.h"
@@ -114,9 +115,7 @@ void PopUpLayer::addSupplements() {
 }
 
 std::string PopUpLayer::getShowingFileName() const {
-    const auto images = shownItemRecord["angles"]["images"].asList();
-    const int angle = DataManager::sharedManager().getShowingAngle();
-    return (angle > 0 && angle <= std::ssize(images) ? images[angle - 1] : shownItemRecord["name"]).asString();
+    return DataManager::getItemPictureName(shownItemRecord, DataManager::sharedManager().getShowingAngle());
 }
 
 void PopUpLayer::reloadItemImage() {
@@ -143,6 +142,7 @@ void PopUpLayer::closeAnimation() {
         return;
     }
     enable = false;
+    TouchManager::getInstance().resetTouchInfo(); // a finger may still be down, and must start nothing now
     setCascadeOpacityEnabled(true);
     baseSprite->stopAllActions(); // a new item's panel may still be opening, and would enable the close-up again
     runAction(act::sequence({
@@ -159,7 +159,7 @@ void PopUpLayer::closeAnimation() {
 void PopUpLayer::onAndroidBackKeyPressed() {
     OMBREL_LOG("androidCheck:バックグラウンドボタンが押されました。");
     // No blocker keeps the key out, and closing now would lose what the touch is about to give.
-    if (!isChainRunning)
+    if (runningChain.expired())
         closeAnimation();
 }
 

@@ -14,6 +14,7 @@ namespace ombrel {
 class ClippingNode;
 class EscapeStageSprite;
 class Sprite;
+class TouchChain;
 
 class PopUpLayer : public BaseLayer {
 public:
@@ -81,7 +82,7 @@ private:
     Rect touchThroughRect;
     Rect mainRect;
     bool enable = false;
-    bool isChainRunning = false;
+    std::weak_ptr<TouchChain> runningChain;
 };
 
 } // namespace ombrel

@@ -1,5 +1,6 @@
 // The road of a tap on the item close-up, from its area to its effects.
-#include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/events.h"
 #include "core/touch_blocker.h"
@@ -19,14 +20,26 @@
 namespace ombrel {
 namespace {
 
-/// Of all the items that the area and a right answer name, only the first is given.
-std::optional<int> getNewItem(const VariantMap& area) {
+/// Of all the items that the area and a right answer name, only the first is given. 0 when there is none.
+int getNewItem(const VariantMap& area) {
     if (const auto ids = area["getItemIDs"].asList(); !ids.empty())
         return ids[0].asInt();
     if (area.has("getItemID"))
         return area["getItemID"].asInt();
     const auto& queued = AnswerManager::getInstance().queuedItemIDs;
-    return queued.empty() ? std::nullopt : std::optional(queued.front());
+    return queued.empty() ? 0 : queued.front();
+}
+
+/// Any item that goes clears the shown one, even when it was only the tool that has been used on it.
+void removeItemsButKeepShowing(const VariantMap& area) {
+    auto& data = DataManager::sharedManager();
+    const int shownItem = data.getShowingItemID();
+    const int angle = data.getShowingAngle();
+    AnswerManager::getInstance().manageRemoveItem(area);
+    if (data.findItemWithItemID(shownItem)) {
+        data.setShowingItemID(shownItem);
+        data.setShowingAngle(angle);
+    }
 }
 
 } // namespace
@@ -71,41 +84,37 @@ void PopUpLayer::adoptAreaAt(Vec2 point) {
 
 void PopUpLayer::onTouchMoved(const Touch& touch) {
     if (auto& touches = TouchManager::getInstance(); touches.getAdoptedArea()["useMoveAction"].asBool())
-        touches.dragAction(false, &touch, *baseSprite, true);
+        touches.dragAction(/*began=*/false, &touch, *baseSprite, /*onPopUp=*/true);
 }
 
 void PopUpLayer::onShake() {
-    if (adoptShake(shownItemRecord["shakeMap"], *this, true))
+    if (adoptShake(shownItemRecord["shakeMap"], *this, /*onPopUp=*/true))
         manageTouchMap();
 }
 
 void PopUpLayer::manageTouchMap() {
     auto& touches = TouchManager::getInstance();
+    if (!touches.finishTouch())
+        return;
     const auto area = touches.getAdoptedArea();
     if (area.empty())
         return closeAnimation();
     if (area["changeAngle"].asBool())
         return changeAngle();
-    if (shownItemRecord.has("shakeMap"))
-        touches.setIsManagingTouch(true);
     startChain(area);
 }
 
 void PopUpLayer::startChain(const VariantMap& area) {
     using Next = const StepCallback&;
     const auto animation = DataManager::sharedManager().getAnimationData(area["animationID"].asInt());
-    isChainRunning = true;
-    runTouchChain(*this, {
-                             [=, this](Next next) { manageCustomAction(area["customActionKey"].asString(), next); },
-                             [=, this](Next next) { showAnimateLayer(animation, next); },
-                             [=, this](Next next) { manageCustomAction(getSecondActionKey(area), next); },
-                             [=, this](Next next) { manageCustomAction(getThirdActionKey(area), next); },
-                             [=, this](Next next) { manageMysteryAction(area["mysteryID"], next); },
-                             [=, this](Next next) {
-                                 manageDataByTouch(area);
-                                 next();
-                             },
-                         });
+    std::vector<TouchChain::Step> steps{
+        [=, this](Next next) { manageCustomAction(area["customActionKey"].asString(), next); },
+        [=, this](Next next) { showAnimateLayer(animation, next); },
+        [=, this](Next next) { manageCustomAction(getSecondActionKey(area), next); },
+        [=, this](Next next) { manageCustomAction(getThirdActionKey(area), next); },
+        [=, this](Next next) { manageMysteryAction(area["mysteryID"], next); },
+    };
+    runningChain = TouchChain::start(*this, shownItemRecord, std::move(steps), [=, this] { manageDataByTouch(area); });
 }
 
 void PopUpLayer::manageCustomAction(const std::string& key, const StepCallback& next) {
@@ -113,12 +122,9 @@ void PopUpLayer::manageCustomAction(const std::string& key, const StepCallback& 
         OMBREL_LOG("カスタム無し");
         return next();
     }
-    const auto endChain = guarded(*this, [this] { isChainRunning = false; });
-    TouchManager::getInstance().customAction(key, *this, true, [next, endChain](bool goOn) {
+    TouchManager::getInstance().customAction(key, *this, /*onItem=*/true, [next](bool goOn) {
         if (goOn)
-            return next();
-        endChain();
-        TouchManager::getInstance().setIsManagingTouch(false);
+            next();
     });
 }
 
@@ -134,23 +140,22 @@ void PopUpLayer::showAnimateLayer(const Variant& record, const StepCallback& nex
 }
 
 void PopUpLayer::manageMysteryAction(const Variant& mysteryID, const StepCallback& next) {
-    findDifference(*itemSprite, true, mysteryID, next);
+    findDifference(*itemSprite, /*onItem=*/true, mysteryID, next);
 }
 
 void PopUpLayer::manageDataByTouch(const VariantMap& area) {
-    isChainRunning = false;
     auto& data = DataManager::sharedManager();
     auto& answers = AnswerManager::getInstance();
     auto& warps = WarpManager::getInstance();
     const int shownItem = data.getShowingItemID();
-    const auto newItem = getNewItem(area);
+    const int newItem = getNewItem(area);
 
     if (area["removeAfterUse"].asBool())
         answers.queuedRemoveItemIDs.push_back(shownItem);
-    answers.manageRemoveItem(area);
+    removeItemsButKeepShowing(area);
     answers.manageEnFlagIDs(area);
-    if (newItem)
-        takeNewItem(shownItem, *newItem, area["setAngle"].asInt());
+    if (newItem > 0)
+        takeNewItem(shownItem, newItem, area["setAngle"].asInt());
     if (area["needReload"].asBool()) {
         warps.push({data.getNowBack(), ReplaceType::None});
         reloadItemImage();
@@ -165,7 +170,7 @@ void PopUpLayer::manageDataByTouch(const VariantMap& area) {
         data.setShowingItemID(0);
         data.setShowingAngle(0);
         dismiss();
-    } else if (newItem) {
+    } else if (newItem > 0) {
         playPartSound(kNewItemSound);
         showItemImage();
     }

@@ -5,6 +5,7 @@
 
 #include "core/audio_manager.h"
 #include "core/debug_manager.h"
+#include "core/value_helper.h"
 #include "data/data_manager.h"
 #include "engine/base/log.h"
 #include "interaction/open_switch.h"
@@ -34,21 +35,13 @@ bool isInSector(const VariantMap& area, Vec2 fromCenter, float radius) {
 
 enum class Verdict { Accept, Refuse, RefuseAloud };
 
-/// The values of a key and of its plural together.
-VariantList getAllOf(const VariantMap& area, const char* key, const char* pluralKey) {
-    auto values = area[pluralKey].asList();
-    if (area.has(key))
-        values.push_back(area[key]);
-    return values;
-}
-
 /// No values at all allow any number.
 bool allows(const VariantList& values, int number) {
     return values.empty() || std::ranges::find(values, number, &Variant::asInt) != values.end();
 }
 
 VariantList getNeededItems(const VariantMap& area) {
-    return getAllOf(area, "needItemID", "needItemIDs");
+    return ValueHelper::collect(area, "needItemID", "needItemIDs");
 }
 
 Verdict judgeAngle(const VariantMap& area, const DataManager& data) {
@@ -58,7 +51,7 @@ Verdict judgeAngle(const VariantMap& area, const DataManager& data) {
         OMBREL_LOG("最後のangle によるタッチ不可");
         return Verdict::Refuse;
     }
-    if (!allows(getAllOf(area, "needAngle", "needAngles"), angle)) {
+    if (!allows(ValueHelper::collect(area, "needAngle", "needAngles"), angle)) {
         OMBREL_LOG("angle不正によるタッチ不可");
         return Verdict::Refuse;
     }

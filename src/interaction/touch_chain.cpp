@@ -1,6 +1,8 @@
 // The steps that a touch sets off when the finger lifts.
 #include "interaction/touch_chain.h"
 
+#include <utility>
+
 #include "data/data_manager.h"
 #include "engine/base/log.h"
 #include "interaction/answer_manager.h"
@@ -10,25 +12,38 @@
 namespace ombrel {
 namespace {
 
-void runFrom(Node& view, const std::shared_ptr<const std::vector<ChainStep>>& steps, std::size_t index) {
-    if (index == steps->size())
-        return TouchManager::getInstance().setIsManagingTouch(false);
-    (*steps)[index]([weakView = view.weak_from_this(), steps, index] {
-        if (const auto alive = weakView.lock())
-            runFrom(*alive, steps, index + 1);
-        else
-            TouchManager::getInstance().setIsManagingTouch(false);
-    });
-}
-
 std::string ownKeyOr(const Variant& own, const std::string& leftByAnswer) {
     return own.asString().empty() ? leftByAnswer : own.asString();
 }
 
 } // namespace
 
-void runTouchChain(Node& view, std::vector<ChainStep> steps) {
-    runFrom(view, std::make_shared<const std::vector<ChainStep>>(std::move(steps)), 0);
+std::weak_ptr<TouchChain> TouchChain::start(Node& view, const VariantMap& record, std::vector<Step> steps,
+                                            std::function<void()> applyEffects) {
+    // Blockers keep touches out while a step plays, but not shakes.
+    if (record.has("shakeMap"))
+        TouchManager::getInstance().setIsManagingTouch(true);
+    const auto chain = std::make_shared<TouchChain>(view, std::move(steps), std::move(applyEffects));
+    chain->runFrom(0);
+    return chain;
+}
+
+TouchChain::TouchChain(Node& view, std::vector<Step> steps, std::function<void()> applyEffects)
+    : view(view.weak_from_this()), steps(std::move(steps)), applyEffects(std::move(applyEffects)) {}
+
+TouchChain::~TouchChain() {
+    TouchManager::getInstance().setIsManagingTouch(false);
+}
+
+void TouchChain::runFrom(std::size_t index) {
+    const auto self = shared_from_this();
+    const auto alive = view.lock();
+    if (!alive)
+        return;
+    if (index < steps.size())
+        steps[index]([self, index] { self->runFrom(index + 1); });
+    else
+        applyEffects();
 }
 
 std::string getSecondActionKey(const VariantMap& area) {

@@ -1,7 +1,9 @@
 // The steps that a touch sets off when the finger lifts, as far as the room view and the close-up have them in common.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,11 +14,30 @@ namespace ombrel {
 
 class Node;
 
-/// Calls its argument to let the chain go on.
-using ChainStep = std::function<void(const StepCallback& next)>;
+/// Lives for as long as one of its steps may still call back. However it ends (finished, refused, or dropped with its
+/// view or its scene), the touch manager is then no longer busy.
+class TouchChain : public std::enable_shared_from_this<TouchChain> {
+public:
+    /// Calls its argument to let the chain go on.
+    using Step = std::function<void(const StepCallback& next)>;
 
-/// Starts each step when the one before it calls back, for as long as the view exists.
-void runTouchChain(Node& view, std::vector<ChainStep> steps);
+    /// Starts each step when the one before it calls back, and at last `applyEffects`, for as long as the view exists.
+    /// `record` is that of the view's back or item.
+    static std::weak_ptr<TouchChain> start(Node& view, const VariantMap& record, std::vector<Step> steps,
+                                           std::function<void()> applyEffects);
+
+    TouchChain(Node& view, std::vector<Step> steps, std::function<void()> applyEffects);
+    TouchChain(const TouchChain&) = delete;
+    TouchChain& operator=(const TouchChain&) = delete;
+    ~TouchChain();
+
+private:
+    void runFrom(std::size_t index);
+
+    std::weak_ptr<Node> view;
+    std::vector<Step> steps;
+    std::function<void()> applyEffects;
+};
 
 /// The area's second and third action keys or, where it has none, those that a right answer has just left.
 std::string getSecondActionKey(const VariantMap& area);

@@ -43,6 +43,7 @@ TouchManager& TouchManager::getInstance() {
 }
 
 void TouchManager::resetTouchInfo() {
+    isTouchFinished = false;
     adoptedArea.clear();
     adoptedPriorityWarp.clear();
     AnswerManager::getInstance().setCustomActionKey_1("");
@@ -61,7 +62,7 @@ AreaSearch TouchManager::manageTouchStart(const VariantMap& area, const Touch* t
         adoptedArea = area;
         SupplementsManager::getInstance().getCustomActionManager().touchBeganAction(area["customActionKey"].asString(),
                                                                                     view);
-        dragAction(true, touch, view, onPopUp);
+        dragAction(/*began=*/true, touch, view, onPopUp);
     } else if (area["touchThrough"].asBool()) {
         OMBREL_LOG("タッチ検索続行");
         return AreaSearch::Continue;
@@ -70,7 +71,7 @@ AreaSearch TouchManager::manageTouchStart(const VariantMap& area, const Touch* t
 }
 
 void TouchManager::dragAction(bool began, const Touch* touch, Node& view, bool onPopUp) {
-    if (touch == nullptr || adoptedArea.empty())
+    if (touch == nullptr || isTouchFinished || adoptedArea.empty())
         return;
     auto& supplements = SupplementsManager::getInstance();
     const auto key = adoptedArea["customActionKey"].asString();

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/types.h"
 #include "engine/base/geometry.h"
@@ -38,6 +39,9 @@ public:
     AreaSearch manageTouchStart(const VariantMap& area, const Touch* touch, Node& view, bool onPopUp);
     /// Hands a touch of the adopted area to a drag piece, the pattern lock or the title's script.
     void dragAction(bool began, const Touch* touch, Node& view, bool onPopUp);
+    /// True once for each touch, so that a finger that was left on the view does not repeat what a second one, or a
+    /// shake, has just set off.
+    bool finishTouch() { return !std::exchange(isTouchFinished, true); }
 
     /// Empty when there is none, like the priority warp.
     const VariantMap& getAdoptedArea() const { return adoptedArea; }
@@ -62,6 +66,7 @@ private:
     Vec2 touchStartPoint;
     VariantMap adoptedArea;
     VariantMap adoptedPriorityWarp;
+    bool isTouchFinished = false;
     bool isManagingTouch = false;
 };
 

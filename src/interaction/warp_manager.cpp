@@ -15,7 +15,7 @@ WarpManager& WarpManager::getInstance() {
 
 Warp WarpManager::getWarpStruct(const VariantMap& map) {
     Warp warp{map["warpID"].asInt(), map.has("getItemID") ? ReplaceType::None : getReplaceType(map)};
-    if (const auto& rule = map["warpWithFlag"]; isFlagSet(static_cast<float>(rule["flagID"].asInt()))) {
+    if (const auto& rule = map["warpWithFlag"]; isWholeFlagSet(rule["flagID"])) {
         OMBREL_LOG("flagによるwarp指定");
         warp.warpID = rule["warpID"].asInt();
     }

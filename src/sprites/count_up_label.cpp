@@ -115,7 +115,8 @@ void CountUpLabel::setStrings(std::vector<std::string> texts) {
 }
 
 void CountUpLabel::checkMemory() {
-    if (const auto stored = DataManager::sharedManager().getTemporaryFlag(getTemporaryKey()); !stored.isNull())
+    // Its own view's key: rooms and item boxes are also drawn while the close-up shows some other item.
+    if (const auto stored = DataManager::sharedManager().getTemporaryFlag(getTemporaryKey(backNum)); !stored.isNull())
         setIndex(stored.asInt(), /*save=*/false);
 }
 

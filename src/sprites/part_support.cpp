@@ -55,8 +55,12 @@ bool isFlagSet(float flagID) {
     return DataManager::sharedManager().getEnableFlagWithFlagID(flagID);
 }
 
+float toWholeFlag(const Variant& flagID) {
+    return static_cast<float>(flagID.asInt());
+}
+
 bool isWholeFlagSet(const Variant& flagID) {
-    return isFlagSet(static_cast<float>(flagID.asInt()));
+    return isFlagSet(toWholeFlag(flagID));
 }
 
 void playPartSound(const std::string& fileName) {

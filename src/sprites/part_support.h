@@ -51,7 +51,8 @@ int wrapIndex(std::int64_t index, std::size_t count);
 
 /// Whether that progress flag is set.
 bool isFlagSet(float flagID);
-/// The same where the data holds whole ids only: 12.5 asks about 12.
+/// The id where the data holds whole ids only: 12.5 stands for 12.
+float toWholeFlag(const Variant& flagID);
 bool isWholeFlagSet(const Variant& flagID);
 /// Plays a sound effect. The empty name plays nothing.
 void playPartSound(const std::string& fileName);

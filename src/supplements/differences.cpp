@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "core/layout.h"
+#include "core/touch_blocker.h"
 #include "core/value_helper.h"
 #include "data/data_manager.h"
 #include "engine/action/actions.h"
@@ -22,7 +23,7 @@ constexpr float kBlinkBackTime = 0.3f;
 constexpr float kMarkDelay = 0.3f;
 
 float getFoundFlag(int mysteryID) {
-    return static_cast<float>(DataManager::sharedManager().getMysteryMap(mysteryID)["enFlagID"].asInt());
+    return toWholeFlag(DataManager::sharedManager().getMysteryMap(mysteryID)["enFlagID"]);
 }
 
 std::vector<std::string> listNames(const VariantMap& pictures, std::string_view oneKey, std::string_view manyKey) {

@@ -72,13 +72,6 @@ VariantList listEntries(const VariantMap& record) {
     return record.has("id") ? VariantList{record} : VariantList();
 }
 
-/// The item from that angle, counted from 1; from the front for any angle that it does not have.
-std::string getItemPictureName(int itemID, int angle) {
-    const auto item = DataManager::sharedManager().getItemData(itemID);
-    const auto turned = angle > 0 ? item["angles"]["images"].asList()[angle - 1] : Variant();
-    return (turned.isNull() ? item["name"] : turned).asString();
-}
-
 SpritePtr createBasePicture(const std::string& fileName) {
     const auto picture = EscapeStageSprite::createWithSpriteFileName(fileName);
     if (picture)
@@ -125,7 +118,8 @@ SpritePtr drawHintBack(SupplementsManager& manager, const VariantMap& entry, Sho
 SpritePtr drawHintItem(SupplementsManager& manager, const VariantMap& entry, ShowType showType) {
     const int itemID = entry["id"].asInt();
     const int angle = entry["angle"].asInt();
-    const auto picture = createHintBase(getItemPictureName(itemID, angle));
+    const auto record = DataManager::sharedManager().getItemData(itemID);
+    const auto picture = createHintBase(DataManager::getItemPictureName(record, angle));
     if (!picture)
         return nullptr;
     manager.addSupplementToPopUp(*picture, itemID, angle, /*withGimmicks=*/true, showType);
@@ -149,7 +143,7 @@ SpritePtr drawAnswerView(SupplementsManager& manager, const VariantMap& entry, S
     const auto record = onItem ? data.getItemData(id) : data.getBackData(id);
     auto fileName = entry["name"].asString();
     if (fileName.empty())
-        fileName = onItem ? getItemPictureName(id, angle) : data.getBackName(id);
+        fileName = onItem ? DataManager::getItemPictureName(record, angle) : data.getBackName(id);
     const auto view = createBasePicture(fileName);
     if (!view)
         return nullptr;
@@ -167,13 +161,6 @@ SpritePtr drawAnswerView(SupplementsManager& manager, const VariantMap& entry, S
             {.view = *view, .record = record, .id = id, .onPopUp = onItem, .angle = angle, .showType = showType});
     runBackHook(manager, *view, id, record, showType);
     return onItem ? mount(view, colors::kWhite) : view;
-}
-
-/// The settings that an entry applies: its list or, lacking that, its single one.
-VariantList listSettings(const VariantMap& entry, std::string_view oneKey, std::string_view listKey) {
-    if (entry.has(listKey))
-        return entry[listKey].asList();
-    return entry.has(oneKey) ? VariantList{entry[oneKey]} : VariantList();
 }
 
 /// Only the first value seen is the player's; later ones were forced by an earlier entry.
@@ -223,9 +210,9 @@ void SupplementsManager::enableFlagOnHint(const VariantMap& entry, bool itemEntr
         if (const auto key = getShelfKey(viewID, shelf.asInt(), ShowType::HintPreview))
             forceTemporary(*key, 1);
     }
-    for (const auto& setting : listSettings(entry, "setTemporaryFlag", "setTemporaryFlags"))
+    for (const auto& setting : DataManager::getSettings(entry, "setTemporaryFlag", "setTemporaryFlags"))
         forceTemporary(setting["key"].asString(), setting["value"].asInt());
-    for (const auto& setting : listSettings(entry, "setOtherFlag", "setOtherFlags")) {
+    for (const auto& setting : DataManager::getSettings(entry, "setOtherFlag", "setOtherFlags")) {
         const auto key = setting["key"].asString();
         remember(savedOtherFlags, key, data.getOtherFlag(key), setting["value"].asInt());
         data.overrideOtherFlag(key, setting["value"].asInt());

@@ -3,6 +3,7 @@
 
 #include "actions/custom_action_manager.h"
 #include "core/common.h"
+#include "core/touch_blocker.h"
 #include "engine/action/actions.h"
 #include "sprites/anchor_sprite.h"
 #include "sprites/part_support.h"
@@ -12,8 +13,6 @@ namespace ombrel {
 
 namespace {
 
-/// The add mode in which an entered picture fades away for good.
-constexpr int kAddModeOnce = 2;
 constexpr float kShortestStep = 0.1f;
 constexpr float kSwingRate = 1.5f;
 constexpr float kReplayMargin = 1;

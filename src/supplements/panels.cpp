@@ -30,7 +30,8 @@ std::string findAdID(const VariantMap& panel) {
     if (!panel.has("IDKey"))
         return {};
     const auto key = panel["IDKey"].asString();
-    const auto ownID = AdConstants::getPanelID(EscapeDataManager::getInstance().getTitleName() + "_" + key);
+    const auto title = EscapeDataManager::getInstance().getTitleName();
+    const auto ownID = AdConstants::getPanelID(format("%s_%s", title.c_str(), key.c_str()));
     return ownID.empty() ? AdConstants::getPanelID(key) : ownID;
 }
 

@@ -1,7 +1,6 @@
 // Draws everything that lies on a back or an item from its record, and keeps the parts that the player can operate.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +32,8 @@ class SwitchSprite;
 
 /// How one step of an input part shows.
 enum class SupAnimateType { Flash = 1, Fade = 2, Rotate = 3 };
+/// The add mode of inputs that fade away when they are entered, and so can be entered only once.
+inline constexpr int kAddModeOnce = 2;
 
 /// The same builders draw play, photos, hints and answers. Only a drawing for play changes the player's state or the
 /// live lists. Whatever makes a picture answers null when the picture is missing.
@@ -217,8 +218,6 @@ private:
     void buildCloseUp(const ViewBuild& build, bool withGimmicks);
     /// The badge that a hint entry or record asks for, if any.
     void addItemBadge(Node& parent, const VariantMap& entry);
-    /// Runs the action with touches blocked, and then `done`, even if the nodes that it moves have gone meanwhile.
-    void runBlocked(const ActionPtr& action, std::function<void()> done);
 
     Variant ignoreValueForSingleTag;
     Variant pastValueForSingleTag;

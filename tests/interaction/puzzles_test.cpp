@@ -1,14 +1,49 @@
-// Each kind of puzzle refuses a wrong answer and accepts the right one, by real touches.
+// Each kind of puzzle refuses a wrong answer and accepts the right one, by real touches; its answer picture shows it
+// as the player solves it, and no picture of it disturbs the player.
+#include <cmath>
+#include <set>
+#include <span>
+#include <string_view>
+
+#include "core/value_helper.h"
+#include "engine/base/format.h"
+#include "engine/scene/draw_node.h"
+#include "engine/text/label.h"
+#include "interaction/answer_manager.h"
 #include "interaction/room_test.h"
 #include "sprites/changing_sprite.h"
+#include "sprites/drag_sprite.h"
 #include "supplements/supplements_manager.h"
 
 namespace ombrel {
 namespace {
 
+/// All that can be seen on a picture, a line for each sprite, text and corner of a drawing.
+using Look = std::set<std::string>;
+
+Look lookOf(const Node& picture) {
+    Look look;
+    for (const auto& child : picture.getChildren()) {
+        const auto where = format("%.0f,%.0f %.0f", child->getPosition().x, child->getPosition().y,
+                                  std::fmod(child->getRotation(), 360.0f));
+        if (const auto* drawing = dynamic_cast<DrawNode*>(child.get())) {
+            for (const auto& vertex : drawing->getTriangles())
+                look.insert(format("%.0f,%.0f", vertex.position.x, vertex.position.y));
+        } else if (const auto* label = dynamic_cast<Label*>(child.get())) {
+            if (label->getName() != "debugNameLabel")
+                look.insert(where + " " + label->getString());
+        } else if (const auto* sprite = dynamic_cast<Sprite*>(child.get()); sprite && sprite->getOpacity() > 0) {
+            look.insert(where + " " + testing::PrintToString(static_cast<const void*>(sprite->getSpriteFrame().get())));
+        }
+        look.merge(lookOf(*child));
+    }
+    return look;
+}
+
 class PuzzleTest : public RoomTest {
 protected:
     static constexpr int kSolved = 5;
+    static constexpr int kBox = 6;
     static constexpr int kReward = 7;
 
     PuzzleTest() {
@@ -23,7 +58,61 @@ protected:
         play({.backs = {{"1", record}}, .items = {{"7", Map{{"name", "item.png"}}}}, .touches = {{"1", areas}}});
     }
 
+    bool isCloseUpOpen() const { return !stage->closeUp.expired(); }
+    /// The puzzle's view as an entry of a hint.
+    Map getEntry() const { return {{"id", isCloseUpOpen() ? kBox : 1}, {"isItem", isCloseUpOpen()}}; }
+    Look lookOfPlay() const {
+        return lookOf(isCloseUpOpen() ? static_cast<Node&>(*stage->closeUp.lock()->itemSprite) : *stage->room);
+    }
+    Look lookOfAnswer() {
+        const auto picture = supplements.createAnswerSprite(getEntry(), ShowType::Answer);
+        return lookOf(isCloseUpOpen() ? *picture->getChildren().front() : *picture);
+    }
+
+    /// Everything that the player has done, in memory and on disk. Only a photo shows all the named flags.
+    std::string getProgress() {
+        data.addPhotoID(1, PhotoType::Camera);
+        const List progress{data.getFlagMap(),
+                            data.getTemporaryFlagMapOnCameraShot(),
+                            data.getOtherFlagMapOnCameraShot(),
+                            testing::PrintToString(data.ownedItemIDs),
+                            answers.getPasscode(),
+                            readSave("flagData.plist"),
+                            readSave("itemData.plist"),
+                            readSave("otherFlagData.plist")};
+        return ValueHelper::getDumpString(progress);
+    }
+
+    /// The puzzle is unsolved, and a photo, a hint and an answer picture of it that play for a while change nothing.
+    void expectUnsolvedWhateverIsDrawn() {
+        data.setValueToPhotoMap(1);
+        data.setTemporaryFlag("lamp", 1);
+        const auto before = getProgress();
+
+        auto hint = getEntry();
+        hint.set("setTemporaryFlag", Map{{"key", "lamp"}, {"value", 2}});
+        hint.set("setOtherFlag", Map{{"key", "door"}, {"value", 1}});
+        const auto photo = EscapeStageSprite::createWithSpriteFileName(data.getBackName());
+        supplements.addSupplementToMain(*photo, 1, /*withGimmicks=*/true, ShowType::Photo);
+        const auto album = add(Node::create());
+        album->addChild(photo);
+        album->addChild(supplements.createHintSprite(hint, ShowType::Hint));
+        album->addChild(supplements.createAnswerSprite(getEntry(), ShowType::Answer));
+        wait(5);
+        album->removeFromParent();
+
+        EXPECT_EQ(getProgress(), before);
+        EXPECT_FALSE(isSet(kSolved));
+    }
+
+    /// Lets the last move play until its answer is accepted, and compares the view with the answer picture.
+    void expectToLookLike(const Look& answer) {
+        ASSERT_TRUE(waitUntil([this] { return !answers.queuedFlagIDs.empty(); }));
+        EXPECT_EQ(lookOfPlay(), answer);
+    }
+
     void expectSolved() {
+        settle();
         EXPECT_TRUE(readSave("flagData.plist").asMap().contains("5"));
         EXPECT_THAT(data.ownedItemIDs, testing::Contains(kReward));
         EXPECT_EQ(data.getShowingItemID(), kReward);
@@ -31,6 +120,9 @@ protected:
         EXPECT_TRUE(isSet(kSolved));
         EXPECT_THAT(data.ownedItemIDs, testing::Contains(kReward));
     }
+
+    SupplementsManager& supplements = SupplementsManager::getInstance();
+    AnswerManager& answers = AnswerManager::getInstance();
 };
 
 struct TappedPuzzle {
@@ -107,16 +199,24 @@ TEST_P(TappedPuzzleTest, OpensOnlyToItsPasscode) {
         record.set("name", "item.png");
         record.set("touches", buttons(areas));
         play({.items = {{"6", record}, {"7", Map{{"name", "item.png"}}}}});
-        openItem(6);
-        SupplementsManager::getInstance().createItemBox(6); // as the top bar does at any time
+        openItem(kBox);
+        supplements.createItemBox(kBox); // as the top bar does at any time
     } else {
         playInRoom(record, buttons(areas));
     }
 
-    for (const int button : puzzle.taps) {
-        EXPECT_FALSE(isSet(kSolved));
-        press({button});
+    const auto answer = lookOfAnswer();
+    // An input keeps no state to compare; its answer picture enters the passcode instead.
+    if (!std::string_view(puzzle.sectionKey).starts_with("useInput")) {
+        EXPECT_NE(lookOfPlay(), answer);
     }
+
+    for (const int button : std::span(puzzle.taps).first(puzzle.taps.size() - 1)) {
+        press({button});
+        expectUnsolvedWhateverIsDrawn();
+    }
+    tapButton(puzzle.taps.back());
+    expectToLookLike(answer);
     expectSolved();
 }
 
@@ -134,17 +234,26 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TappedPuzzleTest, testing::ValuesIn([] {
                          });
 
 TEST_F(PuzzleTest, ADraggedPieceHasToReachItsTarget) {
-    const Map piece{{"name", "a.png"}, {"x", 0.2},         {"y", 0.2},         {"end_x", 0.7},
-                    {"end_y", 0.7},    {"end_width", 0.2}, {"end_height", 0.2}};
+    const Map piece{{"name", "a.png"}, {"x", 0.2},         {"y", 0.2},          {"end_x", 0.7},
+                    {"end_y", 0.7},    {"end_width", 0.2}, {"end_height", 0.2}, {"end_filename", "b.png"}};
     playInRoom(recordOf("dragSprites", {{"sprites", List{piece}}}, ""),
                List{Map{{"width", 0.4}, {"height", 0.4}, {"customActionKey", "drag_0"}}});
 
     drag({pointAt({0.2f, 0.2f}), pointAt({0.8f, 0.5f})});
     settle();
-    EXPECT_FALSE(isSet(kSolved));
+    expectUnsolvedWhateverIsDrawn();
+
+    // A drag has no passcode to draw. Its answer picture leaves the piece out, and names the picture of it in place.
+    const auto answer = supplements.createAnswerSprite({{"id", 1}, {"name", "b.png"}}, ShowType::Answer);
+    EXPECT_EQ(answer->getSpriteFrame(), EscapeStageSprite::getSpriteFrameForLocalMode("b.png"));
+    EXPECT_EQ(lookOf(*answer), Look());
+
     drag({pointAt({0.25f, 0.25f}), pointAt({0.85f, 0.85f})});
-    settle();
+    const auto placed = lookOfPlay();
     expectSolved();
+    EXPECT_EQ(supplements.dragSprites.at(0)->getSpriteFrame(), answer->getSpriteFrame());
+    EXPECT_EQ(lookOf(*stage->room), placed);
+    EXPECT_EQ(lookOf(*supplements.createHintSprite({{"id", 1}}, ShowType::Hint)), placed);
 }
 
 TEST_F(PuzzleTest, APatternHasToJoinItsDotsInOrder) {
@@ -157,9 +266,11 @@ TEST_F(PuzzleTest, APatternHasToJoinItsDotsInOrder) {
 
     drag({pointAt(dots[0]), pointAt(dots[1]), pointAt(dots[2])});
     settle();
-    EXPECT_FALSE(isSet(kSolved));
+    expectUnsolvedWhateverIsDrawn();
+    const auto answer = lookOfAnswer();
+    EXPECT_NE(lookOfPlay(), answer);
     drag({pointAt(dots[0]), pointAt(dots[2]), pointAt(dots[1])});
-    settle();
+    expectToLookLike(answer);
     expectSolved();
 }
 
@@ -169,16 +280,61 @@ TEST_F(PuzzleTest, AReelHasToStopOnItsPicture) {
     playInRoom(recordOf("changingSprites", {{"sprites", List{reel}}}, "2"),
                buttons({key("changing_0"), Map{{"needReload", true}}}));
     const auto stopOn = [this](int picture) {
-        ASSERT_TRUE(
-            waitUntil([=] { return SupplementsManager::getInstance().changingSprites[0]->getIndex() == picture; }));
-        press({0});
+        ASSERT_TRUE(waitUntil([&] { return supplements.changingSprites[0]->getIndex() == picture; }));
+        tapButton(0);
     };
 
     stopOn(1);
-    EXPECT_FALSE(isSet(kSolved));
+    settle();
+    expectUnsolvedWhateverIsDrawn();
+    const auto answer = lookOfAnswer();
     press({1});
     stopOn(2);
+    expectToLookLike(answer);
     expectSolved();
+}
+
+TEST_F(PuzzleTest, DialsStayAsTheyAreWhileTheirRewardIsShown) {
+    playInRoom(recordOf("labelSupplements", {{"fontSize", 0.1}, {"labels", List{Map{}}}}, "2"),
+               buttons({key("label_0")}));
+    const auto answer = lookOfAnswer();
+    press({0, 0});
+    ASSERT_EQ(data.getShowingItemID(), kReward);
+    EXPECT_EQ(lookOf(*stage->room), answer);
+}
+
+TEST_F(PuzzleTest, AnItemFillsAnEmptySlot) {
+    const Map use{{"needItemID", 4}, {"setIndex", 2}, {"enFlagID", 1}};
+    playInRoom(recordOf("orderSprites", {{"sprites", List{Map{{"name", "a"}}}}, {"setItem", List{use}}}, "2"),
+               buttons({key("order_0")}));
+    data.addNewItem(4);
+    press({0});
+    EXPECT_FALSE(isSet(1));
+    data.setSelectedItemID(4);
+    tapButton(0);
+    expectSolved();
+    EXPECT_FALSE(data.findItemWithItemID(4));
+}
+
+TEST_F(PuzzleTest, ARightAnswerGoesBeforeTheAreaAndAReloadSwitchNeedsNone) {
+    Map puzzle{{"sprites", List{Map{{"name", "a"}, {"count", 3}}}}};
+    puzzle.set("answer", Map{{"answer", "2"}, {"warpID", 2}, {"shelfID", 0}, {"removeItemID", 4}, {"animationID", 1}});
+    const Map area{{"customActionKey", "switch_0_reload"}, {"enFlagID", 1}};
+    auto leaving = area;
+    leaving.set("warpID", 3);
+    play({.backs = {{"1", Map{{"switchSprites", puzzle}}},
+                    {"2", Map{{"switchSprites", Map{{"sprites", List{Map{{"name", "b"}, {"count", 2}}}}}}}}},
+          .touches = {{"1", buttons({area, leaving})}},
+          .animations = {{"1", Map{{"images", List{List{"a.png"}}}, {"ses", List{"p.mp3"}}}}}});
+    data.addNewItem(4);
+    SoundRecorder sounds;
+    press({0});
+    EXPECT_TRUE(isSet(1));
+    press({1});
+    EXPECT_THAT(sounds.take(), testing::ElementsAre("p.mp3"));
+    EXPECT_EQ(data.getNowBack(), 2);
+    EXPECT_EQ(data.getTemporaryFlag("switch_b").asInt(), 1);
+    EXPECT_FALSE(data.findItemWithItemID(4));
 }
 
 TEST_F(PuzzleTest, KeysThatNameNoLivePartEndTheChainAndBlockNothing) {

@@ -1,5 +1,7 @@
 // Touch areas, and what a touch gives in the room view and in the close-up.
 #include "interaction/room_test.h"
+#include "screens/clear_scene.h"
+#include "support/finger.h"
 
 namespace ombrel {
 namespace {
@@ -136,13 +138,32 @@ TEST_F(RoomViewTest, APartThatIsTakenAwayWhileItMovesBlocksNothing) {
     settle();
 }
 
-TEST_F(RoomViewTest, ADifferenceCountsOnce) {
+TEST_F(RoomViewTest, AChainThatGoesWithItsSceneLeavesTheNextGameFree) {
+    play({.backs = {{"1", Map{{"shakeMap", Map{{"animationID", 1}}}}}},
+          .animations = {{"1", Map{{"images", List{List{"item.png"}}}}}}});
+    EventDispatcher::getInstance().postEvent(events::kShake);
+    ASSERT_TRUE(TouchManager::getInstance().getIsManagingTouch());
+    stage = make<RoomScene>();
+    run(stage);
+    settle();
+}
+
+TEST_F(RoomViewTest, AFingerLeftOnTheViewDoesNotRepeatTheTapOfAnother) {
+    const Map lever{{"sprites", List{Map{{"name", "lever"}, {"count", 3}}}}};
+    play({.backs = {{"1", Map{{"switchSprites", lever}}}}, .touches = {{"1", buttons({key("switch_0")})}}});
+    Finger resting(pointAt({0.9f, 0.5f}), 1);
+    press({0});
+    resting.lift();
+    EXPECT_EQ(data.getTemporaryFlag("switch_lever").asInt(), 1);
+}
+
+TEST_F(RoomViewTest, ADifferenceCountsOnceAndTheLastEndsTheGame) {
     const auto difference = [](int flag) {
         return Map{{"enFlagID", flag},
                    {"supplements", Map{{"1", Map{{"name", "item.png"}, {"correctName", "item.png"}}}}}};
     };
     play({.flags = {{"100", Map{}}, {"101", Map{}}, {"102", Map{}}},
-          .touches = {{"1", buttons({Map{{"mysteryID", 1}}})}},
+          .touches = {{"1", buttons({Map{{"mysteryID", 1}}, Map{{"mysteryID", 2}}})}},
           .minigame = {{"startFlagID", 100},
                        {"mysteryCount", 2},
                        {"mystery", Map{{"1", difference(101)}, {"2", difference(102)}}}}});
@@ -155,6 +176,10 @@ TEST_F(RoomViewTest, ADifferenceCountsOnce) {
     press({0, 0});
     EXPECT_EQ(found, 1);
     EXPECT_TRUE(isSet(101));
+
+    tapButton(1);
+    EXPECT_TRUE(waitUntil([] { return dynamic_cast<ClearScene*>(&scene()) != nullptr; }));
+    EXPECT_FALSE(isSet(101)) << "the mini game can be played again";
 }
 
 class CloseUpTest : public RoomTest {
@@ -190,6 +215,39 @@ TEST_F(CloseUpTest, CombinesTwoItemsInThePlaceOfTheShownOne) {
     EXPECT_THAT(data.ownedItemIDs, ElementsAre(9, 6));
     EXPECT_EQ(data.getShowingItemID(), 9);
     EXPECT_TRUE(isOpen());
+}
+
+TEST_F(CloseUpTest, KeepsItsItemWhenAToolIsUsedUpOnItAndNothingIsGiven) {
+    open({Map{{"changeAngle", true}}, Map{{"needItemID", 5}, {"getItemID", 0}, {"needReload", true}}},
+         {{"angles", Map{{"images", List{"item.png"}}}}, {"supplements", Map{{"1", List{"empty.png"}}}}});
+    data.setSelectedItemID(5);
+    press({0, 1});
+    EXPECT_THAT(data.ownedItemIDs, ElementsAre(4));
+    EXPECT_EQ(data.getShowingItemID(), 4);
+    EXPECT_NE(stage->closeUp.lock()->itemSprite->getChildByName("empty.png"), nullptr);
+}
+
+TEST_F(CloseUpTest, AFingerThatLiftsWhileItClosesStartsNothing) {
+    open({Map{{"enFlagID", 1}}});
+    Finger finger(pointAt({0.05f, 0.5f}));
+    pressBackKey();
+    finger.lift();
+    settle();
+    EXPECT_FALSE(isSet(1));
+}
+
+TEST_F(CloseUpTest, TakesAPatternAndClosesAtOnceWhenItsAreaSaysSo) {
+    const Map lock{{"startPoses", List{Map{{"x", 0.05}, {"y", 0.2}}, Map{{"x", 0.8}, {"y", 0.8}}}},
+                   {"startAreaWidth", 0.2},
+                   {"centeringAnchor", true},
+                   {"answer", Map{{"answer", "01"}, {"enFlagID", 1}}}};
+    const Map change{{"customActionKey", "pattern"}, {"useMoveAction", true}, {"close", true}};
+    open({Map{{"change", change}}}, {{"pattern", lock}});
+    drag({pointAt({0.05f, 0.2f}), pointAt({0.06f, 0.2f}), pointAt({0.8f, 0.8f})});
+    settle();
+    EXPECT_TRUE(isSet(1));
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(stage->closings, 0);
 }
 
 TEST_F(CloseUpTest, LeavesTouchesInItsThroughRectangleAlone) {

@@ -7,7 +7,6 @@
 #include "core/common.h"
 #include "data/data_manager.h"
 #include "engine/base/log.h"
-#include "engine/io/file_system.h"
 #include "engine/scene/menu.h"
 #include "screens/clear_scene.h"
 #include "screens/escape_loading_scene.h"
@@ -50,9 +49,7 @@ void addTapArea(Node& view, int index, Vec2 center, Size size, MenuItem::Callbac
 } // namespace
 
 void BaseActionManager::clear(Node& view, Node& other) {
-    const auto music = getClearMusic();
-    OMBREL_LOG("音声ファイルが存在しています%d::%s", FileSystem::getInstance().isFileExist(music), music.c_str());
-    AudioManager::getInstance().playBGM(music);
+    playClearMusic();
     AudioManager::getInstance().playSE("clap.mp3");
     clearParticleAction(view);
     recordClear();
