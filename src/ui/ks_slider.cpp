@@ -34,7 +34,7 @@ void KSSlider::createContents(float height) {
 
 void KSSlider::addTouchListener() {
     addListener({
-        .onTouchBegan = [this](const Touch& touch) { return isOnThumb(touch.location); },
+        .onTouchBegan = [this](const Touch& touch) { return isShown() && isOnThumb(touch.location); },
         .onTouchMoved = [this](const Touch& touch) { moveThumb(convertToNodeSpace(touch.location).x); },
         .onTouchEnded =
             [this](const Touch&) {

@@ -1,0 +1,118 @@
+#include "core/setting_data_manager.h"
+#include "engine/text/label.h"
+#include "screens/game_scene.h"
+#include "screens/screens_test.h"
+#include "screens/side_bar_layer.h"
+#include "ui/ks_slider.h"
+
+namespace ombrel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PlaySceneTest : public ScreensTest {
+protected:
+    void SetUp() override { start(); }
+
+    static auto countRoomViews() {
+        return std::ranges::count_if(scene().getChildren(),
+                                     [](const NodePtr& child) { return dynamic_cast<MainSprite*>(child.get()); });
+    }
+};
+
+TEST_F(PlaySceneTest, RebuildingTheItemStripLetsGoOfTheOldBoxes) {
+    data.addNewItem(1);
+    const std::weak_ptr<Node> box = screen::findButton("itemBox_1");
+    const std::weak_ptr<Node> image = box.lock()->getChildren().at(0);
+    data.addNewItem(2);
+    EXPECT_TRUE(box.expired());
+    EXPECT_TRUE(image.expired());
+    EXPECT_TRUE(screen::findButton("itemBox_1"));
+}
+
+TEST_F(PlaySceneTest, OneItemIsSelectedAtATimeAndNoneWhileTheSideBarIsOpen) {
+    for (const int item : {1, 77, 2}) // the title lacks 77
+        data.addNewItem(item);
+    play("select 1; select 2; select 1");
+    EXPECT_EQ(data.getSelectedItemID(), 1);
+    EXPECT_THAT(layers(), IsEmpty());
+    play("press setting_title.png; wait 0.5; select 2; select 1");
+    EXPECT_EQ(data.getSelectedItemID(), 1);
+    EXPECT_THAT(layers(), IsEmpty());
+}
+
+TEST_F(PlaySceneTest, AnArrowThatLeadsToNoBackDoesNothing) {
+    play("press arrow_left; settle; press arrow_center; settle; expect back 1");
+    EXPECT_EQ(data.getTemporaryFlag("left").asInt(), 0);
+    play("press arrow_right; settle; expect back 2");
+}
+
+TEST_F(PlaySceneTest, APlayerWhoIsStuckIsOfferedTheHintsOnceInsteadOfAMove) {
+    player->getClock().advance(301);
+    play("press arrow_right; settle; expect back 1");
+    EXPECT_THAT(layers(), ElementsAre("PromoteHintLayer"));
+    play("back; settle; press arrow_right; settle; expect back 2");
+}
+
+TEST_F(PlaySceneTest, ChangesOfBackThatOverlapLeaveOneRoomViewInItsPlace) {
+    const Vec2 place = GameScene::findMainSprite()->getPosition();
+    using enum ReplaceType;
+    for (const auto& [first, second] : {std::pair{SlowFade, Fade}, {SlideFromLeft, SlideFromRight}, {Fade, None}}) {
+        data.setNowBack(2, first);
+        player->wait(0.05);
+        data.setNowBack(1, second);
+        player->settle();
+        EXPECT_EQ(countRoomViews(), 1);
+        EXPECT_NEAR((GameScene::findMainSprite()->getPosition() - place).length(), 0, 0.01);
+        EXPECT_EQ(GameScene::findMainSprite()->getOpacity(), 255);
+    }
+}
+
+TEST_F(PlaySceneTest, ASideBarThatIsClosedTwiceCallsBackOnce) {
+    int closings = 0;
+    const auto bar = SideBarLayer::create(SideBarType::Left, [&] { ++closings; });
+    scene().addChild(bar, 1);
+    player->wait(0.5);
+    bar->close();
+    player->tap(Vec2{400, 100});
+    bar->close();
+    player->wait(0.5);
+    EXPECT_EQ(closings, 1);
+    EXPECT_FALSE(bar->getParent());
+}
+
+TEST_F(PlaySceneTest, PanelsSwappedInAHurryComeToRestAndTheHiddenOneTakesNoTouches) {
+    play("press setting_title.png; wait 0.5; press gear.png; wait 1");
+    const auto slider = screen::findTopmost<KSSlider>();
+    const Vec2 thumb = slider->convertToWorldSpace(slider->getChildren().back()->getPosition());
+    const std::vector<Vec2> turnDown{thumb, thumb - Vec2{500, 0}};
+
+    play("press photo.png; wait 0.05; press gear.png; wait 0.2; press photo.png; wait 1");
+    player->drag(turnDown);
+    EXPECT_EQ(SettingDataManager::getInstance().getSeVolume(), 1);
+    play("wait 0.5; press setting_title.png; wait 0.5; press gear.png; wait 0.25; press photo.png; press gear.png; "
+         "wait 1");
+    player->drag(turnDown);
+    EXPECT_EQ(SettingDataManager::getInstance().getSeVolume(), 0);
+}
+
+TEST_F(PlaySceneTest, AVideoEarnsItsHintEvenIfTheListIsClosedMeanwhileAndACommentaryShowsAsWritten) {
+    play("press hint_icon.png; settle");
+    tapNode("hintCard_1");
+    play("press YES");
+    ASSERT_TRUE(player->waitUntil([] { return layers().size() == 1; }));
+    play("back; wait 3; settle");
+    EXPECT_THAT(data.getReleaseHintVector(), ElementsAre(1));
+
+    if (layers().empty())
+        play("press hint_icon.png; settle");
+    tapNode("hintCard_1");
+    EXPECT_TRUE(screen::findTopmost([](const Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        return label && label->getString() == "100% sure %s";
+    }));
+}
+
+} // namespace
+} // namespace ombrel
