@@ -47,7 +47,7 @@ def wall_clutter():
 
 
 hut.paint(tube(119, 150, 26, 110, IRON, 3, 1), blob("M108 152 132 130 156 152Z", IRON, 1), porch(), gable(), wall_clutter(),
-          tube(120, 312, 24, 330, IRON, 2, 1), [tube(117, y, 30, 7, IRON, 2, 0.8) for y in (330, 440, 550)],
+          tube(120, 312, 24, 356, IRON, 2, 1), [tube(117, y, 30, 7, IRON, 2, 0.8) for y in (330, 440, 550)],
           lantern_string(160, 314, 620, 314, 14, 5, 0.72), at(596, 812, rope_coil(), scale=0.5))
 hut.light(glow(350, 480, 380, opacity=0.16))
 hut.layer("rod", shadowed(at(566, 530, things.fishing_rod(), scale=0.6, turn=-8), depth=4), sparkle(556, 470, 9),
@@ -80,7 +80,9 @@ BUTTONS = [(name, 132 + 104 * index, 452) for index, name in enumerate(("shell",
 
 
 def catch_button(name, x, y, pressed):
-    return [button(x, y, 42, pressed), symbol(name, x, y + 2 * pressed, 52 if pressed else 60)]
+    if pressed:
+        return [ball(x, y, 50.4, BRASS), circle(x, y, 42, linear(INK, NIGHT, SEA)), symbol(name, x, y + 3, 46, GLOW)]
+    return [button(x, y, 42), symbol(name, x, y, 62)]
 
 
 def cupboard_case(top, height, colour, emblem):
