@@ -82,7 +82,9 @@ _BUTTONS = [(200 + 140 * index, 600) for index in range(3)]
 
 
 def cap_button(index, pressed=False):
-    return [button(*_BUTTONS[index], 54, pressed), cap(index, *_BUTTONS[index], 68)]
+    place = _BUTTONS[index]
+    return [pressed and glow(*place, 130, WHITE, 1), button(*place, 54, pressed, shade(CREAM, 0.12)),
+            pressed and circle(*place, 59, "none", stroke=FLAME, stroke_width=12), cap(index, *place, 58 if pressed else 68)]
 
 
 def door():
@@ -114,8 +116,11 @@ _HUB = 410, 540
 _RAMP_SLOPE = -19
 
 
-def trestle():
-    return [shadow(420, 868, 190, 18), rod("M410 540 320 860M410 540 500 860M346 770H474", WALNUT, 18),
+def mill_yard():
+    pickets = [blob(f"M{x} 790V690l11-16 11 16V790Z", tint(CREAM, 0.4), 1.2) for x in range(-10, 580, 31)]
+    return [path("M-20 786H590V880H40Q-20 880-20 840Z", matte(tint(PINE, 0.4))), specks(0, 796, 580, 76, 90, OAK, 2.4, 0.5),
+            rod("M-14 712H590M-14 762H590", shade(CREAM, 0.2), 8), pickets, shade_below(-14, 790, 600, 16, 0.25),
+            shadow(420, 868, 190, 18), rod("M410 540 320 860M410 540 500 860M346 770H474", WALNUT, 18),
             rod("M410 540H640", IRON, 12), slab(290, 850, 240, 20, WALNUT)]
 
 
@@ -143,7 +148,7 @@ def treadmill(turn, x, y, tilt=_RAMP_SLOPE):
 
 
 _SNAIL_STEPS = ((0, 112, 806), (0, 256, 756), (14, 390, 700, 6), (30, 416, 700, -3))
-mill.paint(trestle())
+mill.paint(mill_yard())
 mill.layer("idle_wheel", wheel(0), ramp(), snail(112, 806, ghost=True), until=SNAIL_RUNNING)
 mill.layer("trodden_wheel", treadmill(*_SNAIL_STEPS[-1]), since=SNAIL_RUNNING)
 for number, step in enumerate(_SNAIL_STEPS):

@@ -28,7 +28,7 @@ def way_out():
              for y, half, depth, share in ((700, 30, 14, 0.25), (714, 42, 20, 0.35), (734, 58, 28, 0.45),
                                            (762, 78, 36, 0.58), (798, 104, 46, 0.7))]
     return [clipped(arch(262, 330, 216, 513), rect(262, 330, 216, 290, linear(shade(NIGHT), NIGHT, BLUE)),
-                    specks(266, 336, 210, 240, 50, WHITE, 1.6, 1), glow(410, 450, 80), symbol("moon", 410, 450, 50, GLOW),
+                    specks(266, 336, 210, 240, 50, WHITE, 1.6, 1), glow(410, 450, 80), ball(410, 450, 24, tint(GLOW, 0.6), edge=0),
                     rect(262, 610, 216, 240, linear(SEA, NIGHT)), path("M320 611q16-20 50 0Z", NIGHT), glow(342, 598, 12, opacity=1),
                     line("M396 622h28M390 636h36M400 652h30M394 670h22", GLOW, 2.5, 0.8), steps,
                     rod("M328 668 290 770V840M328 668V712M414 668 462 770V840M414 668V712", WALNUT, 4),

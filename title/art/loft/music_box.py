@@ -65,17 +65,17 @@ _HOLE = 340, 500
 
 
 def winding_plate():
-    return [shadow(348, 510, 176, 176), ball(*_HOLE, 150, BRASS, edge=4), circle(*_HOLE, 124, matte(NIGHT), stroke=GOLD_INK, stroke_width=4),
+    return [shadow(348, 510, 176, 176), ball(*_HOLE, 150, BRASS, edge=4), circle(*_HOLE, 124, matte(shade(TEAL, 0.2)), stroke=GOLD_INK, stroke_width=4),
             [rivet(*polar(137, a, *_HOLE), 6) for a in range(0, 360, 45)],
             ball(340, 560, 42, BRASS), rect(322, 542, 36, 36, INK, 4)]
 
 
 def winding_key(turn):
-    return shadowed(at(340, 560, at(0, 34, clipped(box_path(-200, -200, 400, 216), things.spring())), turn=turn, scale=0.95), depth=14)
+    return shadowed(at(340, 560, at(0, 44, clipped(box_path(-200, -200, 400, 216), things.spring())), turn=turn, scale=0.85), depth=14)
 
 
 winding_hole.paint(winding_plate())
-_KEY_ANGLES = (0, 120, 240, 360)
+_KEY_ANGLES = (0, 105, 210, 315)
 winding_hole.layer("key_outline", at(340, 466, outline_of(clipped(box_path(-200, -200, 400, 300), things.spring())), scale=0.5),
                    until=WOUND)
 winding_hole.layer("winding_key", winding_key(_KEY_ANGLES[-1]), since=WOUND)

@@ -27,7 +27,7 @@ def wall():
 def window():
     pane = disc_path(340, 246, 84)
     outside = [rect(250, 160, 180, 130, linear(NIGHT, mix(BLUE, PLUM, 0.5), ROSE, FLAME)),
-               specks(262, 166, 156, 60, 34, WHITE, 1.2, 1), symbol("moon", 308, 204, 26, GLOW, flat=True),
+               specks(262, 166, 156, 60, 34, WHITE, 1.2, 1), circle(304, 200, 11, tint(GLOW, 0.6)),
                glow(372, 288, 70, GLOW, 0.9, 36),
                [ellipse(x, y, rx, 3, tint(ROSE, 0.4), fill_opacity=0.6)
                 for x, y, rx in ((296, 258, 30), (314, 264, 24), (388, 244, 22))],

@@ -77,15 +77,27 @@ _CORD_WIDTH = 14
 
 def candle_bracket():
     return [shadowed(ball(340, 620, 132, BRASS, 230, 3), depth=12),
-            ellipse(340, 620, 104, 198, linear(tint(BRASS, 0.5), shade(BRASS, 0.3), to=(1, 1)), stroke=GOLD_INK, stroke_width=2),
-            clipped("M236 620a104 198 0 1 0 208 0a104 198 0 1 0-208 0Z", sunburst(340, 700, 320, WHITE, 18, 0.2)),
+            ellipse(340, 620, 104, 198, linear(shade(TEAL, 0.2), NIGHT, to=(1, 1)), stroke=GOLD_INK, stroke_width=2),
+            clipped("M236 620a104 198 0 1 0 208 0a104 198 0 1 0-208 0Z", sunburst(340, 700, 320, SKY, 18, 0.14)),
             [rivet(340 + x * 118 / 214, 620 + y, 6) for x, y in (polar(214, a) for a in range(0, 360, 20))],
             rod("M340 790V850q0 56-44 44t-4-52M340 850q0 56 44 44t4-52", BRASS, 14),
             shadow(352, 812, 130, 26), blob("M220 768Q340 850 460 768Z", BRASS, 3), ball(340, 768, 122, BRASS, 20, 3),
             tube(296, 706, 88, 66, BRASS, 10, 3), ball(340, 706, 52, BRASS, 13, 3), ellipse(340, 706, 36, 8, shade(BRASS, 0.8)),
-            stitches("M309 692V502H371V692M340 502V476", GOLD_INK, 4),
+            stitches("M309 692V502H371V692M340 502V476", GLOW, 4),
             shadowed(rod(disc_path(170, 372, 24), IRON, 10), rivet(170, 342, 12, IRON),
                      rod("M560 330Q576 384 560 438", IRON, 20), rivet(568, 384, 15, IRON))]
+
+
+def cameo():
+    oval = "M338 170a72 90 0 1 0 144 0a72 90 0 1 0-144 0Z"
+    return [shadow(422, 184, 112, 130, 0.5), rod("M380 76 410 36 440 76", PINE, 4), rivet(410, 36, 8), ball(410, 170, 90, OAK, 108, 3),
+            clipped(oval, rect(336, 78, 150, 186, linear(CREAM, SKY)), at(410, 290, teddy(), scale=0.9)), rod(oval, BRASS, 7)]
+
+
+def moth():
+    wings = [blob("M0 6Q44-2 42 32Q20 54 0 14Z", PAPER, 1.5), blob("M0-4Q30-50 62-36Q66 6 0 8Z", CREAM, 1.5),
+             circle(40, -20, 8, ROSE), line("M2-20q4-16 16-20", WALNUT, 2)]
+    return [wings, at(0, 0, wings, flip=True), ball(0, 2, 7, OAK, 24, 1.5)]
 
 
 def candle(lit=False):
@@ -115,7 +127,7 @@ def toy_aeroplane():
 middle.paint(bunting(26, 20, 340, 14, 34, 9, 30), bunting(340, 14, 644, 22, 30, 9, 30),
              shadowed(at(604, 186, toy_aeroplane(), scale=0.7, flip=True), depth=5))
 banner.paint(rail())
-bracket.paint(candle_bracket(), lashing())
+bracket.paint(candle_bracket(), lashing(), cameo(), shadowed(at(556, 690, moth(), turn=-28)))
 middle.layer("banner_cord", upper_cord())
 banner.layer("rolled", rolled_banner(), until=CORD_BURNT)
 banner.layer("weather", unrolled_banner(), since=CORD_BURNT)
