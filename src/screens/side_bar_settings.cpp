@@ -95,7 +95,6 @@ void SideBarLayer::addSlider(const SettingRow& row, const char* name, float valu
                              std::function<void(float)> onChange) const {
     const auto slider = KSSlider::create(createPicture("circle_wood.png"), {0.8f * windowSize.width, row.controlHeight},
                                          std::move(onChange));
-    slider->setName(name);
     slider->setValue(value);
     row.add(slider, createCaption(name, kRowNameSize * barWidth));
 }
@@ -105,7 +104,6 @@ void SideBarLayer::addVibrationSwitch(const SettingRow& row) const {
     const auto toggle = CustomSwitch::create(Size{2, 1} * (thumb / 1.05f), {thumb, thumb}, [](CustomSwitch& tapped) {
         SettingDataManager::getInstance().setStopVibe(!tapped.isOn());
     });
-    toggle->setName("vibe");
     toggle->setOnColor(colors::kGold);
     toggle->setOffColor(colors::kBlack);
     toggle->setOffOpacity(180);

@@ -97,8 +97,11 @@ void StoryLayer::createSkipButton() {
     const Size window = getContentSize();
     const auto label = Label::create("SKIP>", fonts::kInterface, 0.033f * window.height);
     skipItem = MenuItemLabel::create(label, [this](MenuItem&) { skip(); });
-    // A tablet's room view reaches beyond the window.
-    const Vec2 corner{window.width, std::min(DataManager::sharedManager().getMainSpriteRect().maxY(), window.height)};
+    // On a tablet the room view runs on under the top bar, and out of the window.
+    const auto& data = DataManager::sharedManager();
+    Vec2 corner{window.width, data.getMainSpriteRect().maxY()};
+    if (const Rect bar = data.getTopSpriteRect(); !bar.isEmpty())
+        corner.y = std::min(corner.y, bar.minY());
     skipItem->setPosition(corner - skipItem->getContentSize().center() - Vec2{1, 1} * (0.025f * window.height));
     skipItem->setOpacity(0);
     addMenu(*this, {skipItem});

@@ -61,6 +61,7 @@ SpritePtr CustomSwitch::createCornerSp(Size size) {
 MenuItemPtr CustomSwitch::initialSwitchMenuItem(Size thumbSize) {
     track = createCornerSp(switchSize);
     auto item = MenuItemSprite::create(track, track, [this](MenuItem&) { onTapThis(); });
+    item->setName("switch");
     scaleToHeight(*item, switchSize.height);
 
     onSide.label = addLabel(*item, -switchSize.width / 4);

@@ -44,8 +44,7 @@ TEST_F(FlowTest, APlayerGoesFromTheLaunchThroughEveryScreenAndBackToTheTitle) {
 
     play("press arrow_right; settle; expect back 2; press setting_title.png; wait 0.5; press camera.png; wait 1");
     EXPECT_THAT(data.getShowingPhotoIDs(), ElementsAre(2));
-    play("press gear.png; wait 1");
-    tapNode("vibe");
+    play("press gear.png; wait 1; press switch");
     EXPECT_TRUE(SettingDataManager::getInstance().getStopVibe());
 
     // Home keeps the game, and retry erases it.

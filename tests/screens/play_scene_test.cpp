@@ -104,9 +104,9 @@ TEST_F(PlaySceneTest, AVideoEarnsItsHintEvenIfTheListIsClosedMeanwhileAndACommen
     ASSERT_TRUE(player->waitUntil([] { return layers().size() == 1; }));
     play("back; wait 3; settle");
     EXPECT_THAT(data.getReleaseHintVector(), ElementsAre(1));
+    EXPECT_THAT(layers(), IsEmpty());
 
-    if (layers().empty())
-        play("press hint_icon.png; settle");
+    play("press hint_icon.png; settle");
     tapNode("hintCard_1");
     EXPECT_TRUE(screen::findTopmost([](const Node& node) {
         const auto* label = dynamic_cast<const Label*>(&node);
