@@ -140,7 +140,7 @@ def ramp():
 
 def snail(x, y, turn=_RAMP_SLOPE, ghost=False):
     body = at(0, -52, things.snail(), scale=0.4)
-    return at(x, y, outline_of(body) if ghost else body, turn=turn)
+    return at(x, y, outline_of(body, opacity=0.8) if ghost else body, turn=turn)
 
 
 def treadmill(turn, x, y, tilt=_RAMP_SLOPE):

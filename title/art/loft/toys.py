@@ -16,9 +16,9 @@ def disc_path(x, y, r):
     return f"M{x - r} {y}a{r} {r} 0 1 0 {2 * r} 0a{r} {r} 0 1 0 {-2 * r} 0Z"
 
 
-def outline_of(*art, colour=GLOW):
+def outline_of(*art, opacity=0.4):
     """The mark that shows what belongs in a place."""
-    return [group(silhouette(INK, art), opacity=0.4), halo(colour, 2.5, art)]
+    return [group(silhouette(INK, art), opacity=opacity), halo(GLOW, 2.5, art)]
 
 
 def rain_cloud(x, y, size):
