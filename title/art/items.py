@@ -47,6 +47,8 @@ tool("item_pencil", things.pencil())
 item("item_pliers", things.pliers(), turn=35, scale=1.12)
 tool("item_lever", things.lever())
 tool("item_chest_key", things.key(STEEL, "anchor"))
-item("item_kettle", things.kettle(), scale=1)
+# The blue behind the spout lets its steam show on the close-up's pale panel.
+picture("item_kettle.png", glow(104, 170, 104, BLUE, 0.9, 150),
+        shadowed(at(256, 256, things.kettle()), depth=9, opacity=0.3))
 item("item_star_dull", things.star(bright=False), scale=1.15)
 picture("item_star_bright.png", at(256, 256, things.star()))

@@ -83,7 +83,7 @@ screen("title_frame.png",
 picture("ending_star.png", glow(32, 32, 32, opacity=0.7), symbol("star", 32, 33, 40, GLOW, flat=True), size=(64, 64))
 
 # The clear screen. The sky stays dark and empty around y 400, where the game writes its words.
-screen("ending_back.jpg", night_sky(700), glow(150, 150, 170, opacity=0.35), symbol("moon", 150, 150, 110, GLOW, flat=True),
+screen("ending_back.jpg", night_sky(700), glow(150, 150, 170, opacity=0.35), circle(150, 150, 52, radial(WHITE, GLOW)),
        [at(x, y, paper_lantern(FLAME), scale=size)
         for x, y, size in ((330, 210, 0.5), (440, 110, 0.36), (560, 200, 0.62), (610, 90, 0.3), (250, 280, 0.3),
                            (70, 500, 0.5), (190, 540, 0.34))],
