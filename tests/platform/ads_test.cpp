@@ -70,6 +70,21 @@ TEST_F(AdsTest, ASlotAnswersOnTheMainThreadUntilItIsReplaced) {
     EXPECT_THAT(answers, ElementsAre(true, false));
 }
 
+TEST_F(AdsTest, NoAnswerIsLostWhileTheMainThreadReplacesTheSlot) {
+    constexpr std::size_t kAnswers = 500;
+    std::jthread platform([] {
+        for (std::size_t count = 0; count < kAnswers; ++count)
+            InterstitialBridge::didClose(true);
+    });
+    for (std::size_t count = 0; count < kAnswers; ++count) {
+        InterstitialBridge::showIS("unit", hear());
+        frame();
+    }
+    platform.join();
+    frame();
+    EXPECT_EQ(answers.size(), kAnswers);
+}
+
 TEST_F(AdsTest, InterstitialsKeepAMinuteApart) {
     ads.showInterstitial("first");
     getClock().advance(59);

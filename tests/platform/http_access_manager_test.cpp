@@ -115,6 +115,18 @@ TEST_F(HttpAccessManagerTest, AFailedDownloadUnpacksNothing) {
     EXPECT_EQ(unzipEvents, 0);
 }
 
+TEST_F(HttpAccessManagerTest, DownloadsMayUnpackIntoOneFolderAtOnce) {
+    const std::string url = server.serve("/a.zip", {zip("for name in $(seq 20); do seq 5000 >$name; done", "*")});
+    std::vector<bool> results;
+    const auto note = [&](bool succeeded) { results.push_back(succeeded); };
+    for (const auto start :
+         {HttpAccessManager::downloadZip, HttpAccessManager::downloadZipp, HttpAccessManager::downloadZip})
+        start(url, output.string(), note);
+    ASSERT_TRUE(waitForNetwork(*this, [&] { return results.size() == 3; }));
+    EXPECT_THAT(results, testing::Each(true));
+    EXPECT_EQ(disk::read(output / "20"), disk::read(scratchDir() / "packing/in/20"));
+}
+
 TEST_F(HttpAccessManagerTest, ProgressIsAPercentageEvenWithoutALength) {
     const std::string archive = zip("seq 100000 >a", "a");
     ASSERT_TRUE(download(Road::Downloader, server.serve("/told", {archive})));

@@ -1,6 +1,7 @@
 // The system calls under the file system.
 #include "engine/io/disk.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -23,6 +24,9 @@ struct Faults {
     std::mutex mutex;
     FaultHook hook;
 };
+
+/// Threads that replace one file share its draft, so they take turns. Those at other files seldom have to wait.
+using DraftLocks = std::array<std::mutex, 64>;
 
 class Descriptor {
 public:
@@ -137,8 +141,11 @@ bool createFolder(const std::string& path) {
 }
 
 bool replace(const std::string& path, std::string_view bytes) {
+    const std::size_t hash = std::hash<std::string>{}(path);
+    auto& locks = immortal<DraftLocks>();
+    const std::lock_guard lock(locks[hash % locks.size()]);
     // Short, so that it fits beside the longest of names, and the same each time, so that crashes leave no heap.
-    const std::string draft = getFolder(path) + format("/.draft-%zx", std::hash<std::string>{}(path));
+    const std::string draft = getFolder(path) + format("/.draft-%zx", hash);
     if (writeDraft(draft, path, bytes) && renameDurably(draft, path))
         return true;
     fail("write", path);

@@ -1,4 +1,6 @@
 // Finding, writing and removing files.
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/io/file_system.h"
@@ -43,6 +45,22 @@ TEST(FileSystem, WritesIntoNewFoldersAndRemovesThem) {
     EXPECT_TRUE(files.isDirectoryExist(folder));
     EXPECT_TRUE(files.removeDirectory(folder));
     EXPECT_FALSE(files.isDirectoryExist(folder));
+}
+
+TEST(FileSystem, ThreadsThatWriteOneFileNeverTearIt) {
+    auto& files = FileSystem::getInstance();
+    const std::string path = files.getWritablePath() + "contested";
+    const std::string longer(100'000, 'l');
+    const std::string shorter(10, 's');
+    const auto writeOften = [&](const std::string& bytes) {
+        for (int round = 0; round < 30; ++round) {
+            ASSERT_TRUE(files.write(path, bytes));
+            const auto found = files.read(path);
+            ASSERT_TRUE(found == longer || found == shorter);
+        }
+    };
+    const std::jthread rival(writeOften, longer);
+    writeOften(shorter);
 }
 
 } // namespace

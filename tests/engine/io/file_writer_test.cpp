@@ -1,5 +1,6 @@
 // The background writer under failing storage and sudden death.
 #include <csignal>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 #include "engine/io/file_system.h"
 #include "engine/io/file_writer.h"
 #include "engine/io/property_list.h"
+#include "engine/scene/director.h"
 #include "support/engine_test.h"
 #include "support/scratch.h"
 
@@ -86,6 +88,25 @@ TEST_F(FileWriterTest, AHeldGroupWaitsWhileAnImmediateWriteDoesNot) {
     hold = nullptr;
     frame();
     EXPECT_EQ(onDisk("flags"), 1);
+}
+
+TEST_F(FileWriterTest, AReaderOnAnotherThreadNeverSeesASaveGoBack) {
+    constexpr int kSaves = 200;
+    const std::jthread reader([this](const std::stop_token& stop) {
+        for (int last = 0; !stop.stop_requested();) {
+            const int seen = load("flags");
+            ASSERT_GE(seen, std::exchange(last, seen));
+        }
+    });
+    for (int number = 1; number <= kSaves; ++number) {
+        save("flags", number);
+        save("items", number);
+        Director::getInstance().runFrame(); // unlike `frame`, it does not wait for the writer
+        if (number % 10 == 0)
+            writer.writeNow(pathOf("settings"), VariantList{number});
+    }
+    frame();
+    EXPECT_THAT((std::vector{onDisk("flags"), onDisk("items"), onDisk("settings")}), testing::Each(kSaves));
 }
 
 TEST_F(FileWriterTest, AFailedSaveLeavesTheOldOneAndIsCaughtUpByTheNext) {

@@ -6,6 +6,7 @@
 #include "engine/render/pictures.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
+#include "engine/scene/director.h"
 #include "engine/scene/frame_animation.h"
 #include "engine/scene/sprite.h"
 #include "support/engine_test.h"
@@ -69,6 +70,22 @@ TEST_F(PictureFiles, BackgroundLoadsAnswerLaterAndShareTheCache) {
     EXPECT_THAT(answers, testing::ElementsAre(cached, cached, nullptr));
     textures.removeTexture(path);
     EXPECT_NE(textures.addImage(path), cached);
+}
+
+TEST_F(PictureFiles, TheMainThreadMayUseTheCacheWhileLoadsAreUnderWay) {
+    constexpr int kLoads = 200;
+    const std::string path = writeScratch("page.png", makeQuarters(8, 4).encode());
+    int loaded = 0;
+    for (int round = 0; round < kLoads; ++round) {
+        textures.removeTexture(path);
+        for (const std::string& file : {path, std::string("absent.png")})
+            textures.addImageAsync(file, [&](const TexturePtr& texture) { loaded += texture ? 1 : 0; });
+        EXPECT_TRUE(textures.addImage(path));
+        FileSystem::getInstance().setSearchPaths({std::to_string(round)});
+        Director::getInstance().runFrame(); // unlike `frame`, it does not wait for the loads
+    }
+    frame();
+    EXPECT_EQ(loaded, kLoads);
 }
 
 TEST_F(PictureFiles, SheetsKeepTheirGoodFramesAndRemoveOnlyTheirOwn) {
