@@ -14,7 +14,8 @@ HUB = (340, 510)
 
 
 def bands(y, height):
-    return [[tube(x, y, 36, height, IRON, 6, 1.5), [rivet(x + 18, y + down, 5) for down in range(22, height, 48)]] for x in (140, 504)]
+    return [[tube(x, y, 36, height, IRON, 6, 1.5), [rivet(x + 18, y + down, 5) for down in range(22, height, 48)]]
+            for x in (140, 504)]
 
 
 def body():
@@ -26,19 +27,23 @@ def shut_lid():
     dome = "M84 634V580Q84 500 170 500H510Q596 500 596 580V634Z"
     return [clipped(dome, planks(84, 500, 512, 136, 3, tint(_PAINT, 0.08), upright=False, edge=1.5),
                     rect(84, 500, 512, 136, linear((WHITE, 0.2), (INK, 0), (INK, 0.25))), bands(496, 140)),
-            line(dome, shade(_PAINT, 0.5), 2), rope("M270 580Q340 616 410 580", HEMP, 10), rivet(270, 578, 9), rivet(410, 578, 9)]
+            line(dome, shade(_PAINT, 0.5), 2), rope("M270 580Q340 616 410 580", HEMP, 10), rivet(270, 578, 9),
+            rivet(410, 578, 9)]
 
 
 def lock_plate():
     shield = "M190 380H490V600Q490 700 340 750Q190 700 190 600Z"
-    return [shadow(356, 580, 200, 230), blob(shield, BRASS, 4), line("M214 404H466V596Q466 680 340 724Q214 680 214 596Z", shade(BRASS, 0.3), 3),
-            [rivet(x, 430, 10) for x in (240, 440)], symbol("anchor", 340, 660, 76, shade(BRASS, 0.5), flat=True), keyhole(340, 516, 170)]
+    return [shadow(356, 580, 200, 230), blob(shield, BRASS, 4),
+            line("M214 404H466V596Q466 680 340 724Q214 680 214 596Z", shade(BRASS, 0.3), 3),
+            [rivet(x, 430, 10) for x in (240, 440)], symbol("anchor", 340, 660, 76, shade(BRASS, 0.5), flat=True),
+            keyhole(340, 516, 170)]
 
 
 def key_in_lock(turn):
     """Seen from its bow."""
-    return [shadow(362, 560, 90, 90), at(340, 514, tube(-17, -20, 34, 90, STEEL, 12, 3), ball(0, 126, 78, STEEL, edge=4),
-                                         circle(0, 126, 56, shade(STEEL, 0.6)), symbol("anchor", 0, 126, 80, tint(STEEL, 0.4)), turn=turn)]
+    return [shadow(362, 560, 90, 90),
+            at(340, 514, tube(-17, -20, 34, 90, STEEL, 12, 3), ball(0, 126, 78, STEEL, edge=4),
+               circle(0, 126, 56, shade(STEEL, 0.6)), symbol("anchor", 0, 126, 80, tint(STEEL, 0.4)), turn=turn)]
 
 
 def chart():
@@ -60,7 +65,8 @@ def chart():
 
 
 def case_rim():
-    return [shadow(356, 540, 300, 300, 0.7), rod("M300 226a44 44 0 1 1 80 0", BRASS, 15), tube(304, 218, 72, 50, BRASS, 10, 3),
+    return [shadow(356, 540, 300, 300, 0.7), rod("M300 226a44 44 0 1 1 80 0", BRASS, 15),
+            tube(304, 218, 72, 50, BRASS, 10, 3),
             ball(*HUB, 258, BRASS, edge=4)]
 
 
@@ -74,7 +80,8 @@ def shut_case():
 
 def open_case():
     return [ball(66, 510, 44, BRASS, 250, 4), ellipse(72, 510, 28, 216, _VELVET), case_rim(),
-            circle(*HUB, 234, radial(WHITE, CREAM, (PAPER, 1, 0.9), shade(PAPER, 0.3)), stroke=shade(BRASS, 0.5), stroke_width=5),
+            circle(*HUB, 234, radial(WHITE, CREAM, (PAPER, 1, 0.9), shade(PAPER, 0.3)), stroke=shade(BRASS, 0.5),
+                   stroke_width=5),
             [line(polygon([polar(212, a, *HUB), polar(226, a, *HUB)]), WALNUT, 2.5) for a in range(0, 360, 9)],
             at(*HUB, blob(star_outline(138, 44), tint(SKY, 0.3), 2)),
             [button(*polar(176, a, *HUB), 36, colour=TEAL) for a in range(0, 360, 72)]]
@@ -89,16 +96,20 @@ def hub_cap():
 
 
 def open_chest():
-    return [box_shadow(84, 176, 512, 360, 14), wood(82, 176, 516, 360, _PAINT, 22, 2), recess(108, 198, 464, 318, _VELVET, 12),
-            [symbol("anchor", x, y, 34, BRASS) for x in (150, 530) for y in (250, 350, 450)], chest.take(chest_lid, chart()),
-            rect(82, 526, 516, 114, shade(_PAINT, 0.2)), path("M118 536H562L588 636H92Z", linear(INK, _VELVET, tint(_VELVET, 0.15))),
+    return [box_shadow(84, 176, 512, 360, 14), wood(82, 176, 516, 360, _PAINT, 22, 2),
+            recess(108, 198, 464, 318, _VELVET, 12),
+            [symbol("anchor", x, y, 34, BRASS) for x in (150, 530) for y in (250, 350, 450)],
+            chest.take(chest_lid, chart()),
+            rect(82, 526, 516, 114, shade(_PAINT, 0.2)),
+            path("M118 536H562L588 636H92Z", linear(INK, _VELVET, tint(_VELVET, 0.15))),
             [tube(x, 520, 60, 16, BRASS, 6, 1.5) for x in (128, 492)],
             symbol("shell", 552, 612, 48),
             tube(78, 632, 524, 20, BRASS, 6, 1.5), chest.take(compass, shut_case())]
 
 
 def matches():
-    return clipped("M380 440H600V632H380Z", shadow(478, 590, 66, 66), at(470, 572, things.matches(), scale=0.4, turn=10))
+    return clipped("M380 440H600V632H380Z", shadow(478, 590, 66, 66),
+                   at(470, 572, things.matches(), scale=0.4, turn=10))
 
 
 def with_star(bright):

@@ -29,7 +29,8 @@ def rubbing():
 
 
 close_up("bottle_anim_0", tilted(at(0, -252, things.opener(), scale=0.5), things.bottle()))
-close_up("bottle_anim_1", tilted(things.bottle(corked=False), at(0, -290, things.opener(), scale=0.42), slab(-21, -256, 42, 66, OAK, 7)),
+close_up("bottle_anim_1",
+         tilted(things.bottle(corked=False), at(0, -290, things.opener(), scale=0.42), slab(-21, -256, 42, 66, OAK, 7)),
          line("M262 150l-24-12M352 204l26 10M280 126l-12-20", WHITE, 5))
 close_up("bottle_anim_2", at(170, 290, things.bottle(corked=False, filled=False), turn=14, scale=0.9),
          at(366, 220, things.scroll(), turn=30, scale=1.3), sparkle(300, 110, 20), sparkle(440, 300, 14))

@@ -45,11 +45,13 @@ def floating_crate():
 
 
 def lever_in_straw():
-    return clipped("M300 560H560V758L300 771Z", glow(424, 700, 90), at(420, 730, things.lever(), scale=0.5, turn=-12), sparkle(444, 660, 14))
+    return clipped("M300 560H560V758L300 771Z", glow(424, 700, 90), at(420, 730, things.lever(), scale=0.5, turn=-12),
+                   sparkle(444, 660, 14))
 
 
 def splash():
-    return [[symbol("drop", 430 + x, 800 + y, 30, FOAM) for x, y in ((-104, -40), (-84, -96), (104, -56), (76, -116), (122, 0))],
+    return [[symbol("drop", 430 + x, 800 + y, 30, FOAM)
+             for x, y in ((-104, -40), (-84, -96), (104, -56), (76, -116), (122, 0))],
             line("M346 846Q330 800 310 792M516 846Q530 800 552 792", FOAM, 9)]
 
 

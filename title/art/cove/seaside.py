@@ -123,7 +123,8 @@ def floating_lantern(x, y, size):
 def burning_sticks(lit):
     """A heap of kindling 240 wide on y 0."""
     sticks = [at(x, y, tube(-105, -13, 210, 26, colour, 12), ball(99, 0, 8, tint(PINE), 12), turn=turn)
-              for x, y, turn, colour in ((0, -14, 0, OAK), (-22, -44, -24, PINE), (26, -44, 26, OAK), (0, -34, 6, PINE))]
+              for x, y, turn,
+              colour in ((0, -14, 0, OAK), (-22, -44, -24, PINE), (26, -44, 26, OAK), (0, -34, 6, PINE))]
     return [lit and [glow(0, -70, 230, FLAME, 0.9), [at(x, -30, flame(size, glowing=False))
                                                     for x, size in ((-58, 2.6), (60, 2.9), (0, 4))]],
             sticks, lit and glow(0, -40, 120, opacity=0.7)]
@@ -147,9 +148,11 @@ def patterned_fish(pattern):
     colour, marks = {
         "plain": (MUSTARD, None),
         "striped": (RED, line("M-30-13H30M-30 1H30M-30 15H30", WHITE, 6.5)),
-        "spotted": (BLUE, [circle(x, y, 4.6, WHITE) for x, y in ((-13, -12), (0, -13), (13, -12), (-7, 1), (7, 1), (0, 14))]),
+        "spotted": (BLUE,
+                    [circle(x, y, 4.6, WHITE) for x, y in ((-13, -12), (0, -13), (13, -12), (-7, 1), (7, 1), (0, 14))]),
         "checked": (shade(MOSS, 0.2), [rect(-30 + column * 10, -19 + row * 10, 10, 10, WHITE)
                                       for row in range(5) for column in range(6) if (row + column) % 2]),
     }[pattern]
     return [blob("M-20-12-35 6-18 6ZM20-12 35 6 18 6Z", colour, 1.5), path(body, matte(colour)), clipped(body, marks),
-            line(body + "M-21-21Q0-16 21-21", shade(colour, 0.5), 1.8), circle(-3, -32, 5.6, WHITE), circle(-3, -33, 3, INK)]
+            line(body + "M-21-21Q0-16 21-21", shade(colour, 0.5), 1.8), circle(-3, -32, 5.6, WHITE),
+            circle(-3, -33, 3, INK)]

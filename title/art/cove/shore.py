@@ -35,7 +35,8 @@ def sky():
             specks(_LEFT, 0, _SPAN, 330, 170, WHITE, 1.7, 0.95), specks(_LEFT, 120, _SPAN, 340, 420, WHITE, 0.7, 0.9),
             line("M" + "L".join(f"{x} {y}" for x, y in dipper + dipper[3:4]), SKY, 0.7, 0.3),
             [sparkle(x, y, 6, GLOW) for x, y in dipper],
-            [sparkle(x, y, r, GLOW) for x, y, r in ((70, 96, 8), (176, 60, 6), (250, 214, 4), (376, 330, 4), (508, 322, 5))],
+            [sparkle(x, y, r, GLOW)
+             for x, y, r in ((70, 96, 8), (176, 60, 6), (250, 214, 4), (376, 330, 4), (508, 322, 5))],
             moon(), cloud(420, 208, 0.8, 0.8), cloud(236, 150, 0.55, 0.6), cloud(640, 300, 0.75, 0.45),
             cloud(330, 440, 0.6, 0.5), cloud(470, 484, 0.7, 0.4), cloud(40, 190, 0.7, 0.4)]
 
@@ -74,8 +75,10 @@ def boulder(x, y, width, height, colour=_ROCK):
 
     crown = f"{points((-0.4, left))}Q{points((-0.32, 1), (peak, 1))}Q{points((0.3, 1.02), (0.42, right))}"
     return [shadow(x + width * 0.1, y, width * 0.7, height * 0.25, 0.5),
-            blob(f"M{points((-0.5, 0.1))}L{crown}L{points((0.5, 0.1))}Q{points((0, -0.14), (-0.5, 0.1))}Z", colour, 0.6),
-            path(f"M{crown}Q{points((0.1, 0.8), (peak, 0.58))}Q{points((-0.25, 0.72), (-0.4, left))}Z", SKY, fill_opacity=0.17),
+            blob(f"M{points((-0.5, 0.1))}L{crown}L{points((0.5, 0.1))}Q{points((0, -0.14), (-0.5, 0.1))}Z", colour,
+                 0.6),
+            path(f"M{crown}Q{points((0.1, 0.8), (peak, 0.58))}Q{points((-0.25, 0.72), (-0.4, left))}Z", SKY,
+                 fill_opacity=0.17),
             line(f"M{points((peak, 0.58))}L{points((peak + 0.08, 0.34), (peak + 0.04, 0.14))}", INK, 0.6, 0.25),
             specks(x - width * 0.35, y - height * 0.6, width * 0.7, height * 0.5, 12, SKY, 0.9, 0.3)]
 
@@ -106,7 +109,8 @@ def stair():
     """Comes down from the hut's porch to the jetty, wider with every tread."""
     treads = [(156, 546 + 240 * (index / 17) ** 1.12, 19 + index * 0.5) for index in range(18)]
     return [path("M139 540H173L184 794H128Z", shade(WALNUT, 0.55)),
-            [[shade_below(x - half + 2, y + 5, 2 * half - 4, 8, 0.6), wood(x - half, y, 2 * half, 6.5, DRIFTWOOD, 1, 0.45)]
+            [[shade_below(x - half + 2, y + 5, 2 * half - 4, 8, 0.6),
+              wood(x - half, y, 2 * half, 6.5, DRIFTWOOD, 1, 0.45)]
              for x, y, half in treads],
             [[rod(f"M{156 + side * 19} 542L{156 + side * 28} 792", shade(DRIFTWOOD, 0.25), 3.4)] for side in (-1, 1)]]
 
@@ -114,7 +118,8 @@ def stair():
 def seal():
     fur = mix(STEEL, BLUE, 0.2)
     return [blob("M62-12 96-34 92-10 104 2 60 4Z", shade(fur, 0.15), 1.2),
-            blob("M-52 0Q-66-40-52-66Q-20-84-8-52Q50-46 76-4Q20 10-52 0Z", fur, 1.4, rounded), ball(-36, -70, 27, fur, 24, 1.4),
+            blob("M-52 0Q-66-40-52-66Q-20-84-8-52Q50-46 76-4Q20 10-52 0Z", fur, 1.4, rounded),
+            ball(-36, -70, 27, fur, 24, 1.4),
             blob("M-22-22Q-4-4 8 6Q-22 8-34-10Z", shade(fur, 0.15), 1.2), ellipse(-40, -61, 12, 8, tint(fur, 0.5)),
             line("M-55-75q4 4 9 0M-33-75q4 4 9 0", INK, 2), ellipse(-40, -65, 4, 2.8, INK),
             line("M-50-60h-13M-50-57l-11 5M-30-60h13M-30-57l11 5", WHITE, 0.8), specks(0, -38, 44, 26, 9, IRON, 2.6)]
@@ -125,7 +130,8 @@ def foreground():
               line(f"M{x + lean} {top}l{-lean / 7:.1f} 20", shade(WALNUT, 0.2), 7)]
              for x, top, lean in ((628, 880, -10), (646, 852, -4), (664, 890, 8), (610, 914, -16))]
     return [floating_lantern(420, 846, 0.5), floating_lantern(612, 818, 0.38), floating_lantern(386, 950, 0.66),
-            rings(540, 940, 86, 1.4), boulder(548, 944, 150, 62), at(542, 892, seal(), scale=0.7), boulder(478, 956, 50, 28),
+            rings(540, 940, 86, 1.4), boulder(548, 944, 150, 62), at(542, 892, seal(), scale=0.7),
+            boulder(478, 956, 50, 28),
             reeds, boulder(650, 1036, 170, 84, shade(_ROCK, 0.35)), boulder(540, 1044, 120, 48, shade(_ROCK, 0.45)),
             [at(x, 1030, grass(0, 0, shade(_TURF, 0.35)), scale=1.5) for x in (590, 672)]]
 

@@ -13,7 +13,8 @@ def in_the_bow(**pose):
 
 
 def thought(x, first, second):
-    return [speech_cloud(x, 250, 138, 104, tail=(330 + (x - 340) * 0.86, 420)), symbol(first, x - 54, 248, 96), symbol(second, x + 54, 248, 96)]
+    return [speech_cloud(x, 250, 138, 104, tail=(330 + (x - 340) * 0.86, 420)), symbol(first, x - 54, 248, 96),
+            symbol(second, x + 54, 248, 96)]
 
 
 def little_boiler():
@@ -31,7 +32,8 @@ bow.frame("star", at(330, 790, things.star(), scale=0.52), lit=False)
 bow.frame("ombrel_1", in_the_bow(arms="hold", mouth="open", holding=at(0, 0, things.star(), scale=0.38)))
 bow.frame("ombrel_2", in_the_bow(arms="hold", eyes="happy", mouth="munch", tilt=4,
                                  holding=at(0, -14, things.star(), scale=0.22, turn=20)))
-bow.frame("cloud_0", speech_cloud(380, 240, 150, 118, tail=(470, 420)), at(380, 244, things.star(), scale=0.48), lit=False)
+bow.frame("cloud_0", speech_cloud(380, 240, 150, 118, tail=(470, 420)), at(380, 244, things.star(), scale=0.48),
+          lit=False)
 bow.frame("hint_0", thought(172, "umbrella", "star"), lit=False)
 bow.frame("hint_1", thought(508, "moon", "heart"), lit=False)
 bow.frame("hint_2", ball(340, 250, 36, TEAL), arrow(340, 250, 40, 90, WHITE, 7),
@@ -46,13 +48,14 @@ def symbol_tile(place, name):
     return [tile(*place, 106, 132), symbol(name, *place, 82)]
 
 
-boiler_panel.paint(shadowed(rod("M560 600V680Q560 712 560 740V900Q560 960 510 980", BRASS, 22), depth=7), tube(538, 660, 44, 22, BRASS),
+boiler_panel.paint(shadowed(rod("M560 600V900Q560 960 510 980", BRASS, 22), depth=7), tube(538, 660, 44, 22, BRASS),
                    plate(74, 396, 532, 208, r=22), [symbol_tile(place, TILE_SYMBOLS[0]) for place in _TILES],
                    at(340, 668, ball(0, 0, 46, NIGHT), symbol("cloud", 0, 0, 62, WHITE)))
 for number, place in enumerate(_TILES):
     for state, name in enumerate(TILE_SYMBOLS):
         boiler_panel.frame(f"{number}_{state}", symbol_tile(place, name))
-boiler_panel.layer("tiles_solved", [symbol_tile(place, name) for place, name in zip(_TILES, ("umbrella", "star", "moon", "heart"))],
+boiler_panel.layer("tiles_solved",
+                   [symbol_tile(place, name) for place, name in zip(_TILES, ("umbrella", "star", "moon", "heart"))],
                    since=FIREBOX_OPEN)
 
 _MOUTH = "M170 530a170 170 0 1 0 340 0a170 170 0 1 0-340 0Z"
@@ -62,16 +65,20 @@ def shut_firebox():
     return [shadow(352, 546, 236, 236, 0.6), ball(340, 530, 206, BRASS, edge=3),
             [rivet(*polar(190, a, 340, 530), 7) for a in range(15, 360, 30)], ball(340, 530, 170, IRON, edge=3),
             circle(340, 530, 138, "none", stroke=shade(IRON, 0.35), stroke_width=5),
-            at(340, 560, silhouette(BRASS, flame(3, glowing=False))), line("M280 600v34M320 600v44M360 600v44M400 600v34", INK, 14),
-            [tube(140, y, 70, 34, IRON, 10, 3) for y in (456, 570)], slab(470, 506, 74, 48, BRASS, 12, 3), rivet(506, 530, 10, IRON)]
+            at(340, 560, silhouette(BRASS, flame(3, glowing=False))),
+            line("M280 600v34M320 600v44M360 600v44M400 600v34", INK, 14),
+            [tube(140, y, 70, 34, IRON, 10, 3) for y in (456, 570)], slab(470, 506, 74, 48, BRASS, 12, 3),
+            rivet(506, 530, 10, IRON)]
 
 
 def open_firebox(lit):
-    return [slab(466, 502, 82, 56, BRASS, 12, 3), clipped(_MOUTH, masonry(160, 350, 360, 360, 84, 44, shade(BRICK, 0.5)),
-                                                         circle(340, 530, 172, radial((INK, 0.2), (INK, 0.85), centre=(0.52, 0.6))),
-                                                         at(340, 660, burning_sticks(lit), scale=1.2),
-                                                         [ball(x, 676, 26, shade(IRON, 0.5), 22) for x in range(250, 440, 44)]),
-            rod(_MOUTH, shade(BRASS, 0.15), 10), ball(130, 530, 50, IRON, 172, 3), ellipse(138, 530, 30, 140, shade(IRON, 0.3)),
+    inside = [masonry(160, 350, 360, 360, 84, 44, shade(BRICK, 0.5)),
+              circle(340, 530, 172, radial((INK, 0.2), (INK, 0.85), centre=(0.52, 0.6))),
+              at(340, 660, burning_sticks(lit), scale=1.2),
+              [ball(x, 676, 26, shade(IRON, 0.5), 22) for x in range(250, 440, 44)]]
+    return [slab(466, 502, 82, 56, BRASS, 12, 3), clipped(_MOUTH, inside),
+            rod(_MOUTH, shade(BRASS, 0.15), 10), ball(130, 530, 50, IRON, 172, 3),
+            ellipse(138, 530, 30, 140, shade(IRON, 0.3)),
             [tube(150, y, 62, 34, IRON, 10, 3) for y in (456, 570)], lit and glow(340, 560, 420, FLAME, 0.5)]
 
 
@@ -89,7 +96,8 @@ def steam(count):
 def sailing(x, waterline, size, puffs):
     """The boat under steam, with the middle of its waterline at (x, waterline)."""
     flags = through(FIREBOX_OPEN)
-    wake = [path(wavelet(60 - step * 70, 900 + step * step * 7 + side * step * 12, 130 + step * 26), FOAM, fill_opacity=0.7 - step * 0.1)
+    wake = [path(wavelet(60 - step * 70, 900 + step * step * 7 + side * step * 12, 130 + step * 26), FOAM,
+                 fill_opacity=0.7 - step * 0.1)
             for step in range(6) for side in (-1, 1)]
     astern = [floating_lantern(*place) for place in ((150, 930, 1.2), (560, 880, 1), (120, 700, 0.7), (610, 690, 0.6))
               if place[1] > waterline + 100]
