@@ -47,7 +47,8 @@ std::vector<Vec2> traceArea(const VariantMap& area, Size size) {
     constexpr int kFirstAngle = 45;
     std::vector<Vec2> outline;
     for (int i = 0; i < kCorners; ++i) {
-        const float angle = toRadians(static_cast<float>(kFirstAngle + i * 360 / kCorners));
+        const int wholeDegrees = kFirstAngle + i * 360 / kCorners;
+        const float angle = toRadians(static_cast<float>(wholeDegrees));
         outline.push_back(origin + Vec2{std::cos(angle), std::sin(angle)} * radius);
     }
     return outline;

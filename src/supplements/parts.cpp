@@ -1,5 +1,4 @@
 // Adds the parts of each puzzle section to a view: as the player left them, or solved for an answer picture.
-#include <ranges>
 #include <utility>
 
 #include "core/value_helper.h"
@@ -89,8 +88,8 @@ void showSolvedLabels(const PartList<CountUpLabel>& labels, const Variant& solut
             label->setIndex(position.asInt(), /*save=*/false);
         }
         // Backwards, so that a key that is listed twice ends with the player's value.
-        for (const auto& setting : replaced | std::views::reverse)
-            answers.manageTemporaryFlags({setting});
+        for (auto position = replaced.size(); position > 0; --position)
+            answers.manageTemporaryFlags({replaced[position - 1]});
     }
 }
 
