@@ -25,15 +25,18 @@ def tiled_roof():
             rod("M471 406V454M450 432H492", WALNUT, 2.5), rod("M434 430a37 37 0 0 1 74 0", WALNUT, 5)]
 
 
-bakery.paint(shadow(480, 884, 230, 18, 0.6), box_shadow(296, 480, 350, 400, 10), slab(296, 490, 350, 392, CREAM, 2, 0.8),
+bakery.paint(shadow(480, 884, 230, 18, 0.6), box_shadow(296, 480, 350, 400, 10),
+             slab(296, 490, 350, 392, CREAM, 2, 0.8),
              specks(300, 500, 340, 330, 160, OAK, 1.2, 0.25), masonry(296, 836, 350, 46, 30, 15),
              [wood(x, 494, 12, 344, WALNUT, 1, 0.5) for x in (296, 634)], shade_below(296, 498, 350, 26), tiled_roof())
 
 
 def stacks():
     for index, x in enumerate((150, 340, 530)):
-        yield [masonry(x - 44, 520, 88, 136, 40, 23, BRICK), rect(x - 44, 520, 88, 136, linear((INK, 0), (INK, 0.3), to=(1, 0))),
-               shade_below(x - 44, 534, 88, 20), rect(x - 30, 496, 60, 24, radial(GLOW, FLAME, shade(RED, 0.5), radius=0.7)),
+        yield [masonry(x - 44, 520, 88, 136, 40, 23, BRICK),
+               rect(x - 44, 520, 88, 136, linear((INK, 0), (INK, 0.3), to=(1, 0))),
+               shade_below(x - 44, 534, 88, 20),
+               rect(x - 30, 496, 60, 24, radial(GLOW, FLAME, shade(RED, 0.5), radius=0.7)),
                rod(f"M{x - 33} 494v24M{x + 33} 494v24", IRON, 6), slab(x - 56, 516, 112, 20, CREAM, 5, 1.5),
                cap(index, x, 456, 116)]
 
@@ -49,7 +52,8 @@ for number, across in enumerate((150, 340, 530)):
 
 
 def loaf():
-    return [blob("M-36 0Q-42-34 0-34T36 0Z", _CRUST, 1.2, rounded), line("M-20-24l7 10M-4-28l7 11M12-26l7 10", CREAM, 3.5)]
+    return [blob("M-36 0Q-42-34 0-34T36 0Z", _CRUST, 1.2, rounded),
+            line("M-20-24l7 10M-4-28l7 11M12-26l7 10", CREAM, 3.5)]
 
 
 def cake():
@@ -64,11 +68,14 @@ def pretzel():
 def shop_front():
     return [box_shadow(64, 520, 280, 290, 6), slab(64, 520, 280, 290, TEAL, 5, 1.5),
             rect(80, 536, 248, 258, radial(WHITE, GLOW, FLAME, radius=0.85)),
-            wood(80, 680, 248, 9, OAK, 1, 1), at(128, 680, cake()), at(204, 680, loaf(), scale=0.85), at(280, 680, cake()),
-            [at(x, 794, loaf()) for x in (124, 204, 284)], at(164, 766, loaf(), scale=0.8), at(244, 766, loaf(), scale=0.8),
+            wood(80, 680, 248, 9, OAK, 1, 1), at(128, 680, cake()), at(204, 680, loaf(), scale=0.85),
+            at(280, 680, cake()),
+            [at(x, 794, loaf()) for x in (124, 204, 284)], at(164, 766, loaf(), scale=0.8),
+            at(244, 766, loaf(), scale=0.8),
             line("M130 540 86 620M170 540 86 690", WHITE, 9, 0.35), wood(52, 800, 304, 18, CREAM, 4, 1.2),
             shade_below(40, 430, 620, 90),
-            [blob(f"M{60 + i * 58} 350h58L{34 + (i + 1) * 63.2} 436h-63.2Z", (TEAL, WHITE)[i % 2], 1) for i in range(10)],
+            [blob(f"M{60 + i * 58} 350h58L{34 + (i + 1) * 63.2} 436h-63.2Z", (TEAL, WHITE)[i % 2], 1)
+             for i in range(10)],
             valance(34, 436, 632, 50, 10, (shade(TEAL, 0.1), CREAM), 1), rod("M54 350H646", WALNUT, 7),
             box_shadow(200, 214, 300, 108, 6, 50), slab(200, 214, 300, 108, WALNUT, 50, 1.5),
             rect(210, 224, 280, 88, "none", 42, stroke=BRASS, stroke_width=2.5), at(350, 270, pretzel(), scale=0.95),
@@ -84,7 +91,8 @@ _BUTTONS = [(200 + 140 * index, 600) for index in range(3)]
 def cap_button(index, pressed=False):
     place = _BUTTONS[index]
     return [pressed and glow(*place, 130, WHITE, 1), button(*place, 54, pressed, shade(CREAM, 0.12)),
-            pressed and circle(*place, 59, "none", stroke=FLAME, stroke_width=12), cap(index, *place, 58 if pressed else 68)]
+            pressed and circle(*place, 59, "none", stroke=FLAME, stroke_width=12),
+            cap(index, *place, 58 if pressed else 68)]
 
 
 def door():
@@ -118,7 +126,8 @@ _RAMP_SLOPE = -19
 
 def mill_yard():
     pickets = [blob(f"M{x} 790V690l11-16 11 16V790Z", tint(CREAM, 0.4), 1.2) for x in range(-10, 580, 31)]
-    return [path("M-20 786H590V880H40Q-20 880-20 840Z", matte(tint(PINE, 0.4))), specks(0, 796, 580, 76, 90, OAK, 2.4, 0.5),
+    return [path("M-20 786H590V880H40Q-20 880-20 840Z", matte(tint(PINE, 0.4))),
+            specks(0, 796, 580, 76, 90, OAK, 2.4, 0.5),
             rod("M-14 712H590M-14 762H590", shade(CREAM, 0.2), 8), pickets, shade_below(-14, 790, 600, 16, 0.25),
             shadow(420, 868, 190, 18), rod("M410 540 320 860M410 540 500 860M346 770H474", WALNUT, 18),
             rod("M410 540H640", IRON, 12), slab(290, 850, 240, 20, WALNUT)]
@@ -126,10 +135,12 @@ def mill_yard():
 
 def wheel(turn):
     spokes = "".join("M0 0L{} {}".format(*polar(172, a)) for a in range(0, 360, 60))
-    return at(*_HUB, [at(*polar(196, a), slab(-11, -16, 22, 32, TOY_COLOURS[a // 30 % 3], 4), turn=a) for a in range(0, 360, 30)],
+    return at(*_HUB, [at(*polar(196, a), slab(-11, -16, 22, 32, TOY_COLOURS[a // 30 % 3], 4), turn=a)
+                      for a in range(0, 360, 30)],
               circle(0, 0, 170, radial(WHITE, CREAM, shade(CREAM, 0.2))), sunburst(0, 0, 168, SKY, 6, 0.55),
               rod(spokes, PINE, 7), blob(disc_path(0, 0, 192) + disc_path(0, 0, 164), OAK),
-              [rivet(*polar(178, a), 5) for a in range(0, 360, 30)], ball(0, 0, 30, BRASS), rivet(0, 0, 10, RED), turn=turn)
+              [rivet(*polar(178, a), 5) for a in range(0, 360, 30)], ball(0, 0, 30, BRASS), rivet(0, 0, 10, RED),
+              turn=turn)
 
 
 def ramp():

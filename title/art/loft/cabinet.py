@@ -66,7 +66,8 @@ def rocking_horse(tip=0):
 
 
 def footlights(tip=0):
-    return [[side == tip and glow(340 + side * 230, 820, 48), button(340 + side * 230, 820, 32, side == tip, shade(CREAM, 0.4)),
+    return [[side == tip and glow(340 + side * 230, 820, 48),
+             button(340 + side * 230, 820, 32, side == tip, shade(CREAM, 0.4)),
              arrow(340 + side * 230, 820, 32, side * 90, VELVET, 7)] for side in (-1, 1)]
 
 

@@ -21,7 +21,8 @@ def hammer_and_nails():
 
 
 def juggling_gear():
-    club = [tube(-2.5, 0, 5, 30, CREAM, 2, 0.6), blob("M-3 26C-16 56-9 72-5 78H5C9 72 16 56 3 26Z", CREAM, 0.8, polished),
+    club = [tube(-2.5, 0, 5, 30, CREAM, 2, 0.6),
+            blob("M-3 26C-16 56-9 72-5 78H5C9 72 16 56 3 26Z", CREAM, 0.8, polished),
             line("M-9 54h18", RED, 7, stroke_linecap="butt"), ball(0, 0, 4, RED, edge=0.6)]
     return shadowed(rod(disc_path(66, 338, 30), MUSTARD, 4), rod(disc_path(70, 346, 36), TEAL, 4), rivet(68, 309, 3.5),
                     at(322, 300, club, turn=8), at(332, 300, club, turn=-9), rivet(327, 297, 3),
@@ -87,11 +88,13 @@ _ABOVE_THE_RIM = box_path(0, 0, 680, 690)
 
 
 def open_trunk():
-    lining = [symbol("star", x + y % 100 / 2, y, 16, GLOW, flat=True) for x in range(150, 520, 56) for y in (470, 520, 570)]
+    lining = [symbol("star", x + y % 100 / 2, y, 16, GLOW, flat=True) for x in range(150, 520, 56)
+              for y in (470, 520, 570)]
     return [shadow(356, 902, 320, 40, 0.6), box_shadow(104, 420, 472, 300, 16, 40),
             blob(arch(100, 392, 480, 250, 70), _LEATHER, 3), path(arch(124, 416, 432, 216, 54), shade(VELVET, 0.25)),
             clipped(arch(124, 416, 432, 216, 54), lining, rect(124, 416, 432, 216, linear((INK, 0.1), (INK, 0.6)))),
-            blob("M100 630H580L604 690H76Z", shade(_LEATHER, 0.1)), path("M120 640H560L576 684H104Z", shade(VELVET, 0.7)),
+            blob("M100 630H580L604 690H76Z", shade(_LEATHER, 0.1)),
+            path("M120 640H560L576 684H104Z", shade(VELVET, 0.7)),
             planks(82, 690, 516, 206, 3, _LEATHER, upright=False, edge=2.5), wood(72, 680, 536, 30, OAK, 6, 2.5),
             wood(72, 872, 536, 30, OAK, 6, 2.5),
             [[slab(x, 680, 40, 222, BRASS, 5), [rivet(x + 20, y, 6) for y in range(700, 890, 45)]] for x in (104, 536)],
@@ -106,7 +109,8 @@ def quilt(rumple=0):
     patches = [[rect(x * 58, y * 58, 58, 58, matte(colours[(x + 2 * y) % 5])),
                 stitches(box_path(x * 58 + 6, y * 58 + 6, 46, 46), WHITE, 1.6)] for x in range(8) for y in range(5)]
     return [at(5, 9, path(shape, INK, fill_opacity=0.3)),
-            clipped(shape, at(130, 580, patches, turn=5), path(shape, linear((WHITE, 0.25), (INK, 0, 0.35), (INK, 0.3)))),
+            clipped(shape, at(130, 580, patches, turn=5),
+                    path(shape, linear((WHITE, 0.25), (INK, 0, 0.35), (INK, 0.3)))),
             line(shape, shade(ROSE, 0.45), 9), line(shape, tint(ROSE, 0.3), 6)]
 
 

@@ -30,10 +30,13 @@ def raised_lid():
     lining = arch(172, 82, 336, 380, 110)
     tutu = [blob("M-26-76-66-44Q0-22 66-44L26-76Z", WHITE, 1), line("M-12-70-32-38M0-70V-34M12-70 32-38", ROSE, 1.5)]
     return [box_shadow(150, 110, 380, 360, 12, 60), blob(arch(150, 60, 380, 420, 130), _CASE, 1.5),
-            clipped(lining, rect(170, 80, 340, 390, radial(BLUE, NIGHT, radius=0.65)), sunburst(340, 300, 300, SKY, 20, 0.08),
+            clipped(lining, rect(170, 80, 340, 390, radial(BLUE, NIGHT, radius=0.65)),
+                    sunburst(340, 300, 300, SKY, 20, 0.08),
                     specks(176, 90, 330, 300, 60, GLOW, 1.8, 1), ball(340, 440, 110, MUSTARD, 24, 1),
-                    at(340, 430, performer(ROSE, ((-70, -176), (70, -176)), symbol("crown", 0, -210, 32), 7), tutu, scale=1.1),
-                    [note(*place) for place in ((236, 200, 36), (280, 146, 26), (410, 150, 34), (456, 216, 28), (220, 330, 26))],
+                    at(340, 430, performer(ROSE, ((-70, -176), (70, -176)), symbol("crown", 0, -210, 32), 7), tutu,
+                       scale=1.1),
+                    [note(*place)
+                     for place in ((236, 200, 36), (280, 146, 26), (410, 150, 34), (456, 216, 28), (220, 330, 26))],
                     drape(172, 82, 44, 380, 1), drape(508, 82, 44, 380, -1)),
             rod(lining, BRASS, 5), symbol("star", 340, 62, 40)]
 
@@ -65,24 +68,28 @@ _HOLE = 340, 500
 
 
 def winding_plate():
-    return [shadow(348, 510, 176, 176), ball(*_HOLE, 150, BRASS, edge=4), circle(*_HOLE, 124, matte(shade(TEAL, 0.2)), stroke=GOLD_INK, stroke_width=4),
+    return [shadow(348, 510, 176, 176), ball(*_HOLE, 150, BRASS, edge=4),
+            circle(*_HOLE, 124, matte(shade(TEAL, 0.2)), stroke=GOLD_INK, stroke_width=4),
             [rivet(*polar(137, a, *_HOLE), 6) for a in range(0, 360, 45)],
             ball(340, 560, 42, BRASS), rect(322, 542, 36, 36, INK, 4)]
 
 
 def winding_key(turn):
-    return shadowed(at(340, 560, at(0, 44, clipped(box_path(-200, -200, 400, 216), things.spring())), turn=turn, scale=0.85), depth=14)
+    return shadowed(at(340, 560, at(0, 44, clipped(box_path(-200, -200, 400, 216), things.spring())), turn=turn,
+                       scale=0.85), depth=14)
 
 
 winding_hole.paint(winding_plate())
 _KEY_ANGLES = (0, 105, 210, 315)
-winding_hole.layer("key_outline", at(340, 466, outline_of(clipped(box_path(-200, -200, 400, 300), things.spring())), scale=0.5),
+winding_hole.layer("key_outline",
+                   at(340, 466, outline_of(clipped(box_path(-200, -200, 400, 300), things.spring())), scale=0.5),
                    until=WOUND)
 winding_hole.layer("winding_key", winding_key(_KEY_ANGLES[-1]), since=WOUND)
 for number, angle in enumerate(_KEY_ANGLES):
     winding_hole.snapshot(f"anim_{number}", draw=lambda angle=angle: [winding_hole.scenery(), winding_key(angle)],
                           within=box_path(100, 320, 500, 500))
-paper_slot.snapshot("after", draw=lambda: [paper_slot.scenery(), paper_slot.take(winding_hole, winding_key(_KEY_ANGLES[-1]))])
+paper_slot.snapshot("after",
+                    draw=lambda: [paper_slot.scenery(), paper_slot.take(winding_hole, winding_key(_KEY_ANGLES[-1]))])
 
 
 def bar(index, struck=False):

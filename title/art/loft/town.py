@@ -8,14 +8,19 @@ TICKET_PAID = 50
 
 
 def painted_country():
-    firs = ((262, 486, 0.2), (296, 480, 0.26), (314, 474, 0.18), (392, 486, 0.24), (420, 500, 0.3), (368, 540, 0.3), (384, 534, 0.22),
+    firs = ((262, 486, 0.2), (296, 480, 0.26), (314, 474, 0.18), (392, 486, 0.24), (420, 500, 0.3), (368, 540, 0.3),
+            (384, 534, 0.22),
             (-40, 520, 0.3), (700, 480, 0.3))
-    sheep = [at(x, y, line("M-3 2v4M3 2v4", NIGHT, 1.2), symbol("cloud", 0, 0, 14, WHITE, flat=True), circle(7, -1, 2.3, NIGHT))
+    sheep = [at(x, y, line("M-3 2v4M3 2v4", NIGHT, 1.2), symbol("cloud", 0, 0, 14, WHITE, flat=True),
+                circle(7, -1, 2.3, NIGHT))
              for x, y in ((352, 482), (372, 494), (338, 500))]
-    return [line("M452 560Q380 552 410 528T446 506", tint(PINE, 0.3), 7, 0.7), specks(270, 500, 190, 60, 90, GLOW, 0.9, 0.9),
+    return [line("M452 560Q380 552 410 528T446 506", tint(PINE, 0.3), 7, 0.7),
+            specks(270, 500, 190, 60, 90, GLOW, 0.9, 0.9),
             [at(x, y, toy_tree(mix(TEAL, MOSS, 0.3)), scale=size) for x, y, size in firs], sheep,
-            specks(-50, 224, 780, 130, 170, WHITE, 0.9, 0.9), glow(604, 258, 34, opacity=0.5), symbol("moon", 604, 258, 26, GLOW, flat=True),
-            [symbol("cloud", x, y, size, mix(BLUE, WHITE, 0.25), flat=True) for x, y, size in ((474, 280, 40), (498, 286, 26), (652, 330, 44))]]
+            specks(-50, 224, 780, 130, 170, WHITE, 0.9, 0.9), glow(604, 258, 34, opacity=0.5),
+            symbol("moon", 604, 258, 26, GLOW, flat=True),
+            [symbol("cloud", x, y, size, mix(BLUE, WHITE, 0.25), flat=True) for x, y,
+             size in ((474, 280, 40), (498, 286, 26), (652, 330, 44))]]
 
 
 def backdrop():
@@ -48,7 +53,8 @@ def street_lamp():
             at(0, -90, lantern(), scale=0.24)]
 
 
-town.paint(backdrop(), table(), at(284, 668, toy_house(50, 120, ROSE, BLUE)), at(334, 662, toy_house(46, 86, CREAM, RED)),
+town.paint(backdrop(), table(), at(284, 668, toy_house(50, 120, ROSE, BLUE)),
+           at(334, 662, toy_house(46, 86, CREAM, RED)),
            at(-30, 690, toy_house(62, 130, MUSTARD, TEAL)), at(18, 706, toy_tree(), scale=0.9),
            at(706, 690, toy_house(62, 150, SKY, RED)), at(742, 720, toy_tree(TEAL), scale=0.8),
            at(-68, 724, toy_tree(TEAL), scale=0.7), at(672, 716, toy_tree(), scale=0.7), at(272, 724, street_lamp()))
@@ -61,7 +67,8 @@ def booth_front():
             stripes, rect(110, 660, 460, 294, linear((INK, 0), (INK, 0.25), to=(1, 0.4))),
             [[tube(x, 280, 38, 360, BRASS, 8, 1.2), bulbs([(x + 19, y) for y in range(350, 620, 50)], 7)]
              for x in (114, 528)],
-            shade_below(110, 664, 460, 30), wood(92, 634, 496, 32, MUSTARD, 8, 1.2), wood(100, 934, 480, 24, VELVET, 5, 1.2),
+            shade_below(110, 664, 460, 30), wood(92, 634, 496, 32, MUSTARD, 8, 1.2),
+            wood(100, 934, 480, 24, VELVET, 5, 1.2),
             rod("M340 110V44", BRASS, 6), blob("M343 44Q376 38 408 60Q376 74 343 76Z", MUSTARD, 1.2),
             tent_roof(340, 250, 530, 152, 9), valance(75, 248, 530, 52, 9, edge=1.2), rope("M75 249H605", BRASS, 6),
             ball(340, 206, 34, BRASS, edge=1.2), symbol("crown", 340, 204, 42, VELVET)]
@@ -79,10 +86,12 @@ def closed_curtain():
 
 
 def jester():
-    cap = [[blob(f"M{side * -8} -196Q{side * 40} -254 {side * 66} -196Q{side * 44} -204 {side * 33} -180Z", colour, 1.5),
+    cap = [[blob(f"M{side * -8} -196Q{side * 40} -254 {side * 66} -196Q{side * 44} -204 {side * 33} -180Z", colour,
+                 1.5),
             ball(side * 67, -192, 7, BRASS, edge=1)] for side, colour in ((-1, TEAL), (1, MUSTARD))]
     return [shadow(250, 764, 90, 14),
-            at(240, 762, performer(RED, ((-62, -84), (92, -112)), [cap, rod("M-33-184Q0-202 33-184", WHITE, 7)]), scale=1.25)]
+            at(240, 762, performer(RED, ((-62, -84), (92, -112)), [cap, rod("M-33-184Q0-202 33-184", WHITE, 7)]),
+               scale=1.25)]
 
 
 def open_stage():

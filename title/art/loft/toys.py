@@ -91,7 +91,8 @@ def performer(colour, hands, hat=None, stance=24):
             ball(0, -168, 34, SKIN, 32, 1.5),
             blob("M-34-170Q-36-202 0-202T34-170Q22-190 0-184Q-22-190-34-170Z", WALNUT, 1),
             [[circle(side * 12, -169, 3.6, INK), ellipse(side * 21, -158, 8, 6, ROSE, fill_opacity=0.8)]
-             for side in (-1, 1)], ball(0, -162, 4.5, RED, edge=0.5), line("M-9-153q9 9 18 0", shade(RED, 0.5), 2.4), hat]
+             for side in (-1, 1)], ball(0, -162, 4.5, RED, edge=0.5), line("M-9-153q9 9 18 0", shade(RED, 0.5), 2.4),
+            hat]
 
 
 def teddy(fur=FUR, bow=TEAL):

@@ -67,7 +67,8 @@ def unrolled_banner():
 
     return [at(8, 12, path(cloth, INK, fill_opacity=0.28)), blob(cloth, VELVET), stitches("M104 178H576", GLOW),
             column(224, linear(GLOW, tint(MUSTARD, 0.2)), symbol("sun", 224, 294, 144), ("bird", "flower")),
-            column(456, linear(tint(SKY, 0.6), mix(SKY, BLUE, 0.4)), rain_cloud(456, 290, 144), ("fish", "leaf", "shell")),
+            column(456, linear(tint(SKY, 0.6), mix(SKY, BLUE, 0.4)), rain_cloud(456, 290, 144),
+                   ("fish", "leaf", "shell")),
             [[rod(f"M{x} 900v12", MUSTARD, 4), blob(f"M{x} 908l12 32h-24Z", MUSTARD, 1.5)] for x in (216, 464)]]
 
 
@@ -82,7 +83,8 @@ def candle_bracket():
             [rivet(340 + x * 118 / 214, 620 + y, 6) for x, y in (polar(214, a) for a in range(0, 360, 20))],
             rod("M340 790V850q0 56-44 44t-4-52M340 850q0 56 44 44t4-52", BRASS, 14),
             shadow(352, 812, 130, 26), blob("M220 768Q340 850 460 768Z", BRASS, 3), ball(340, 768, 122, BRASS, 20, 3),
-            tube(296, 706, 88, 66, BRASS, 10, 3), ball(340, 706, 52, BRASS, 13, 3), ellipse(340, 706, 36, 8, shade(BRASS, 0.8)),
+            tube(296, 706, 88, 66, BRASS, 10, 3), ball(340, 706, 52, BRASS, 13, 3),
+            ellipse(340, 706, 36, 8, shade(BRASS, 0.8)),
             stitches("M309 692V502H371V692M340 502V476", GLOW, 4),
             shadowed(rod(disc_path(170, 372, 24), IRON, 10), rivet(170, 342, 12, IRON),
                      rod("M560 330Q576 384 560 438", IRON, 20), rivet(568, 384, 15, IRON))]
@@ -90,8 +92,10 @@ def candle_bracket():
 
 def cameo():
     oval = "M338 170a72 90 0 1 0 144 0a72 90 0 1 0-144 0Z"
-    return [shadow(422, 184, 112, 130, 0.5), rod("M380 76 410 36 440 76", PINE, 4), rivet(410, 36, 8), ball(410, 170, 90, OAK, 108, 3),
-            clipped(oval, rect(336, 78, 150, 186, linear(CREAM, SKY)), at(410, 290, teddy(), scale=0.9)), rod(oval, BRASS, 7)]
+    return [shadow(422, 184, 112, 130, 0.5), rod("M380 76 410 36 440 76", PINE, 4), rivet(410, 36, 8),
+            ball(410, 170, 90, OAK, 108, 3),
+            clipped(oval, rect(336, 78, 150, 186, linear(CREAM, SKY)), at(410, 290, teddy(), scale=0.9)),
+            rod(oval, BRASS, 7)]
 
 
 def moth():
@@ -106,7 +110,8 @@ def candle(lit=False):
 
 def upper_cord():
     """In the zone's pixels, from the banner's tie to the bracket's ring."""
-    return [rope("M435 124Q500 110 562 112V301", width=2.7), ball(561, 114, 6, BRASS, edge=0.7), rivet(561, 114, 2, IRON)]
+    return [rope("M435 124Q500 110 562 112V301", width=2.7), ball(561, 114, 6, BRASS, edge=0.7),
+            rivet(561, 114, 2, IRON)]
 
 
 def cord_ends():
@@ -119,7 +124,8 @@ def lashing():
 
 
 def toy_aeroplane():
-    return [line("M0-10V-190", PINE, 1), blob("M-44-4-54-26H-40L-26-6Z", RED, 1), blob("M-52-6Q10-24 40-12V10Q10 18-52-2Z", CREAM, 1),
+    return [line("M0-10V-190", PINE, 1), blob("M-44-4-54-26H-40L-26-6Z", RED, 1),
+            blob("M-52-6Q10-24 40-12V10Q10 18-52-2Z", CREAM, 1),
             rod("M0-28V10M20-28V10M14 12v10", OAK, 2), tube(-14, -33, 48, 7, RED, 3, 1), tube(-14, 6, 48, 7, RED, 3, 1),
             ball(14, 24, 6, IRON, edge=1), ball(44, -1, 3, PINE, 22, 1), ball(44, -1, 4, BRASS, edge=1)]
 
