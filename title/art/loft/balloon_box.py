@@ -22,8 +22,8 @@ def open_box():
 
 
 def turning_arrow():
-    return [line("M130 440Q256 500 382 440M346 432 384 439 368 474", colour, width) for colour,
-            width in ((WHITE, 20), (TEAL, 11))]
+    return [line("M130 440Q256 500 382 440M346 432 384 439 368 474", colour, width)
+            for colour, width in ((WHITE, 20), (TEAL, 11))]
 
 
 picture("item_box_turn.png", turning_arrow())

@@ -9,8 +9,7 @@ TICKET_PAID = 50
 
 def painted_country():
     firs = ((262, 486, 0.2), (296, 480, 0.26), (314, 474, 0.18), (392, 486, 0.24), (420, 500, 0.3), (368, 540, 0.3),
-            (384, 534, 0.22),
-            (-40, 520, 0.3), (700, 480, 0.3))
+            (384, 534, 0.22), (-40, 520, 0.3), (700, 480, 0.3))
     sheep = [at(x, y, line("M-3 2v4M3 2v4", NIGHT, 1.2), symbol("cloud", 0, 0, 14, WHITE, flat=True),
                 circle(7, -1, 2.3, NIGHT))
              for x, y in ((352, 482), (372, 494), (338, 500))]
@@ -19,8 +18,8 @@ def painted_country():
             [at(x, y, toy_tree(mix(TEAL, MOSS, 0.3)), scale=size) for x, y, size in firs], sheep,
             specks(-50, 224, 780, 130, 170, WHITE, 0.9, 0.9), glow(604, 258, 34, opacity=0.5),
             symbol("moon", 604, 258, 26, GLOW, flat=True),
-            [symbol("cloud", x, y, size, mix(BLUE, WHITE, 0.25), flat=True) for x, y,
-             size in ((474, 280, 40), (498, 286, 26), (652, 330, 44))]]
+            [symbol("cloud", x, y, size, mix(BLUE, WHITE, 0.25), flat=True)
+             for x, y, size in ((474, 280, 40), (498, 286, 26), (652, 330, 44))]]
 
 
 def backdrop():
@@ -86,8 +85,8 @@ def closed_curtain():
 
 
 def jester():
-    cap = [[blob(f"M{side * -8} -196Q{side * 40} -254 {side * 66} -196Q{side * 44} -204 {side * 33} -180Z", colour,
-                 1.5),
+    cap = [[blob(f"M{side * -8} -196Q{side * 40} -254 {side * 66} -196Q{side * 44} -204 {side * 33} -180Z",
+                 colour, 1.5),
             ball(side * 67, -192, 7, BRASS, edge=1)] for side, colour in ((-1, TEAL), (1, MUSTARD))]
     return [shadow(250, 764, 90, 14),
             at(240, 762, performer(RED, ((-62, -84), (92, -112)), [cap, rod("M-33-184Q0-202 33-184", WHITE, 7)]),
