@@ -48,7 +48,8 @@ item("item_pliers", things.pliers(), turn=35, scale=1.12)
 tool("item_lever", things.lever())
 tool("item_chest_key", things.key(STEEL, "anchor"))
 # The blue behind the spout lets its steam show on the close-up's pale panel.
-picture("item_kettle.png", glow(104, 170, 104, BLUE, 0.9, 150),
+picture("item_kettle.png", glow(104, 160, 100, SKY, 0.9, 130),
+        line("M84 206q-22-26 0-52t0-52M116 196q-20-24 0-48t0-48 4-30", BLUE, 7, 0.45),
         shadowed(at(256, 256, things.kettle()), depth=9, opacity=0.3))
 item("item_star_dull", things.star(bright=False), scale=1.15)
 picture("item_star_bright.png", at(256, 256, things.star()))
