@@ -3,10 +3,6 @@
 from .kit import *
 
 
-def item(name, *art, turn=0, scale=1.08):
-    picture(f"{name}.png", shadowed(at(256, 256, art, turn=turn, scale=scale), depth=9, opacity=0.3))
-
-
 def tool(name, *art):
     """Long things lie across the square, where they can be larger."""
     item(name, art, turn=40, scale=1.25)
@@ -50,6 +46,6 @@ tool("item_chest_key", things.key(STEEL, "anchor"))
 # The blue behind the spout lets its steam show on the close-up's pale panel.
 picture("item_kettle.png", glow(104, 160, 100, SKY, 0.9, 130),
         line("M84 206q-22-26 0-52t0-52M116 196q-20-24 0-48t0-48 4-30", BLUE, 7, 0.45),
-        shadowed(at(256, 256, things.kettle()), depth=9, opacity=0.3))
+        item_shadow(at(256, 256, things.kettle())))
 item("item_star_dull", things.star(bright=False), scale=1.15)
 picture("item_star_bright.png", at(256, 256, things.star()))

@@ -28,7 +28,8 @@ def sea(horizon):
 
 def meadow(outline, flowers):
     turf = mix(MOSS, NIGHT, 0.3)
-    return [path(outline, linear(mix(MOSS, TEAL, 0.3), (turf, 1, 0.25), shade(NIGHT, 0.1)), stroke=tint(MOSS, 0.2), stroke_width=3),
+    return [path(outline, linear(mix(MOSS, TEAL, 0.3), (turf, 1, 0.25), shade(NIGHT, 0.1)), stroke=tint(MOSS, 0.2),
+                 stroke_width=3),
             [[grass(x + 20, y + 26, shade(turf, 0.3)), line(f"M{x} {y}q-3 16 2 28", turf, 3),
               symbol("flower", x, y, 24, (CREAM, ROSE, MUSTARD)[index % 3])] for index, (x, y) in enumerate(flowers)]]
 
@@ -41,7 +42,8 @@ def toymaker():
             rod("M-70-300Q-122-262-138-208", BLUE, 42), ball(-144, -186, 24, _SKIN),
             blob("M-66-336Q-118-210-84-112H84Q118-210 66-336Z", BLUE, paint=rounded),
             blob("M-46-300H46L54-240Q94-200 82-86Q0-70-82-86Q-94-200-54-240Z", OAK),
-            rod("M-14-176-22-222", PINE, 9), rod("M14-176 20-216", STEEL, 8), slab(-40, -184, 80, 56, tint(OAK, 0.15), 10),
+            rod("M-14-176-22-222", PINE, 9), rod("M14-176 20-216", STEEL, 8),
+            slab(-40, -184, 80, 56, tint(OAK, 0.15), 10),
             [ball(side * 66, -410, 24, WHITE, 32) for side in (-1, 1)], ball(0, -404, 66, _SKIN, 68),
             blob("M-64-398Q-40-372 0-380Q40-372 64-398Q78-310 0-272Q-78-310-64-398Z", WHITE, paint=rounded),
             path("M-15-358h30q-3 17-15 17t-15-17Z", shade(RED, 0.5)),
@@ -89,7 +91,8 @@ screen("ending_back.jpg", night_sky(700), glow(150, 150, 170, opacity=0.35), cir
                            (70, 500, 0.5), (190, 540, 0.34))],
        sea(700), blob("M310 820Q400 690 520 692T700 700V820Z", mix(MOSS, NIGHT, 0.55)),
        at(574, 716, lighthouse(), scale=0.72), at(628, 756, cottage(ROSE, PLUM), scale=0.36),
-       meadow("M-10 900Q120 812 340 800T690 770V1030H-10Z", ((64, 912), (118, 950), (560, 930), (616, 868), (470, 962))),
+       meadow("M-10 900Q120 812 340 800T690 770V1030H-10Z",
+              ((64, 912), (118, 950), (560, 930), (616, 868), (470, 962))),
        glow(310, 900, 300, opacity=0.4, ry=90), shadow(410, 906, 110, 18, 0.6), shadow(202, 922, 70, 13, 0.6),
        at(196, 920, ombrel("up", "happy", "open", tilt=5, shining=True), scale=0.66),
        at(404, 904, toymaker(), scale=0.74), shadow(556, 872, 40), at(550, 872, lantern(), scale=0.75))

@@ -1,8 +1,8 @@
 """The steamboat: its hull, name board and locker, and the umbrella that is its mast."""
 
 from ..kit import *
-from .seaside import *
-from .steps import *
+from .flags import LEVER_TAKEN, PORTHOLES_SOLVED, UMBRELLA_OPEN, through
+from .seaside import FOAM, glitter, lantern_string, lifebuoy, patterned_fish, porthole, rope_coil, wavelet
 from .views import boat, boat_locker, mast_foot, name_board, umbrella
 
 _HULL = "M26 690Q120 726 330 724Q520 722 664 664Q660 810 580 890Q330 912 90 890Q30 820 26 690Z"

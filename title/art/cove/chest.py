@@ -3,8 +3,7 @@
 import math
 
 from ..kit import *
-from .seaside import *
-from .steps import *
+from .flags import CHEST_OPEN, COMPASS_OPEN, COMPASS_SOLVED, MATCHES_TAKEN
 from .views import chest, chest_lid, chest_lock, compass
 
 _PAINT = mix(RED, WALNUT, 0.35)
@@ -58,10 +57,10 @@ def chart():
 
     return [box_shadow(60, 226, 560, 540, 8), slab(60, 226, 560, 540, PAPER, 8, 2.5),
             [rivet(x, y, 9) for x in (84, 596) for y in (250, 742)],
-            circle(340, 500, 242, "none", stroke=shade(BRASS, 0.2), stroke_width=9),
+            circle_line(340, 500, 242, shade(BRASS, 0.2), 9),
             symbol("star", 340, 504, 70, shade(PAPER, 0.14), flat=True),
             [leg(*pair) for pair in zip(PATH, PATH[1:])], [ball(x, y, 23, TEAL) for x, y in points],
-            circle(*points[PATH[0]], 38, "none", stroke=shade(RED, 0.2), stroke_width=8)]
+            circle_line(*points[PATH[0]], 38, shade(RED, 0.2), 8)]
 
 
 def case_rim():
@@ -72,7 +71,7 @@ def case_rim():
 
 def shut_case():
     return [case_rim(), circle(*HUB, 222, rounded(mix(NIGHT, BLUE, 0.3)), stroke=shade(BRASS, 0.5), stroke_width=5),
-            circle(*HUB, 196, "none", stroke=BRASS, stroke_width=4, stroke_dasharray="2 15"),
+            circle_line(*HUB, 196, BRASS, 4, stroke_dasharray="2 15"),
             [sparkle(*polar(150, a + 36, *HUB), 17, GLOW) for a in range(0, 360, 72)],
             at(*HUB, path(star_outline(146, 74), linear(INK, shade(BRASS, 0.6)), stroke=BRASS, stroke_width=10)),
             line("M150 430A206 206 0 0 1 260 320", WHITE, 9, 0.35)]

@@ -8,7 +8,7 @@ _GRAPHITE = mix(IRON, INK, 0.35)
 
 
 def close_up(name, *art):
-    picture(f"{name}.png", shadowed(art, depth=9, opacity=0.3))
+    picture(f"{name}.png", item_shadow(art))
 
 
 def tilted(*art):
@@ -37,4 +37,4 @@ close_up("bottle_anim_2", at(170, 290, things.bottle(corked=False, filled=False)
 
 picture("hint.png", rubbing())
 picture("anim_pen.png", at(270, 266, at(0, 200, things.pencil()), turn=-150, scale=0.6))
-picture("item_rubbing.png", shadowed(at(256, 256, things.paper(), scale=1.08), depth=9, opacity=0.3), rubbing())
+picture("item_rubbing.png", item_shadow(at(256, 256, things.paper(), scale=1.08)), rubbing())

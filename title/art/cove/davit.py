@@ -1,8 +1,8 @@
 """The davit, and the crate that hangs from it until its chain is cut."""
 
 from ..kit import *
-from .seaside import *
-from .steps import *
+from .flags import CHAIN_CUT, LEVER_TAKEN, through
+from .seaside import FOAM, afloat, chain, gull
 from .views import cove, davit, davit_chain
 
 _CHAIN_X = 425
@@ -15,7 +15,7 @@ def crane():
             rod("M232 250Q180 214 146 244v14", IRON, 6), at(146, 366, lantern(), scale=0.85),
             at(330, 104, gull(), scale=0.8, flip=True), rod(f"M{_CHAIN_X} 120V150", IRON, 9),
             davit.take(davit_chain, chain(337, 129, 6, 68)), ball(_CHAIN_X, 150, 21, BRASS, edge=0.8),
-            circle(_CHAIN_X, 150, 14, "none", stroke=shade(BRASS, 0.4), stroke_width=1), rivet(_CHAIN_X, 150, 5, IRON)]
+            circle_line(_CHAIN_X, 150, 14, shade(BRASS, 0.4), 1), rivet(_CHAIN_X, 150, 5, IRON)]
 
 
 def stencilled_crate():

@@ -1,7 +1,6 @@
 """The mini game: five things that were not in the cove before, and the rings that mark them found."""
 
 from ..kit import *
-from .seaside import *
 from .views import boat, hut, jetty
 
 
@@ -51,6 +50,6 @@ DIFFERENCES = (
 for number, (view, (x, y), art) in enumerate(DIFFERENCES, 1):
     view.frame(f"odd_{number}", art)
     view.frame(f"found_{number}",
-               [circle(x, y, 62, "none", stroke=colour, stroke_width=width)
+               [circle_line(x, y, 62, colour, width)
                 for colour, width in ((WHITE, 13), (RED, 7))],
                lit=False)

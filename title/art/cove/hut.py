@@ -1,8 +1,9 @@
 """The net hut's porch: the rod, the stove, two locked cupboards and the ice tub."""
 
 from ..kit import *
-from .seaside import *
-from .steps import *
+from .flags import BUTTONS_SOLVED, FISH_SOLVED, ICE_MELTED, ROD_TAKEN, STOVE_LIT, through
+from .seaside import (DRIFTWOOD, FOAM, burning_sticks, glass_float, lantern_string, patterned_fish, porthole, rings,
+                      rope_coil, struck_match)
 from .views import button_locker, hut, ice_tub, key_cupboard, stove
 
 _WALL = mix(PINE, OAK, 0.55)

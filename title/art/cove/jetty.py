@@ -1,8 +1,8 @@
 """The jetty: the drying net, the tackle box, and the bottle that bobs off its end."""
 
 from ..kit import *
-from .seaside import *
-from .steps import *
+from .flags import BOTTLE_CAUGHT, TACKLE_OPEN
+from .seaside import DRIFTWOOD, FOAM, afloat, crab, floating_lantern, gull, lifebuoy, rings, rope_coil, wavelets
 from .views import jetty, jetty_end, net, tackle_box, water
 
 _PILE = shade(DRIFTWOOD, 0.35)

@@ -7,7 +7,6 @@ from ..kit import *
 FOAM = tint(SKY, 0.55)
 DEEP = mix(NIGHT, SEA, 0.25)
 DRIFTWOOD = mix(OAK, STONE, 0.3)
-HEMP = "#d8b77e"
 
 
 def wavelet(x, y, length):
@@ -69,7 +68,7 @@ def chain(x, top, links, size):
 def lifebuoy():
     """Radius 50."""
     ring = "M-36 0a36 36 0 1 0 72 0a36 36 0 1 0-72 0"
-    return [circle(4, 6, 37, "none", stroke=INK, stroke_width=28, stroke_opacity=0.25),
+    return [circle_line(4, 6, 37, INK, 28, stroke_opacity=0.25),
             line(ring, shade(CREAM, 0.5), 28), line(ring, CREAM, 25),
             line(ring, RED, 25, stroke_dasharray="24 32.55", stroke_dashoffset=-16, stroke_linecap="butt"),
             line("M-40-10A41 41 0 0 1-10-40", WHITE, 5, 0.6), line("M43 10A44 44 0 0 1 10 43", INK, 8, 0.16),
@@ -109,10 +108,10 @@ def glass_float(x, y, r, colour):
 
 def lantern_string(x1, y1, x2, y2, sag, count, size):
     """Paper lanterns on a cord."""
-    shares = [(index + 0.5) / count for index in range(count)]
-    return [line(f"M{x1} {y1}Q{(x1 + x2) / 2} {(y1 + y2) / 2 + 2 * sag} {x2} {y2}", shade(HEMP, 0.3), size * 2.6),
-            [at(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t + 4 * sag * t * (1 - t),
-                paper_lantern((FLAME, RED, MUSTARD)[index % 3]), scale=size) for index, t in enumerate(shares)]]
+    cord = x1, y1, x2, y2, sag
+    return [line(swag(*cord), shade(HEMP, 0.3), size * 2.6),
+            [at(*along_swag(*cord, (index + 0.5) / count), paper_lantern((FLAME, RED, MUSTARD)[index % 3]), scale=size)
+             for index in range(count)]]
 
 
 def floating_lantern(x, y, size):
@@ -123,11 +122,10 @@ def floating_lantern(x, y, size):
 def burning_sticks(lit):
     """A heap of kindling 240 wide on y 0."""
     sticks = [at(x, y, tube(-105, -13, 210, 26, colour, 12), ball(99, 0, 8, tint(PINE), 12), turn=turn)
-              for x, y, turn,
-              colour in ((0, -14, 0, OAK), (-22, -44, -24, PINE), (26, -44, 26, OAK), (0, -34, 6, PINE))]
-    return [lit and [glow(0, -70, 230, FLAME, 0.9), [at(x, -30, flame(size, glowing=False))
-                                                    for x, size in ((-58, 2.6), (60, 2.9), (0, 4))]],
-            sticks, lit and glow(0, -40, 120, opacity=0.7)]
+              for x, y, turn, colour in
+              ((0, -14, 0, OAK), (-22, -44, -24, PINE), (26, -44, 26, OAK), (0, -34, 6, PINE))]
+    flames = [at(x, -30, flame(size, glowing=False)) for x, size in ((-58, 2.6), (60, 2.9), (0, 4))]
+    return [lit and [glow(0, -70, 230, FLAME, 0.9), flames], sticks, lit and glow(0, -40, 120, opacity=0.7)]
 
 
 def struck_match(x, y):
@@ -136,7 +134,7 @@ def struck_match(x, y):
 
 
 def porthole(x, y, r, lit):
-    glass = radial(WHITE, GLOW, FLAME, radius=0.7) if lit else linear(shade(NIGHT, 0.4), SEA, to=(0.6, 1))
+    glass = lamplit() if lit else linear(shade(NIGHT, 0.4), SEA, to=(0.6, 1))
     return [ball(x, y, r, BRASS, edge=r / 26), [rivet(*polar(r * 0.86, a, x, y), r / 17) for a in range(30, 360, 60)],
             circle(x, y, r * 0.72, glass, stroke=shade(BRASS, 0.55), stroke_width=r / 18),
             at(x, y, line("M-50-12A52 52 0 0 1-16-49", WHITE, 7, 0.45), scale=r / 100)]
@@ -151,7 +149,7 @@ def patterned_fish(pattern):
         "spotted": (BLUE,
                     [circle(x, y, 4.6, WHITE) for x, y in ((-13, -12), (0, -13), (13, -12), (-7, 1), (7, 1), (0, 14))]),
         "checked": (shade(MOSS, 0.2), [rect(-30 + column * 10, -19 + row * 10, 10, 10, WHITE)
-                                      for row in range(5) for column in range(6) if (row + column) % 2]),
+                                       for row in range(5) for column in range(6) if (row + column) % 2]),
     }[pattern]
     return [blob("M-20-12-35 6-18 6ZM20-12 35 6 18 6Z", colour, 1.5), path(body, matte(colour)), clipped(body, marks),
             line(body + "M-21-21Q0-16 21-21", shade(colour, 0.5), 1.8), circle(-3, -32, 5.6, WHITE),

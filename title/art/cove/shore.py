@@ -3,7 +3,7 @@
 import random
 
 from ..kit import *
-from .seaside import *
+from .seaside import DEEP, DRIFTWOOD, floating_lantern, glitter, lantern_string, rings, wavelets
 from .views import cove
 
 HORIZON = 500
@@ -33,7 +33,7 @@ def sky():
                  linear(shade(NIGHT, 0.3), (NIGHT, 1, 0.3), (mix(NIGHT, BLUE, 0.45), 1, 0.68),
                         (mix(BLUE, PLUM, 0.5), 1, 0.88), mix(PLUM, ROSE, 0.55))),
             specks(_LEFT, 0, _SPAN, 330, 170, WHITE, 1.7, 0.95), specks(_LEFT, 120, _SPAN, 340, 420, WHITE, 0.7, 0.9),
-            line("M" + "L".join(f"{x} {y}" for x, y in dipper + dipper[3:4]), SKY, 0.7, 0.3),
+            line(polyline(dipper + dipper[3:4]), SKY, 0.7, 0.3),
             [sparkle(x, y, 6, GLOW) for x, y in dipper],
             [sparkle(x, y, r, GLOW)
              for x, y, r in ((70, 96, 8), (176, 60, 6), (250, 214, 4), (376, 330, 4), (508, 322, 5))],

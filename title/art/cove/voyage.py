@@ -1,8 +1,8 @@
 """Setting sail: Ombrel and his star, the boiler's panel, the firebox and the boat drawing away."""
 
 from ..kit import *
-from .seaside import *
-from .steps import *
+from .flags import FIREBOX_OPEN, OMBREL_FED, through
+from .seaside import FOAM, burning_sticks, floating_lantern, glitter, struck_match, wavelet
 from .views import boat, boiler_panel, bow, firebox
 
 # Ombrel in the bow. Once fed, he thinks of the panel's four symbols, two to a cloud.
@@ -58,13 +58,13 @@ boiler_panel.layer("tiles_solved",
                    [symbol_tile(place, name) for place, name in zip(_TILES, ("umbrella", "star", "moon", "heart"))],
                    since=FIREBOX_OPEN)
 
-_MOUTH = "M170 530a170 170 0 1 0 340 0a170 170 0 1 0-340 0Z"
+_MOUTH = disc_path(340, 530, 170)
 
 
 def shut_firebox():
     return [shadow(352, 546, 236, 236, 0.6), ball(340, 530, 206, BRASS, edge=3),
             [rivet(*polar(190, a, 340, 530), 7) for a in range(15, 360, 30)], ball(340, 530, 170, IRON, edge=3),
-            circle(340, 530, 138, "none", stroke=shade(IRON, 0.35), stroke_width=5),
+            circle_line(340, 530, 138, shade(IRON, 0.35), 5),
             at(340, 560, silhouette(BRASS, flame(3, glowing=False))),
             line("M280 600v34M320 600v44M360 600v44M400 600v34", INK, 14),
             [tube(140, y, 70, 34, IRON, 10, 3) for y in (456, 570)], slab(470, 506, 74, 48, BRASS, 12, 3),

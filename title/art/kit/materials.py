@@ -2,11 +2,12 @@
 
 import random
 
-from .palette import BRASS, GLOW, INK, OAK, STONE, WHITE, mix, shade, tint
-from .svg import circle, clipped, ellipse, line, linear, path, polygon, radial, rect
+from .palette import BRASS, FLAME, GLOW, HEMP, INK, OAK, STONE, WHITE, mix, shade, tint
+from .svg import at, box_path, circle, clipped, ellipse, line, linear, path, polygon, radial, rect
 
 
 def matte(colour):
+    """The paint of a flat face."""
     return linear(tint(colour, 0.2), colour, shade(colour, 0.2), to=(0.35, 1))
 
 
@@ -20,6 +21,11 @@ def polished(colour, to=(1, 0)):
     """The paint of an upright cylinder; `to=(0, 1)` for a lying one."""
     return linear(shade(colour, 0.12), (tint(colour, 0.5), 1, 0.25), (colour, 1, 0.55),
                   shade(colour, 0.38), to=to)
+
+
+def lamplit(radius=0.7):
+    """The paint of glass with a lamp behind it."""
+    return radial(WHITE, GLOW, FLAME, radius=radius)
 
 
 def _edge(colour, width):
@@ -45,6 +51,7 @@ def tube(x, y, width, height, colour, r=4, edge=2):
 
 
 def ball(x, y, r, colour, ry=None, edge=2):
+    """A sphere; with `ry`, an egg or a lens."""
     return ellipse(x, y, r, ry or r, rounded(colour), **_edge(colour, edge))
 
 
@@ -55,7 +62,8 @@ def rod(d, colour, width=8):
                  transform=f"translate({-width * 0.16:.3g} {-width * 0.16:.3g})")]
 
 
-def rope(d, colour="#d8b77e", width=8):
+def rope(d, colour=HEMP, width=8):
+    """A twisted cord along the path data."""
     return [line(d, shade(colour, 0.5), width * 1.25), line(d, colour, width),
             line(d, shade(colour, 0.35), width, stroke_linecap="butt",
                  stroke_dasharray=f"{width * 0.3:.3g} {width * 0.9:.3g}")]
@@ -126,8 +134,7 @@ def masonry(x, y, width, height, stone_width, stone_height, colour=STONE):
             stones.append(rect(left + gap, y + row * stone_height + gap, length - 2 * gap,
                                stone_height - 2 * gap, matte(tone), stone_height * 0.22))
             left += length
-    return clipped(f"M{x} {y}h{width}v{height}h{-width}Z",
-                   rect(x, y, width, height, shade(colour, 0.38)), stones)
+    return clipped(box_path(x, y, width, height), rect(x, y, width, height, shade(colour, 0.38)), stones)
 
 
 def floorboards(x, y, width, height, count, colour=OAK, spread=2.6):
@@ -165,12 +172,18 @@ def box_shadow(x, y, width, height, depth=10, r=6):
             for grow in (0, 0.13, 0.26, 0.4, 0.55, 0.7, 0.85)]
 
 
+def sheet_shadow(d, right, down, opacity):
+    """The hard shadow of something flat, such as paper or cloth, with that outline."""
+    return at(right, down, path(d, INK, fill_opacity=opacity))
+
+
 def shade_below(x, y, width, height, opacity=0.4):
     """The shade under a shelf or beam."""
     return rect(x, y, width, height, linear((INK, opacity), (INK, 0)))
 
 
 def glow(x, y, r, colour=GLOW, opacity=0.6, ry=None):
+    """A pool of light that fades to nothing at `r`."""
     return ellipse(x, y, r, ry or r, radial((colour, opacity), (colour, opacity * 0.35, 0.45), (colour, 0)))
 
 

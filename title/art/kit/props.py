@@ -2,11 +2,11 @@
 
 import random
 
-from .materials import (ball, blob, box_shadow, glow, polished, recess, rivet, rod, rounded, shade_below,
+from .materials import (ball, blob, box_shadow, glow, lamplit, polished, recess, rivet, rod, rounded, shade_below,
                         shadow, slab, stitches, tube, wood)
-from .palette import (BLUE, BRASS, BRICK, CREAM, FLAME, GLOW, INK, IRON, MOSS, MUSTARD, OAK, PAPER, PLUM,
-                      RED, SKY, TEAL, WALNUT, WHITE, shade, tint)
-from .svg import at, circle, ellipse, line, linear, path, radial, rect
+from .palette import (BLUE, BRASS, BRICK, CREAM, FLAME, GLOW, INK, IRON, MOSS, MUSTARD, OAK, PAPER, PLUM, RED, SKY,
+                      TEAL, WALNUT, WHITE, shade, tint)
+from .svg import along_swag, at, circle, circle_line, ellipse, line, linear, path, rect, swag
 from .symbols import symbol
 
 TOY_COLOURS = (RED, MUSTARD, TEAL, CREAM, BLUE, PLUM)
@@ -59,8 +59,8 @@ def flame(size=1, glowing=True):
 
 def lantern(lit=True, colour=IRON):
     """130 high, ring included."""
-    return [circle(0, -117, 12, "none", stroke=shade(colour, 0.2), stroke_width=4),
-            path("M-26-84h52L21-10h-42Z", radial(WHITE, GLOW, FLAME, radius=0.75) if lit else shade(SKY, 0.5)),
+    return [circle_line(0, -117, 12, shade(colour, 0.2), 4),
+            path("M-26-84h52L21-10h-42Z", lamplit(0.75) if lit else shade(SKY, 0.5)),
             rod("M-26-84-21-10M26-84 21-10M0-84V-10", colour, 3.5),
             blob("M-34-82Q-20-104 0-107Q20-104 34-82Z", colour, 2), slab(-28, -12, 56, 12, colour, 4),
             lit and glow(0, -48, 150, opacity=0.5)]
@@ -96,15 +96,13 @@ def toy_boat(colour=RED):
 
 def bunting(x1, y1, x2, y2, sag, count, size=24):
     """Pennants on a string."""
-    def point(t):
-        return x1 + (x2 - x1) * t, y1 + (y2 - y1) * t + 4 * sag * t * (1 - t)
-
+    string = x1, y1, x2, y2, sag
     flags = []
     for index in range(count):
-        (ax, ay), (bx, by) = point((index + 0.12) / count), point((index + 0.88) / count)
+        (ax, ay), (bx, by) = (along_swag(*string, (index + end) / count) for end in (0.12, 0.88))
         flags.append(blob(f"M{ax} {ay}L{bx} {by}L{(ax + bx) / 2 - (by - ay) * 0.6} {(ay + by) / 2 + size}Z",
                           TOY_COLOURS[index % 5], size / 30))
-    return [line(f"M{x1} {y1}Q{(x1 + x2) / 2} {(y1 + y2) / 2 + 2 * sag} {x2} {y2}", WALNUT, size / 16), flags]
+    return [line(swag(*string), WALNUT, size / 16), flags]
 
 
 def rug(x, y, rx, ry, colours=(RED, CREAM, TEAL, MUSTARD, RED, CREAM)):
@@ -136,7 +134,7 @@ def tile(x, y, width, height=None):
 
 def button(x, y, r, pressed=False, colour=CREAM):
     """A round push button in a brass collar."""
-    face = radial(WHITE, GLOW, FLAME, radius=0.7) if pressed else rounded(colour)
+    face = lamplit() if pressed else rounded(colour)
     return [ball(x, y, r * 1.2, BRASS), circle(x, y, r, face, stroke=shade(BRASS, 0.6), stroke_width=r / 12)]
 
 

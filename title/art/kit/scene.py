@@ -5,7 +5,7 @@ from pathlib import Path
 from typing import NamedTuple
 
 from .palette import INK
-from .svg import at, clipped, define, document, group, join, radial, rect, silhouette, tag
+from .svg import at, clipped, define, document, group, join, radial, rect, shadowed, silhouette, tag
 
 WIDTH, HEIGHT = BACK_SIZE = (680, 1020)
 ITEM_SIZE = (512, 512)
@@ -53,6 +53,7 @@ _stages = []
 
 
 def _caller():
+    """The file and line of the drawing that called into this module."""
     frame = inspect.currentframe()
     while frame.f_code.co_filename == __file__:
         frame = frame.f_back
@@ -63,6 +64,16 @@ def picture(name, *art, size=ITEM_SIZE):
     """A picture that belongs to no view: an item, a drag piece, a screen."""
     drawn = join(art)
     _sheets.append(Sheet(name, size, lambda: document(size, drawn), _caller()))
+
+
+def item_shadow(*art):
+    """The art with the shadow that every item throws on the close-up's panel."""
+    return shadowed(art, depth=9, opacity=0.3)
+
+
+def item(name, *art, turn=0, scale=1.08):
+    """NAME.png: art drawn around (0, 0), in the middle of an item's square."""
+    picture(f"{name}.png", item_shadow(at(ITEM_SIZE[0] / 2, ITEM_SIZE[1] / 2, art, turn=turn, scale=scale)))
 
 
 def sheets():
@@ -79,6 +90,7 @@ class Stage:
         _stages.append(self)
 
     def overlays(self):
+        """A picture of each layer for each view that may see it."""
         for layer in self.layers:
             for view in self.views:
                 if view not in layer.skip and view.sees(layer.view):
@@ -163,6 +175,7 @@ class View:
                             if self.sees(view) and not view._is_within(self)], flags)
 
     def sees(self, other):
+        """Whether anything drawn in the view `other` can reach into this one."""
         margin = WIDTH * other._scale * _OVERHANG
         return all(theirs - margin < ours + side * self._scale
                    and ours < theirs + side * other._scale + margin

@@ -58,6 +58,7 @@ def linear(*stops, to=(0, 1)):
 
 
 def radial(*stops, centre=(0.5, 0.5), radius=0.5):
+    """A gradient from `centre` outwards, in fractions of the shape; stops as for `linear`."""
     return define("radialGradient", list(_stops(stops)), cx=centre[0], cy=centre[1], r=radius)
 
 
@@ -71,6 +72,10 @@ def ellipse(x, y, rx, ry, fill, **attributes):
 
 def circle(x, y, r, fill, **attributes):
     return tag("circle", cx=x, cy=y, r=r, fill=fill, **attributes)
+
+
+def circle_line(x, y, r, colour, width, **attributes):
+    return circle(x, y, r, "none", stroke=colour, stroke_width=width, **attributes)
 
 
 def path(d, fill, **attributes):
@@ -93,6 +98,31 @@ def polygon(points):
     return "M" + "L".join(f"{x:.5g} {y:.5g}" for x, y in points) + "Z"
 
 
+def polyline(points):
+    """Path data through the points, left open."""
+    return "M" + "L".join(f"{x} {y}" for x, y in points)
+
+
+def box_path(x, y, width, height):
+    """Path data of a rectangle."""
+    return f"M{x} {y}h{width}v{height}h{-width}Z"
+
+
+def disc_path(x, y, r):
+    """Path data of a circle; inside another outline it is a hole."""
+    return f"M{x - r} {y}a{r} {r} 0 1 0 {2 * r} 0a{r} {r} 0 1 0 {-2 * r} 0Z"
+
+
+def swag(x1, y1, x2, y2, sag):
+    """Path data of a string that hangs between two points, `sag` lower in its middle."""
+    return f"M{x1} {y1}Q{(x1 + x2) / 2} {(y1 + y2) / 2 + 2 * sag} {x2} {y2}"
+
+
+def along_swag(x1, y1, x2, y2, sag, share):
+    """The point that share of the way along a `swag`."""
+    return x1 + (x2 - x1) * share, y1 + (y2 - y1) * share + 4 * sag * share * (1 - share)
+
+
 def arch(x, y, width, height, rise=None):
     """Path data of a box whose top `rise` is round; by default a half circle."""
     rise = rise or width / 2
@@ -110,6 +140,7 @@ def at(x, y, *art, scale=1, turn=0, flip=False, **attributes):
 
 
 def turned(degrees, x, y, *art):
+    """The art turned clockwise about (x, y)."""
     return group(art, transform=f"rotate({degrees} {x} {y})")
 
 

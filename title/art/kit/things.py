@@ -3,12 +3,11 @@
 Each is drawn around (0, 0) within 200 of it. Tools stand upright, working end on top.
 """
 
-from .materials import (ball, blob, glow, polished, rivet, rod, rope, rounded, slab, sparkle, stitches, tube,
-                        wood)
-from .palette import (BLUE, BRASS, COPPER, CREAM, GLOW, INK, IRON, MOSS, MUSTARD, NIGHT, OAK, PAPER, PINE,
-                      PLUM, RED, ROSE, SKY, STEEL, STONE, TEAL, WALNUT, WHITE, shade, tint)
+from .materials import ball, blob, glow, polished, rivet, rod, rope, rounded, slab, sparkle, stitches, tube, wood
+from .palette import (BLUE, BRASS, COPPER, CREAM, GLOW, INK, IRON, MOSS, MUSTARD, NIGHT, OAK, PAPER, PINE, PLUM, RED,
+                      ROSE, SKY, STEEL, STONE, TEAL, WALNUT, WHITE, shade, tint)
 from .props import flame
-from .svg import at, circle, ellipse, line, linear, path, polar, polygon, rect, turned
+from .svg import at, circle, circle_line, ellipse, line, linear, path, polar, polygon, rect, turned
 from .symbols import star_outline, symbol
 
 
@@ -18,7 +17,8 @@ def bucket(full=False):
             blob("M-135-60-102 150Q0 190 102 150L135-60Z", STEEL, 4, polished),
             line("M-124 10Q0 52 124 10M-109 108Q0 146 109 108", TEAL, 16, stroke_linecap="butt"),
             ellipse(0, -60, 135, 36, linear(shade(STEEL, 0.65), shade(STEEL, 0.25), to=(1, 0))),
-            full and [ellipse(0, -53, 122, 27, linear(BLUE, SKY)), line("M-70-54q30 10 60 2M20-60q26-4 50 4", WHITE, 4, 0.8)],
+            full and [ellipse(0, -53, 122, 27, linear(BLUE, SKY)),
+                      line("M-70-54q30 10 60 2M20-60q26-4 50 4", WHITE, 4, 0.8)],
             rod("M-135-60a135 36 0 1 0 270 0a135 36 0 1 0-270 0", STEEL, 9)]
 
 
@@ -54,7 +54,8 @@ def thread():
 
 def knife():
     """Edge on the left, grip at (0, 140)."""
-    return [blob("M24 30V-200C-30-150-42-60-34 30Z", STEEL, 3, polished), line("M10-168C-18-120-24-60-20 22", WHITE, 4, 0.7),
+    return [blob("M24 30V-200C-30-150-42-60-34 30Z", STEEL, 3, polished),
+            line("M10-168C-18-120-24-60-20 22", WHITE, 4, 0.7),
             blob("M-26 44H26Q36 130 26 184Q0 208-30 184Q-16 120-26 44Z", WALNUT, 3, polished),
             slab(-46, 26, 84, 22, BRASS, 9, 3), rivet(2, 90, 7), rivet(2, 152, 7)]
 
@@ -73,7 +74,7 @@ def gear(teeth=12, colour=BRASS):
     rim = polygon(polar(r, (i + share) * step) for i in range(teeth)
                   for r, share in ((136, -0.3), (170, -0.17), (170, 0.17), (136, 0.3)))
     holes = "".join("M{} {}m-25 0a25 25 0 1 0 50 0a25 25 0 1 0-50 0Z".format(*polar(78, a)) for a in range(0, 360, 72))
-    return [blob(rim + holes, colour, 4), circle(0, 0, 118, "none", stroke=shade(colour), stroke_width=4),
+    return [blob(rim + holes, colour, 4), circle_line(0, 0, 118, shade(colour), 4),
             ball(0, 0, 38, colour), circle(0, 0, 16, shade(colour, 0.75))]
 
 
@@ -109,7 +110,8 @@ def horse():
             blob("M-118 0Q-116-42-60-40H16Q34-130 80-152L86-186 108-154Q140-136 180-78Q184-48 152-48L112-72"
                  "Q108-30 116 8Q112 72 50 72H-62Q-122 66-118 0Z", CREAM, 3.5, rounded),
             blob("M-62-42H18Q26 34-22 34T-62-42Z", TEAL, 3), stitches("M-50-32Q-54 22-22 22T8-32", GLOW, 3),
-            line("M158-104 134-62M140-76Q70-40 18-38", RED, 6), circle(118, -116, 8, INK), circle(115, -119, 2.5, WHITE),
+            line("M158-104 134-62M140-76Q70-40 18-38", RED, 6), circle(118, -116, 8, INK),
+            circle(115, -119, 2.5, WHITE),
             [circle(x, y, 7, ROSE) for x, y in ((-92, 4), (-78, 34), (70, 20))]]
 
 
@@ -134,9 +136,11 @@ def box():
 def snail():
     """A clockwork snail that faces right; its sole is at y 130."""
     return [rod("M128-20 112-96M152-20 174-90", MOSS, 9), ball(112, -100, 13, BRASS), ball(175, -94, 13, BRASS),
-            blob("M-190 130Q-120 78 60 70Q96 60 100 4Q106-38 144-36Q186-30 180 20Q176 130 90 130Z", tint(MOSS, 0.2), 3.5),
+            blob("M-190 130Q-120 78 60 70Q96 60 100 4Q106-38 144-36Q186-30 180 20Q176 130 90 130Z",
+                 tint(MOSS, 0.2), 3.5),
             ball(-30, -10, 118, COPPER, edge=4),
-            line("M-30-10a14 14 0 0 1 28 0a34 34 0 0 1-68 0a54 54 0 0 1 108 0a78 78 0 0 1-156 0", shade(COPPER, 0.45), 8),
+            line("M-30-10a14 14 0 0 1 28 0a34 34 0 0 1-68 0a54 54 0 0 1 108 0a78 78 0 0 1-156 0",
+                 shade(COPPER, 0.45), 8),
             circle(152, 4, 7, INK), line("M146 32q14 10 26-4", INK, 4)]
 
 

@@ -1,10 +1,10 @@
 """The toy bakery: the snail turns its wheel, and its chimneys puff out the code of its door."""
 
 from ..kit import *
-from .toys import *
+from .flags import DOOR_OPEN, SNAIL_RUNNING
+from .toys import VELVET, outline_of, sunburst, valance
 from .views import bakery, chimneys, mill, shop, shop_door
 
-SNAIL_RUNNING, DOOR_OPEN = 39, 40
 _CRUST = "#d9944a"
 #: The chimneys' caps, left to right, each in a box of 100 around (0, 0).
 CAPS = (("M-50 36V22a50 54 0 0 1 100 0V36Z", TEAL), ("M-42 36V-44H42V36Z", MUSTARD), ("M-52 36 0-56 52 36Z", RED))
@@ -21,7 +21,7 @@ def tiled_roof():
              for row, y in enumerate(range(466, 340, -22)) for x in range(260 + row % 2 * 15, 680, 30)]
     return [clipped(outline, rect(270, 350, 400, 144, shade(RED, 0.4)), tiles), wood(310, 346, 322, 12, WALNUT, 5, 0.6),
             wood(270, 486, 400, 12, WALNUT, 4, 0.6), blob(arch(440, 396, 62, 66), CREAM, 0.8),
-            path(arch(450, 406, 42, 48), radial(WHITE, GLOW, FLAME, radius=0.8)),
+            path(arch(450, 406, 42, 48), lamplit(0.8)),
             rod("M471 406V454M450 432H492", WALNUT, 2.5), rod("M434 430a37 37 0 0 1 74 0", WALNUT, 5)]
 
 
@@ -67,7 +67,7 @@ def pretzel():
 
 def shop_front():
     return [box_shadow(64, 520, 280, 290, 6), slab(64, 520, 280, 290, TEAL, 5, 1.5),
-            rect(80, 536, 248, 258, radial(WHITE, GLOW, FLAME, radius=0.85)),
+            rect(80, 536, 248, 258, lamplit(0.85)),
             wood(80, 680, 248, 9, OAK, 1, 1), at(128, 680, cake()), at(204, 680, loaf(), scale=0.85),
             at(280, 680, cake()),
             [at(x, 794, loaf()) for x in (124, 204, 284)], at(164, 766, loaf(), scale=0.8),
@@ -91,14 +91,14 @@ _BUTTONS = [(200 + 140 * index, 600) for index in range(3)]
 def cap_button(index, pressed=False):
     place = _BUTTONS[index]
     return [pressed and glow(*place, 130, WHITE, 1), button(*place, 54, pressed, shade(CREAM, 0.12)),
-            pressed and circle(*place, 59, "none", stroke=FLAME, stroke_width=12),
+            pressed and circle_line(*place, 59, FLAME, 12),
             cap(index, *place, 58 if pressed else 68)]
 
 
 def door():
     return [blob(arch(80, 120, 520, 840), tint(STONE, 0.3), 3),
             clipped(_DOORWAY, planks(110, 150, 460, 806, 5, VELVET, edge=3)), line(_DOORWAY, shade(VELVET, 0.6), 6),
-            ball(340, 346, 104, CREAM), circle(340, 346, 84, radial(WHITE, GLOW, FLAME, radius=0.7)),
+            ball(340, 346, 104, CREAM), circle(340, 346, 84, lamplit()),
             rod("M340 262V430M256 346H424", CREAM, 10), plate(116, 506, 448, 188, r=30),
             [cap_button(index) for index in range(3)], ball(510, 770, 26, BRASS),
             slab(124, 866, 432, 72, BRASS, 6), slab(60, 946, 560, 40, STONE, 10, 3)]
@@ -134,7 +134,7 @@ def mill_yard():
 
 
 def wheel(turn):
-    spokes = "".join("M0 0L{} {}".format(*polar(172, a)) for a in range(0, 360, 60))
+    spokes = "".join(polyline([(0, 0), polar(172, a)]) for a in range(0, 360, 60))
     return at(*_HUB, [at(*polar(196, a), slab(-11, -16, 22, 32, TOY_COLOURS[a // 30 % 3], 4), turn=a)
                       for a in range(0, 360, 30)],
               circle(0, 0, 170, radial(WHITE, CREAM, shade(CREAM, 0.2))), sunburst(0, 0, 168, SKY, 6, 0.55),

@@ -4,7 +4,7 @@ from ..kit import *
 
 
 def close_up(name, *art):
-    picture(f"{name}.png", shadowed(at(256, 256, art, scale=1.15), depth=9, opacity=0.3))
+    item(name, art, scale=1.15)
 
 
 def back_of_the_box():

@@ -1,10 +1,10 @@
 """The toy cabinet and its show box: the rocking horse's arena over a screwed-down plate."""
 
 from ..kit import *
-from .toys import *
+from .flags import HORSE_PLACED, MATCHES_TAKEN, PLATE_OFF
+from .toys import GOLD_INK, VELVET, bulbs, drape, elephant, outline_of, soldier, spinning_top, sunburst, teddy
 from .views import arena, brass_plate, cabinet, show_box
 
-PLATE_OFF, MATCHES_TAKEN, HORSE_PLACED = 30, 31, 34
 _PAINT = "#4a7f86"
 
 
@@ -91,7 +91,7 @@ ROUTE = (90, 0, 0, 90, 90, 180)
 
 
 def screwed_plate():
-    return [at(3, 10, path(_PLATE, INK, fill_opacity=0.35)), blob(_PLATE, BRASS, 3),
+    return [sheet_shadow(_PLATE, 3, 10, 0.35), blob(_PLATE, BRASS, 3),
             clipped(_PLATE, line("M190 380 110 640M250 380 170 640", WHITE, 30, 0.16)),
             line("M92 418H588L606 596H74Z", GOLD_INK, 3, 0.7), symbol("anchor", 340, 506, 120, GOLD_INK, flat=True),
             [line(f"M{x} {y}" + "q16-20 32 0t32 0" * 2, GOLD_INK, 5, 0.75) for x in (122, 430) for y in (484, 530)],

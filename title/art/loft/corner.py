@@ -1,10 +1,9 @@
 """The trunk corner: the circus poster, Ombrel's trunk, the toolbox and the rocking-horse chest."""
 
 from ..kit import *
-from .toys import *
+from .flags import BOX_TAKEN, CHEST_OPEN, HAMMER_TAKEN, OMBREL_UP, POSTER_UP
+from .toys import GOLD_INK, VELVET, drape, open_drawer, paper_lamp, performer, rain_cloud, sunburst, valance
 from .views import chest, corner, poster, trunk
-
-HAMMER_TAKEN, POSTER_UP, CHEST_OPEN, OMBREL_UP, BOX_TAKEN = 27, 28, 35, 43, 44
 
 
 def toolbox():
@@ -66,7 +65,7 @@ def flopped_print():
     return [rect(150, 310, 380, 290, tint(ROSE, 0.4), 3, fill_opacity=0.22),
             [[stitches(disc_path(x, y, 19), GLOW, 2.5), circle(x, y, 5.5, INK)] for x, y in _NAILS],
             clipped(box_path(140, 596, 410, 330), circus_print()),
-            clipped(box_path(*_SHEET), blurred(7, at(4, 12, path(flap, INK, fill_opacity=0.55)))),
+            clipped(box_path(*_SHEET), blurred(7, sheet_shadow(flap, 4, 12, 0.55))),
             path(flap, linear(WHITE, (PAPER, 1, 0.14), shade(PAPER, 0.14)), stroke=shade(PAPER, 0.5), stroke_width=2),
             clipped(flap, sunburst(340, 560, 400, FLAME, 16, 0.07), specks(160, 610, 360, 240, 26, OAK, 5, 0.14)),
             blob("M526 770Q470 790 440 866Q440 800 418 772Q470 786 526 770Z", VELVET, 1.5),
@@ -108,7 +107,7 @@ def quilt(rumple=0):
     colours = ROSE, CREAM, MUSTARD, tint(PLUM, 0.2), SKY
     patches = [[rect(x * 58, y * 58, 58, 58, matte(colours[(x + 2 * y) % 5])),
                 stitches(box_path(x * 58 + 6, y * 58 + 6, 46, 46), WHITE, 1.6)] for x in range(8) for y in range(5)]
-    return [at(5, 9, path(shape, INK, fill_opacity=0.3)),
+    return [sheet_shadow(shape, 5, 9, 0.3),
             clipped(shape, at(130, 580, patches, turn=5),
                     path(shape, linear((WHITE, 0.25), (INK, 0, 0.35), (INK, 0.3)))),
             line(shape, shade(ROSE, 0.45), 9), line(shape, tint(ROSE, 0.3), 6)]

@@ -1,10 +1,10 @@
 """The landing: the hatch door that leads out, and the fortune machine beside it."""
 
 from ..kit import *
-from .toys import *
+from .flags import FORTUNE_TOLD
+from .toys import GOLD_INK, VELVET, bulbs, drum, open_drawer, paper_lamp, performer, soldier, sunburst
 from .views import fortune_machine, landing, lock
 
-FORTUNE_TOLD = 29
 _DOORWAY = arch(262, 330, 216, 520)
 
 

@@ -1,10 +1,10 @@
 """The music box: once wound it feeds out a punched strip, which is played on its chime bars."""
 
 from ..kit import *
-from .toys import *
+from .flags import TUNE_PLAYED, WOUND
+from .toys import GOLD_INK, drape, drum, open_drawer, outline_of, performer, sunburst
 from .views import chimes, landing, music_box, paper_slot, winding_hole
 
-WOUND, TUNE_PLAYED = 45, 46
 #: The bar of each note, 0 being the longest.
 TUNE = (2, 0, 4, 1, 3, 1)
 _BAR_COLOURS = (RED, FLAME, MOSS, BLUE, tint(PLUM, 0.2))
@@ -47,16 +47,16 @@ music_box.paint(raised_lid(), case())
 
 def strip():
     lanes = [216 + 68 * index for index in range(5)]
+    holes = [(lanes[bar], 300 + 66 * step) for step, bar in enumerate(TUNE)]
     paper = "M128 690V104l20-10 20 10" + "l20-10 20 10" * 9 + "V690Z"
-    return [at(10, 0, path(paper, INK, fill_opacity=0.22)), blob(paper, tint(PAPER, 0.4), 2),
+    return [sheet_shadow(paper, 10, 0, 0.22), blob(paper, tint(PAPER, 0.4), 2),
             [[rect(x - 26, 264, 52, 400, colour, 8, fill_opacity=0.14),
               slab(x - 20, 124 + 10 * index, 40, 126 - 20 * index, colour, 8)]
              for index, (x, colour) in enumerate(zip(lanes, _BAR_COLOURS))],
             circle(159, 286, 10, WALNUT), arrow(159, 468, 350, 180, WALNUT, 7),
-            line("M" + "L".join(f"{lanes[bar]} {300 + 66 * step}" for step, bar in enumerate(TUNE)), WALNUT, 2.5, 0.5,
-                 stroke_dasharray="2 9"),
-            [circle(lanes[bar], 300 + 66 * step, 20, linear(INK, PLUM), stroke=WHITE, stroke_width=2)
-             for step, bar in enumerate(TUNE)], rect(128, 660, 400, 32, linear((INK, 0), (INK, 0.4)))]
+            line(polyline(holes), WALNUT, 2.5, 0.5, stroke_dasharray="2 9"),
+            [circle(x, y, 20, linear(INK, PLUM), stroke=WHITE, stroke_width=2) for x, y in holes],
+            rect(128, 660, 400, 32, linear((INK, 0), (INK, 0.4)))]
 
 
 paper_slot.paint(slab(96, 676, 476, 46, BRASS, 16), rect(120, 684, 420, 11, INK, 5),

@@ -1,7 +1,8 @@
 """The loft's shell: gable, rafters, window and floor, and the toys that hang and lie about."""
 
 from ..kit import *
-from .toys import *
+from .toys import (VELVET, bulbs, drum, elephant, hat_box, jack_in_the_box, nesting_doll, soldier, spinning_top,
+                   star_ball, sunburst, teddy)
 from .views import room
 
 #: The wall meets the floor here; in the zones that is y 850.
@@ -34,7 +35,7 @@ def window():
                rect(250, 288, 180, 50, linear(mix(SEA, ROSE, 0.45), NIGHT)),
                path("M284 289q10-14 22-12t26 12Z", shade(PLUM, 0.4)), glow(304, 275, 9, GLOW, 1),
                line("M356 293h34M362 299h24M368 305h13", GLOW, 1.3, 0.8)]
-    bars = "".join("M{} {}L{} {}".format(*polar(30, a, 340, 246), *polar(84, a, 340, 246)) for a in range(30, 390, 60))
+    bars = "".join(polyline([polar(30, a, 340, 246), polar(84, a, 340, 246)]) for a in range(30, 390, 60))
     return [shadow(345, 253, 114, 114), ball(340, 246, 98, OAK, edge=1.2), clipped(pane, outside),
             rod(bars + disc_path(340, 246, 30), CREAM, 3.2), rod(pane, CREAM, 6),
             [rivet(*polar(92.5, a, 340, 246), 2) for a in range(0, 360, 30)]]
@@ -46,7 +47,7 @@ def roof():
         return [line(f"M-60 {503 - rise}L340 {36 - rise}L740 {503 - rise}", INK, depth * 0.9, 0.22),
                 at(680, 0, half, flip=True), half]
 
-    boards = "".join("M340 560L{} {}".format(*polar(900, a, 340, 560)) for a in range(-84, 85, 4))
+    boards = "".join(polyline([(340, 560), polar(900, a, 340, 560)]) for a in range(-84, 85, 4))
     return [clipped("M-30 0H710V462L340 30-30 462Z",
                     rect(-30, 0, 740, 470, linear(shade(WALNUT, 0.55), shade(WALNUT, 0.1))),
                     line(boards, shade(WALNUT, 0.75), 1.3, 0.7)),
@@ -63,10 +64,9 @@ def things_on_the_beam():
 
 
 def string_of_lights(x1, y1, x2, y2, sag, count):
-    points = [(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t + 4 * sag * t * (1 - t) + 5)
-              for t in ((i + 0.5) / count for i in range(count))]
-    return [line(f"M{x1} {y1}Q{(x1 + x2) / 2} {(y1 + y2) / 2 + 2 * sag} {x2} {y2}", shade(WALNUT, 0.6), 1.3),
-            bulbs(points, 4.5)]
+    cord = x1, y1, x2, y2, sag
+    sockets = [along_swag(*cord, (index + 0.5) / count) for index in range(count)]
+    return [line(swag(*cord), shade(WALNUT, 0.6), 1.3), bulbs([(x, y + 5) for x, y in sockets], 4.5)]
 
 
 def air_balloon():

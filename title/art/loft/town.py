@@ -1,10 +1,10 @@
 """The toy town on its table, and the puppet booth in it."""
 
 from ..kit import *
-from .toys import *
+from .flags import TICKET_PAID
+from .toys import (GOLD_INK, SKIN, VELVET, bulbs, drape, hat_box, outline_of, performer, star_ball, tent_roof,
+                   toy_house, toy_tree, valance)
 from .views import booth, booth_stage, ticket_slot, town
-
-TICKET_PAID = 50
 
 
 def painted_country():
@@ -24,7 +24,7 @@ def painted_country():
 
 def backdrop():
     board = "M-70 660V300Q-70 214 20 214Q340 168 660 214Q750 214 750 300V660Z"
-    return [at(7, 9, path(board, INK, fill_opacity=0.25)),
+    return [sheet_shadow(board, 7, 9, 0.25),
             clipped(board, rect(-70, 180, 820, 480, linear(shade(BLUE, 0.35), (BLUE, 1, 0.35), (SKY, 1, 0.75), GLOW)),
                     [symbol("star", x, y, size, GLOW, flat=True) for x, y, size in
                      ((-20, 270, 14), (44, 246, 9), (240, 232, 11), (300, 280, 15), (392, 226, 7), (520, 222, 6),

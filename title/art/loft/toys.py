@@ -8,14 +8,6 @@ VELVET = "#b23a44"
 GOLD_INK = shade(BRASS, 0.6)
 
 
-def box_path(x, y, width, height):
-    return f"M{x} {y}h{width}v{height}h{-width}Z"
-
-
-def disc_path(x, y, r):
-    return f"M{x - r} {y}a{r} {r} 0 1 0 {2 * r} 0a{r} {r} 0 1 0 {-2 * r} 0Z"
-
-
 def outline_of(*art, opacity=0.4):
     """The mark that shows what belongs in a place."""
     return [group(silhouette(INK, art), opacity=opacity), halo(GLOW, 2.5, art)]
@@ -130,8 +122,8 @@ def star_ball(colour=BLUE):
     """100 high."""
     return [shadow(8, -2, 56, 12), ball(0, -50, 50, colour, edge=1.5),
             clipped(disc_path(0, -50, 50), line("M-60-26Q0-10 50-84", CREAM, 34, 0.95)),
-            symbol("star", 2, -38, 30, RED, flat=True), circle(0, -50, 50, radial((WHITE, 0.2), (INK, 0), (INK, 0.35),
-                                                                                   centre=(0.35, 0.3), radius=0.8))]
+            symbol("star", 2, -38, 30, RED, flat=True),
+            circle(0, -50, 50, radial((WHITE, 0.2), (INK, 0), (INK, 0.35), centre=(0.35, 0.3), radius=0.8))]
 
 
 def spinning_top():

@@ -1,10 +1,9 @@
 """The wall over the toy town: the sea chart, the banner, and the candle that burns its cord."""
 
 from ..kit import *
-from .toys import *
+from .flags import BOAT_HOME, CANDLE_SET, CORD_BURNT
+from .toys import GOLD_INK, VELVET, open_drawer, rain_cloud, sunburst, teddy
 from .views import banner, bracket, chart, middle
-
-BOAT_HOME, CANDLE_SET, CORD_BURNT = 32, 41, 42
 
 # The chart: the boat is moved from the anchor along the route found behind the brass plate.
 SQUARES = (("moon", "shell", "bird", "star"), ("leaf", "fish", "crown", "drop"),
@@ -65,7 +64,7 @@ def unrolled_banner():
                 [[circle(x, y, 62, WHITE, fill_opacity=0.85), symbol(name, x, y, 94)]
                  for name, y in zip(names, range(468 + (3 - len(names)) * 72, 800, 142))]]
 
-    return [at(8, 12, path(cloth, INK, fill_opacity=0.28)), blob(cloth, VELVET), stitches("M104 178H576", GLOW),
+    return [sheet_shadow(cloth, 8, 12, 0.28), blob(cloth, VELVET), stitches("M104 178H576", GLOW),
             column(224, linear(GLOW, tint(MUSTARD, 0.2)), symbol("sun", 224, 294, 144), ("bird", "flower")),
             column(456, linear(tint(SKY, 0.6), mix(SKY, BLUE, 0.4)), rain_cloud(456, 290, 144),
                    ("fish", "leaf", "shell")),

@@ -71,7 +71,7 @@ bench_top.layer("blade", shadow(322, 708, 104, 10), at(316, 692, things.knife(),
                 until=KNIFE_TAKEN)
 
 # The hoop: the red thread fills in a picture of the water tank and its valves.
-_CLOTH = "M84 470a256 256 0 1 0 512 0a256 256 0 1 0-512 0Z"
+_CLOTH = disc_path(340, 470, 256)
 
 
 def embroidery_stand():

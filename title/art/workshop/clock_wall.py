@@ -7,8 +7,9 @@ from .views import clock, clock_wall, cupboard, star_cabinet
 
 
 def spinning_top():
-    return [shadow(8, 0, 40), at(0, 0, rod("M0-40V-74", WALNUT, 6), blob("M0 0Q-14-18-36-32Q0-70 36-32Q14-18 0 0Z", BLUE, 1, rounded),
-                                 rod("M-35-32Q0-20 35-32", MUSTARD, 6), turn=24)]
+    return [shadow(8, 0, 40),
+            at(0, 0, rod("M0-40V-74", WALNUT, 6), blob("M0 0Q-14-18-36-32Q0-70 36-32Q14-18 0 0Z", BLUE, 1, rounded),
+               rod("M-35-32Q0-20 35-32", MUSTARD, 6), turn=24)]
 
 
 def toy_ball():
@@ -39,7 +40,8 @@ def clock_case():
                                                 for x, y in ((150, 1000), (530, 980))],
             clipped("M96 940V260L340 90 584 260V940Z", planks(96, 80, 488, 860, 7, OAK, edge=2.5),
                     line("M60 310 340 114 620 310", INK, 50, 0.25)), eaves,
-            path(arch(300, 170, 80, 92), shade(WALNUT, 0.5)), symbol("bird", 340, 226, 66), slab(286, 258, 108, 12, PINE),
+            path(arch(300, 170, 80, 92), shade(WALNUT, 0.5)), symbol("bird", 340, 226, 66),
+            slab(286, 258, 108, 12, PINE),
             wood(76, 926, 528, 32, RED, 12, 3), shadow(348, 522, 250, 250), ball(*_HUB, 226, BRASS, edge=3),
             [symbol("flower", x, y, 44, CREAM) for x in (134, 546) for y in (330, 700)]]
 
@@ -47,19 +49,19 @@ def clock_case():
 def gear_bay():
     return [recess(160, 748, 360, 172, WALNUT, 22),
             [at(x, 836, things.gear(10, IRON), scale=0.2) for x in (176, 480)],
-            [[circle(x, 836, r, "none", stroke=PINE, stroke_width=3, stroke_dasharray="7 10"), ball(x, 836, 12, BRASS)]
+            [[circle_line(x, 836, r, PINE, 3, stroke_dasharray="7 10"), ball(x, 836, 12, BRASS)]
              for x, r in ((276, 70), (402, 48))]]
 
 
 def clock_doors():
-    face = "M132 510a208 208 0 1 0 416 0a208 208 0 1 0-416 0Z"
+    face = disc_path(340, 510, 208)
     return [clipped(face, planks(132, 300, 416, 420, 8, TEAL), line(face, INK, 22, 0.25)),
             line("M340 302V718", shade(TEAL, 0.7), 5), symbol("sun", 240, 510, 110), symbol("moon", 444, 510, 96)]
 
 
 def clock_face():
     return [circle(*_HUB, 208, radial(WHITE, (CREAM, 1, 0.85), shade(CREAM, 0.25))),
-            circle(*_HUB, 146, "none", stroke=shade(CREAM, 0.25), stroke_width=2),
+            circle_line(*_HUB, 146, shade(CREAM, 0.25), 2),
             [digits(digit, *polar(176, angle, *_HUB), 52, WALNUT) for angle, digit in _RING.items()],
             ball(*_WINDOW[:2], _WINDOW[2] + 6, BRASS)]
 
@@ -98,7 +100,8 @@ _LENSES = range(188, 500, 76)
 
 
 def cabinet():
-    columns = [[tube(x, 196, 26, 440, PINE, 8), [tube(x - 4, y, 34, 16, BRASS) for y in (190, 626)]] for x in (119, 535)]
+    columns = [[tube(x, 196, 26, 440, PINE, 8), [tube(x - 4, y, 34, 16, BRASS) for y in (190, 626)]]
+               for x in (119, 535)]
     return [box_shadow(108, 170, 464, 690, 16), blob("M150 156Q230 150 262 104Q340 20 418 104Q450 150 530 156Z", PLUM),
             symbol("star", 340, 112, 66), [symbol("star", x, 134, 24) for x in (272, 408)],
             blob("M170 860H510Q440 880 410 906Q340 950 270 906Q240 880 170 860Z", PLUM),
@@ -110,15 +113,16 @@ def cabinet():
 def lenses(clean):
     def glass(x):
         if clean:
-            return [circle(x, 780, 27, radial(WHITE, GLOW, SKY, radius=0.6)), glow(x, 780, 62), sparkle(x - 10, 768, 15)]
+            return [circle(x, 780, 27, radial(WHITE, GLOW, SKY, radius=0.6)), glow(x, 780, 62),
+                    sparkle(x - 10, 768, 15)]
         return circle(x, 780, 27, rounded(shade(STONE, 0.2)))
 
     return [[ball(x, 780, 34, shade(BRASS, 0.3)) for x in _LENSES], [glass(x) for x in _LENSES]]
 
 
 def dust():
-    web = "M132 720 214 722M132 720 196 764M132 720 140 800M160 721Q150 728 154 735Q142 738 135 748" \
-          "M190 722Q172 734 177 751Q152 754 138 778"
+    web = ("M132 720 214 722M132 720 196 764M132 720 140 800M160 721Q150 728 154 735Q142 738 135 748"
+           "M190 722Q172 734 177 751Q152 754 138 778")
     return [blurred(6, specks(160, 744, 360, 70, 60, tint(STONE, 0.3), 17, 0.75)),
             specks(146, 732, 390, 94, 170, shade(STONE, 0.35), 2.2, 0.8), line(web, WHITE, 1.5, 0.85)]
 
@@ -152,7 +156,8 @@ def clock_mark(x, y):
 
 
 cupboard.paint(
-    box_shadow(54, 250, 572, 600, 16), shadow(352, 912, 340, 30, 0.6), [ball(x, 890, 34, WALNUT, 28) for x in (108, 572)],
+    box_shadow(54, 250, 572, 600, 16), shadow(352, 912, 340, 30, 0.6),
+    [ball(x, 890, 34, WALNUT, 28) for x in (108, 572)],
     wood(54, 250, 572, 626, OAK, 8, 3), shade_below(54, 262, 572, 26), wood(36, 232, 608, 32, tint(OAK, 0.12), 10, 3),
     wood(44, 852, 592, 28, tint(OAK, 0.12), 10, 3), panel(*_CUPBOARD_DOOR, BLUE, 18, 3), clock_mark(340, 362),
     plate(98, 426, 484, 268), [[circle(x, 486, 44, NIGHT), symbol(name, x, 486, 64), tile(x, 606, 100)]

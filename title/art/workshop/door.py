@@ -17,12 +17,12 @@ def door_frame():
 def door_leaf():
     hinges = [[blob(f"M246 {y - 7}h70l8-7 18 14-18 14-8-7h-70Z", IRON, 1),
                [rivet(x, y, 2.4, STEEL) for x in (258, 284, 310)]] for y in (548, 806)]
-    pane = "M304 448a36 36 0 1 0 72 0a36 36 0 1 0-72 0Z"
+    pane = disc_path(340, 448, 36)
     return [clipped(_DOORWAY, planks(246, 344, 188, 552, 5, mix(RED, BRICK, 0.5), edge=1),
                     line(_DOORWAY, INK, 14, 0.25, transform="translate(3 4)")), hinges,
             path(pane, linear(PLUM, ROSE, GLOW)), sparkle(326, 434, 7), rod("M340 412v72M304 448h72", OAK, 4),
             rod(pane, OAK, 8), slab(394, 632, 24, 62, IRON, 10, 1),
-            circle(406, 674, 16, "none", stroke=BRASS, stroke_width=5), rivet(406, 657, 6),
+            circle_line(406, 674, 16, BRASS, 5), rivet(406, 657, 6),
             symbol("bell", 340, 622, 46), symbol("heart", 340, 730, 26, CREAM, flat=True)]
 
 
@@ -87,7 +87,7 @@ def copper_tank():
     bands = [[tube(150, y, 380, 22, shade(COPPER, 0.15), 8), [rivet(x, y + 11, 5) for x in range(176, 520, 47)]]
              for y in (158, 738)]
     seats = [[shadow(348, y + 10, 100, 100), ball(340, y, 84, CREAM),
-              [line("M{} {}L{} {}".format(*polar(70, turn, 340, y), *polar(82, turn, 340, y)), WALNUT, 5)
+              [line(polyline([polar(70, turn, 340, y), polar(82, turn, 340, y)]), WALNUT, 5)
                for turn in range(0, 360, 90)]] for y in _VALVES]
     return [box_shadow(160, 120, 360, 660, 22, 60), rod("M340 860V780", BRASS, 40), tube(308, 846, 64, 26, BRASS, 8),
             blob("M160 170Q160 80 340 80T520 170V750Q520 806 340 806T160 750Z", COPPER, 3, polished), bands,
@@ -102,8 +102,8 @@ def water_pipe():
 
 
 def valve(y, turn=0):
-    return at(340, y, circle(0, 0, 50, "none", stroke=shade(BRASS, 0.5), stroke_width=15),
-              circle(0, 0, 50, "none", stroke=BRASS, stroke_width=10), rod("M-48 0H48M0 0V48", BRASS, 8),
+    return at(340, y, circle_line(0, 0, 50, shade(BRASS, 0.5), 15),
+              circle_line(0, 0, 50, BRASS, 10), rod("M-48 0H48M0 0V48", BRASS, 8),
               blob("M-9 8V-38H-26L0-78 26-38H9V8Z", RED), ball(0, 0, 17, BRASS), turn=turn)
 
 
@@ -138,7 +138,8 @@ def furled_umbrella(length, colour):
             blob(f"M-42 {top}q14 16 28 0q14 16 28 0q14 16 28 0Q34 {end - 110} 6 {end}H-6Q-34 {end - 110}-42 {top}Z",
                  colour, 2, polished),
             line(f"M-14 {top + 4}L-2 {end}M14 {top + 4}L2 {end}", shade(colour, 0.4), 2),
-            line(f"M-36 {top + 66}Q0 {top + 82} 36 {top + 62}", CREAM, 11, stroke_linecap="butt"), rivet(8, top + 73, 6)]
+            line(f"M-36 {top + 66}Q0 {top + 82} 36 {top + 62}", CREAM, 11, stroke_linecap="butt"),
+            rivet(8, top + 73, 6)]
 
 
 def umbrella_rack():

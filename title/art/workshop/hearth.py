@@ -19,7 +19,7 @@ def chimney_breast():
 
 def log_basket():
     logs = [[ball(x, y, 17, WALNUT, edge=1), circle(x, y, 13, matte(PINE)),
-             circle(x, y, 6, "none", stroke=OAK, stroke_width=1.2)]
+             circle_line(x, y, 6, OAK, 1.2)]
             for x, y in ((-32, -68), (2, -70), (35, -67), (-15, -96), (19, -97))]
     return [shadow(8, 0, 74), logs, blob("M-58-62H58L46 0H-46Z", PINE, 1.5, polished),
             [stitches(f"M{-54 + row * 2} {-50 + row * 11}H{54 - row * 2}", shade(PINE, 0.35), 3) for row in range(5)],
@@ -100,7 +100,8 @@ def splash():
              "Q-38-232-20-256C-20-350 44-350 42-268Q48-226 72-254C100-310 146-280 116-214Q118-190 150-212"
              "C196-240 212-190 168-160Q116-120 104-56Q0-24-104-56Z")
     return [path(sheet, linear((WHITE, 0.9), (SKY, 0.9), BLUE), stroke=tint(SKY, 0.6), stroke_width=3),
-            line("M-70-70Q-90-150-156-206M-26-60Q-36-170-72-258M22-60Q10-180 12-290M66-70Q76-160 104-240", WHITE, 5, 0.6),
+            line("M-70-70Q-90-150-156-206M-26-60Q-36-170-72-258M22-60Q10-180 12-290M66-70Q76-160 104-240",
+                 WHITE, 5, 0.6),
             [at(*polar(reach, turn, 0, -40), symbol("drop", 0, 0, 34, SKY), turn=turn + 180)
              for reach, turn in ((320, -42), (310, -20), (340, 6), (320, 26), (290, 50))]]
 
@@ -126,7 +127,8 @@ def wheel(place, name):
 
 salt_cupboard.paint(
     box_shadow(50, 270, 580, 480, 22), wood(50, 270, 580, 480, OAK, 10, 3),
-    blob("M50 252Q200 250 260 196Q340 140 420 196Q480 250 630 252Z", OAK, 3), symbol("heart", 340, 212, 50, WALNUT, flat=True),
+    blob("M50 252Q200 250 260 196Q340 140 420 196Q480 250 630 252Z", OAK, 3),
+    symbol("heart", 340, 212, 50, WALNUT, flat=True),
     wood(30, 246, 620, 34, tint(OAK, 0.1), 10, 3), wood(30, 738, 620, 34, tint(OAK, 0.1), 10, 3),
     panel(72, 298, 536, 424, TEAL, 20, 3), plate(98, 410, 484, 220),
     [[pips(index + 1, x, 452, 8, shade(BRASS, 0.75)), wheel((x, y), WHEEL_SYMBOLS[0])]

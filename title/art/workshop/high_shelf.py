@@ -10,7 +10,8 @@ _CLEAT = 520, 570
 
 def nesting_doll(colour):
     """150 high."""
-    return [shadow(6, 0, 46), blob("M-30 0C-58-40-44-74-31-92C-46-166 46-166 31-92C44-74 58-40 30 0Z", colour, 2, rounded),
+    return [shadow(6, 0, 46),
+            blob("M-30 0C-58-40-44-74-31-92C-46-166 46-166 31-92C44-74 58-40 30 0Z", colour, 2, rounded),
             ball(0, -114, 21, CREAM, edge=1), path("M-20-120Q0-146 20-120Q6-122 0-130Q-6-122-20-120Z", WALNUT),
             [[circle(x, -114, 2.4, INK), circle(x * 1.6, -106, 4, ROSE)] for x in (-8, 8)],
             line("M-4-104q4 4 8 0", RED, 2), ellipse(0, -44, 26, 32, CREAM), symbol("flower", 0, -44, 36, colour)]
@@ -55,14 +56,15 @@ def chest():
     """In the pixels of its lid's view: it stands at y 820 and hangs from (340, 110)."""
     corners = [at(x, y, blob("M0 0H84Q76 30 40 40Q30 76 0 84Z", BRASS), rivet(22, 22, 7), turn=turn)
                for x, y, turn in ((620, 820, 180), (60, 820, 270))]
-    return [circle(340, 138, 30, "none", stroke=shade(BRASS, 0.2), stroke_width=13),
+    return [circle_line(340, 138, 30, shade(BRASS, 0.2), 13),
             wood(60, 260, 560, 560, PLUM, 14, 3), blob("M50 272Q60 160 340 160T630 272Z", tint(PLUM, 0.1), 3, rounded),
             tube(44, 258, 592, 26, BRASS, 12, 3), corners, symbol("star", 340, 214, 72),
             [symbol("star", x, 226, 36) for x in (220, 460)], night_sky(*_DOOR, _STUDS, 24)]
 
 
 def chest_open():
-    return [open_cupboard(*_DOOR, NIGHT), ball(340, 716, 160, RED, 42, 3), stitches("M214 712Q340 756 466 712", GLOW, 3),
+    return [open_cupboard(*_DOOR, NIGHT), ball(340, 716, 160, RED, 42, 3),
+            stitches("M214 712Q340 756 466 712", GLOW, 3),
             ellipse(340, 704, 70, 16, shade(RED, 0.3))]
 
 

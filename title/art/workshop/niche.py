@@ -18,7 +18,8 @@ def painted_sprig(x, y, size, colour):
     side = [line("M0 0Q50 26 104-4", colour, 3), symbol("flower", 108, -8, 26, ROSE, flat=True),
             [at(*place, symbol("leaf", 0, -12, 26, colour, flat=True), turn=turn)
              for place, turn in (((40, 12), 50), ((58, 12), 130), ((74, 8), 35))]]
-    return at(x, y, side, at(0, 0, side, flip=True), symbol("flower", 0, 0, 52, RED, flat=True), scale=size, opacity=0.85)
+    return at(x, y, side, at(0, 0, side, flip=True), symbol("flower", 0, 0, 52, RED, flat=True), scale=size,
+              opacity=0.85)
 
 
 def sill():
@@ -26,11 +27,12 @@ def sill():
 
 
 def interior():
-    plates = [[ball(x, 322, 46, CREAM, edge=1.2), circle(x, 322, 36, "none", stroke=BLUE, stroke_width=4),
+    plates = [[ball(x, 322, 46, CREAM, edge=1.2), circle_line(x, 322, 36, BLUE, 4),
                symbol("flower", x, 322, 36, BLUE, flat=True)] for x in (220, 340, 460)]
     return [clipped(_OPENING, planks(116, 140, 448, 450, 8, shade(TEAL, 0.3), edge=1), glow(320, 500, 230, opacity=0.3),
                     path("M116 630 146 580H534L564 630Z", linear(shade(PINE, 0.35), PINE)),
-                    path("M116 140H146V580L116 630Z", shade(TEAL, 0.65)), path("M564 140H534V580L564 630Z", shade(TEAL, 0.2)),
+                    path("M116 140H146V580L116 630Z", shade(TEAL, 0.65)),
+                    path("M564 140H534V580L564 630Z", shade(TEAL, 0.2)),
                     plates, shade_below(116, 380, 448, 30), wood(116, 366, 448, 14, OAK, 2, 1)),
             slats(236)]
 
@@ -61,7 +63,7 @@ def winch_plate():
 def crank(turn):
     """Seen from the front, with its grip `turn` degrees from the top."""
     grip = polar(190, turn, *_AXLE)
-    arm = "M{} {}L{} {}".format(*_AXLE, *grip)
+    arm = polyline([_AXLE, grip])
     return [line(arm, INK, 40, 0.2, transform="translate(10 14)"), rod(arm, IRON, 34),
             slab(308, 468, 64, 64, BRASS, 8, 3), rivet(*_AXLE, 11), ball(*grip, 42, BRASS), ball(*grip, 35, RED)]
 
@@ -71,7 +73,8 @@ winch.layer("crank", crank(90), since=SHUTTER_UP)
 winch.frame("anim_0", shadowed(at(430, 470, things.handle(), turn=40), depth=16))
 winch.frame("anim_1", crank(90))
 for number, turn in ((2, 180), (3, 270), (4, 0)):
-    winch.snapshot(f"anim_{number}", draw=lambda turn=turn: [winch.scenery(), crank(turn)], within="M80 240H620V780H80Z")
+    winch.snapshot(f"anim_{number}", draw=lambda turn=turn: [winch.scenery(), crank(turn)],
+                   within="M80 240H620V780H80Z")
 
 
 # The hen is a money box with a spool inside.
@@ -84,7 +87,8 @@ def clay_hen():
               blob("M-146-30Q-60-10 10-44Q24-70 28-116C34-200 160-200 158-112Q150-60 162 0C176 100 90 146 0 146"
                    "C-110 146-164 60-146-30Z", _CLAY, 3, rounded),
               blob("M-90 30Q0-10 66 36Q50 104-20 98Q-70 88-90 30Z", CREAM),
-              line("M-54 44Q-30 76 6 78M-20 32Q0 56 34 58", TEAL, 6), circle(112, -128, 10, INK), circle(109, -132, 3.5, WHITE),
+              line("M-54 44Q-30 76 6 78M-20 32Q0 56 34 58", TEAL, 6), circle(112, -128, 10, INK),
+              circle(109, -132, 3.5, WHITE),
               [circle(x, y, 7, CREAM) for x, y in ((48, -62), (74, -48), (102, -44), (130, -52))],
               line("M-64-14Q-36-12-10-22", shade(_CLAY, 0.8), 9),
               line("M150 40l-26 10-6 24-22 8 2 26M118 74l14 20", shade(_CLAY, 0.6), 3))

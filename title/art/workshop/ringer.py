@@ -26,7 +26,8 @@ def head():
                  WALNUT, 1.2),
             ball(340, 112, 17, RED, 26, 1.2), blob("M258 262 246 146Q340 116 434 146L422 262Z", BLUE, 1.4, polished),
             rod("M247 148Q340 119 433 148", MUSTARD, 7), symbol("bell", 340, 192, 56),
-            blob("M254 252Q340 228 426 252L432 270Q340 292 248 270Z", NIGHT, 1.2), rod("M256 251Q340 229 424 251", MUSTARD, 7)]
+            blob("M254 252Q340 228 426 252L432 270Q340 292 248 270Z", NIGHT, 1.2),
+            rod("M256 251Q340 229 424 251", MUSTARD, 7)]
 
 
 def arm(side, raised):
@@ -34,7 +35,8 @@ def arm(side, raised):
     elbow = f"{340 + side * 190} 480" if raised else f"{340 + side * 150} 520"
     bell = at(x, y + 12, round_bell() if side == _LEFT else tall_bell(), scale=0.66, turn=-side * 16 * raised)
     ringing = at(x, y, line("M-46-34-62-54M0-48V-74M46-34 62-54", GLOW, 7))
-    return [raised and [glow(x, y + 80, 130, opacity=0.7), ringing], rod(f"M{340 + side * 72} 476Q{elbow} {x} {y}", RED, 40),
+    return [raised and [glow(x, y + 80, 130, opacity=0.7), ringing],
+            rod(f"M{340 + side * 72} 476Q{elbow} {x} {y}", RED, 40),
             bell, ball(x, y, 25, _SKIN), ball(340 + side * 80, 472, 27, MUSTARD, 20)]
 
 

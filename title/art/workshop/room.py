@@ -20,7 +20,7 @@ def wall():
 
 
 def window():
-    pane = "M228 190a72 72 0 1 0 144 0a72 72 0 1 0-144 0Z"
+    pane = disc_path(300, 190, 72)
     view = [rect(220, 110, 160, 160, linear(SKY, GLOW, FLAME)), glow(268, 204, 70, WHITE, 1),
             circle(268, 204, 15, WHITE), symbol("cloud", 338, 162, 44, WHITE, flat=True),
             rect(220, 224, 160, 50, linear(tint(TEAL, 0.5), TEAL)),
