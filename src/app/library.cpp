@@ -30,6 +30,7 @@ extern "C" JNIEXPORT jint JNICALL Java_com_example_ombrel_Launcher_run(JNIEnv* e
         words.push_back(jni::fromJavaString(*env, static_cast<jstring>(env->GetObjectArrayElement(options, i))));
     }
     std::vector<const char*> arguments;
+    arguments.reserve(words.size());
     for (const auto& word : words)
         arguments.push_back(word.c_str());
     return play(static_cast<int>(arguments.size()), arguments.data(),

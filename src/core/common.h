@@ -138,8 +138,8 @@ public:
     static int countAtlasFileExist(const std::string& base, AtlasFormat format);
     static void addCacheImage(const std::string& base, AtlasFormat format);
     /// Loads one page after another in the background. `progress` gets the number of each page once it is usable.
-    static void addAsyncCacheImage(const std::string& base, AtlasFormat format, std::function<void(int)> progress,
-                                   Step done, int firstPage = 0);
+    static void addAsyncCacheImage(const std::string& base, AtlasFormat format,
+                                   const std::function<void(int)>& progress, const Step& done, int firstPage = 0);
     static void removeSpriteFramesFromFile(const std::string& base, AtlasFormat format);
     /// Loads one page in the background. `done` runs on the main thread, also when the picture cannot be read.
     static void addAtlasPageAsync(const AtlasPage& page, Step done);

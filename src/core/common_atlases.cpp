@@ -45,8 +45,8 @@ void Common::addCacheImage(const std::string& base, AtlasFormat format) {
         SpriteFrameCache::getInstance().addSpriteFramesWithFile(page.frameList, page.picture);
 }
 
-void Common::addAsyncCacheImage(const std::string& base, AtlasFormat format, std::function<void(int)> progress,
-                                Step done, int firstPage) {
+void Common::addAsyncCacheImage(const std::string& base, AtlasFormat format, const std::function<void(int)>& progress,
+                                const Step& done, int firstPage) {
     const std::string timer = "addSpriteFrame_" + std::to_string(firstPage);
     startTimeForDebug(timer);
     if (const AtlasPage page = getAtlasPage(base, format, firstPage); probe(page)) {

@@ -76,10 +76,11 @@ void Common::showGrid(Node& node, float divisions) {
         line->setPosition(size.at(fractions));
         node.addChild(line, kGridZOrder);
     };
-    for (float k = 1; k < divisions; ++k)
-        addLine({kGridLineWidth, size.height}, {k / divisions, 0.5f});
-    for (float k = 1; k < divisions; ++k)
-        addLine({size.width, kGridLineWidth}, {0.5f, k / divisions});
+    const auto fraction = [divisions](int line) { return static_cast<float>(line) / divisions; };
+    for (int line = 1; static_cast<float>(line) < divisions; ++line)
+        addLine({kGridLineWidth, size.height}, {fraction(line), 0.5f});
+    for (int line = 1; static_cast<float>(line) < divisions; ++line)
+        addLine({size.width, kGridLineWidth}, {0.5f, fraction(line)});
 }
 
 } // namespace ombrel

@@ -57,7 +57,8 @@ public:
     void reloadNowBack() { nowBackMap = getBackData(); }
     /// The view that `back` is a close-up of: its number without the last digit.
     static int getBeforeBack(int back) { return back / 10; }
-    /// Forgets the game in memory. With `removeFiles` also the saved one, but for released hints and eternal records.
+    /// Forgets the game in memory. With `removeFiles` also the saved one, but for released hints and eternal records;
+    /// without, its play time stops here.
     void resetAllData(bool removeFiles);
     /// Whether the server's day is later than that of the last `saveDate` with this key.
     bool isSavedDateNew(const std::string& key) const;
@@ -358,6 +359,9 @@ private:
     const Album& album(PhotoType type) const { return albums[type == PhotoType::Camera ? 0 : 1]; }
     FlagSnapshot getShowingSnapshot() const;
     VariantList listSnapshots(VariantMap FlagSnapshot::*flags) const;
+    bool isTiming() const;
+    /// Forgets the start of a timing that nobody stopped.
+    void dropOpenTiming();
     void saveRecordData() const;
     void saveEternalRecordData() const;
     static void removeSavedGame();

@@ -69,7 +69,9 @@ void DataManager::setEnableFlags(double from, double to) {
 }
 
 bool DataManager::getEnableFlagWithFlagID(float id) const {
-    return id > 0 && flagMap[getFlagIDKey(id)].asBool();
+    const bool isSet = id > 0 && flagMap[getFlagIDKey(id)].asBool();
+    OMBREL_LOG("Flag %g: %d", id, isSet);
+    return isSet;
 }
 
 bool DataManager::getEnableFlagWithFlagIDs(const VariantList& ids) const {

@@ -21,6 +21,7 @@ void DataManager::setToMinigameData() {
 }
 
 void DataManager::startMinigameData() {
+    loadMysteryMap(); // A new game empties the index, and loads nothing.
     const VariantMap game = getMiniGameData();
     for (const auto& id : ValueHelper::collect(game, "removeItemID", "removeItemIDs"))
         removeItemWithID(id.asInt());

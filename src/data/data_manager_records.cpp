@@ -23,7 +23,7 @@ void DataManager::record(RecordType type) {
         const int start = recordMap[kTimingStart].asInt();
         const auto now = static_cast<double>(Common::getCurrentTimeStamp());
         int playTime = recordMap[kPlayTime].asInt();
-        if (start > 0)
+        if (isTiming())
             playTime = std::max(saturate<int>(playTime + now - start), 0); // The clock may have been set back.
         OMBREL_LOG("時間計測開始 recorded:%d now:%ld time:%d", start, static_cast<long>(now), playTime);
         if (type == RecordType::StopTiming)
@@ -32,6 +32,15 @@ void DataManager::record(RecordType type) {
         recordMap.set(kTimingStart, type == RecordType::StopTiming ? 0 : saturate<int>(now));
     }
     saveRecordData();
+}
+
+bool DataManager::isTiming() const {
+    return recordMap[kTimingStart].asInt() > 0;
+}
+
+void DataManager::dropOpenTiming() {
+    if (isTiming())
+        recordMap.set(kTimingStart, 0);
 }
 
 std::string DataManager::transformRecordTypeToKey(RecordType type) {

@@ -69,6 +69,7 @@ void DataManager::loadReleasedHintData() {
 
 void DataManager::loadRecordData() {
     recordMap = loadMap(kRecordFile);
+    dropOpenTiming(); // The app was killed in play, and the time since then is no play time.
 }
 
 void DataManager::loadEternalRecordData() {

@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/io/file_system.h"
 #include "engine/io/property_list.h"
 #include "interaction/answer_manager.h"
 #include "interaction/warp_manager.h"
@@ -30,6 +31,7 @@ VariantMap DataManager::getPlistMapWithKey(const std::string& fileName) const {
     const auto [file, isNew] = titleFileCache.try_emplace(fileName);
     if (isNew) {
         const std::string path = EscapeDataManager::getInstance().getResourceDirWithFile(fileName);
+        OMBREL_LOG("%s exists: %d", path.c_str(), FileSystem::getInstance().isFileExist(path));
         file->second = readPropertyList(path).asMap();
         ValueHelper::dumpValue(path, file->second);
     }
@@ -89,6 +91,9 @@ void DataManager::setNowBack(int back, ReplaceType type) {
 }
 
 void DataManager::resetAllData(bool removeFiles) {
+    if (!removeFiles && isTiming())
+        record(RecordType::StopTiming);
+
     auto& answers = AnswerManager::getInstance();
     answers.resetPasscode(false);
     answers.resetPasscode(true);

@@ -33,6 +33,7 @@ public:
     static int getDpi() { return getDevice().dpi; }
     /// The version of the app, such as "1.0.0".
     static std::string getVersion();
+    static bool isInBackground() { return inBackground; }
     /// False when nothing could open the link.
     static bool openUrl(const std::string& url);
 
@@ -58,7 +59,7 @@ private:
     void runFrames(View& view);
     void handle(View::Event event);
 
-    bool inBackground = false;
+    static inline bool inBackground = false;
 };
 
 } // namespace ombrel

@@ -22,6 +22,7 @@ void DownloadManager::cancelDownload() {
         return;
     OMBREL_LOG("canceling download...");
     download.reset();
+    OMBREL_LOG("キャンセルした時のストレージパス[%s]", ""); // A download into memory has none.
 }
 
 } // namespace ombrel

@@ -193,6 +193,7 @@ void FireBaseBridge::detectChildMoved(const std::string& key, const Variant& val
 }
 
 void FireBaseBridge::detectValueChanged(const std::string& key, const Variant& value) {
+    OMBREL_LOG("detectValueChangeバリューオブジェクト変換前です");
     getInstance().notifyObserver(key, &ObserverCallback::valueChanged, value);
 }
 

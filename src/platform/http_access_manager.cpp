@@ -46,7 +46,33 @@ std::string pathIn(const std::string& folder, const std::string& name) {
     return folder.ends_with('/') ? folder + name : folder + "/" + name;
 }
 
-bool unpack(const std::unique_ptr<ZipReader>& archive, const std::string& outputDir, const WriteFile& write) {
+/// Where an archive comes from. Only the log tells them apart.
+enum class Source { Request, Downloader, Disk };
+
+void logEntry(Source source, const ZipEntry& entry) {
+    if (source == Source::Disk)
+        OMBREL_LOG("zip展開したファイル名は%s", entry.name.c_str());
+    else if (source == Source::Downloader)
+        OMBREL_LOG("DLはダウンロードしたzipファイルは%s", entry.name.c_str());
+    else
+        OMBREL_LOG("ダウンロードしたzipファイルは%s", entry.name.c_str());
+    if (entry.kind == ZipEntry::Kind::Folder)
+        OMBREL_LOG("%s", source == Source::Request ? "ディレクトリを作成する" : "DLはディレクトリを作成する");
+}
+
+bool ensureFolder(Source source, const std::string& folder) {
+    auto& files = FileSystem::getInstance();
+    if (files.isDirectoryExist(folder))
+        return true;
+    if (source == Source::Request)
+        OMBREL_LOG("出力先がないので、生成しておきます。%s", folder.c_str());
+    else
+        OMBREL_LOG("DLは出力先がないので、生成しておきます。%s", folder.c_str());
+    return files.createDirectory(folder);
+}
+
+bool unpack(Source source, const std::unique_ptr<ZipReader>& archive, const std::string& outputDir,
+            const WriteFile& write) {
     if (!archive)
         return false;
     const auto& entries = archive->getEntries();
@@ -54,19 +80,13 @@ bool unpack(const std::unique_ptr<ZipReader>& archive, const std::string& output
         OMBREL_LOG("Refused an archive whose entry %s leads out of its folder", stray->name.c_str());
         return false;
     }
-    auto& files = FileSystem::getInstance();
-    if (!files.isDirectoryExist(outputDir)) {
-        OMBREL_LOG("出力先がないので、生成しておきます。%s", outputDir.c_str());
-        if (!files.createDirectory(outputDir))
-            return false;
-    }
+    if (!ensureFolder(source, outputDir))
+        return false;
     return std::ranges::all_of(entries, [&](const ZipEntry& entry) {
-        OMBREL_LOG("ダウンロードしたzipファイルは%s", entry.name.c_str());
+        logEntry(source, entry);
         const std::string path = pathIn(outputDir, entry.name);
-        if (entry.kind == ZipEntry::Kind::Folder) {
-            OMBREL_LOG("ディレクトリを作成する");
-            return files.createDirectory(path);
-        }
+        if (entry.kind == ZipEntry::Kind::Folder)
+            return FileSystem::getInstance().createDirectory(path);
         auto bytes = archive->read(entry);
         return bytes && write(path, std::move(*bytes));
     });
@@ -101,6 +121,7 @@ void HttpAccessManager::downloadZip(const std::string& url, const std::string& o
 
 void HttpAccessManager::createHttpRequest(const std::string& url, const std::string& outputDir, Completion done) {
     OMBREL_LOG("出力先%s url%s", outputDir.c_str(), url.c_str());
+    OMBREL_LOG("ダウンロードサイズを表示します%zd", std::ptrdiff_t{0}); // of the request's body, which a GET lacks
     httpGet(url, [outputDir, done = std::move(done)](HttpResponse response) {
         OMBREL_LOG("ダウンロードの成功有無を確認%d", response.succeeded);
         if (response.succeeded && !response.body.empty())
@@ -122,7 +143,7 @@ void HttpAccessManager::pushToUnzip(Completion done, const std::string& outputDi
     pool.enqueue(
         TaskPool::Queue::Other,
         [=, body = std::move(response.body)]() mutable {
-            outcome.note(unpack(ZipReader::openMemory(std::move(body)), outputDir, queueWrite));
+            outcome.note(unpack(Source::Request, ZipReader::openMemory(std::move(body)), outputDir, queueWrite));
         },
         // The report queues up behind the archive's writes.
         [&pool, report = outcome.reportTo(std::move(done))] { pool.enqueue(TaskPool::Queue::Io, {}, report); });
@@ -140,7 +161,7 @@ void HttpAccessManager::createDownloader(const std::string& url, const std::stri
         DownloadManager::getInstance().cancelDownload();
         pushToUnzip(done, outputDir, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     };
-    const auto onError = [done](int errorCode, const std::string& error) {
+    const auto onError = [done = std::move(done)](int errorCode, const std::string& error) {
         OMBREL_LOG("downloading error %s,エラーコード%d", error.c_str(), errorCode);
         if (done)
             done(false);
@@ -154,7 +175,7 @@ void HttpAccessManager::pushToUnzip(Completion done, const std::string& outputDi
     postNotification(events::kUnzip);
     performAndReport(
         [outputDir, bytes = std::string(data.begin(), data.end())]() mutable {
-            return unpack(ZipReader::openMemory(std::move(bytes)), outputDir, writeTimed);
+            return unpack(Source::Downloader, ZipReader::openMemory(std::move(bytes)), outputDir, writeTimed);
         },
         std::move(done));
 }
@@ -163,7 +184,7 @@ void HttpAccessManager::pushToUnzip(Completion done, const std::string& outputDi
     postNotification(events::kUnzip);
     const std::string path = pathIn(outputDir, zipName);
     OMBREL_LOG("出力先::%s\nzipファイル::%s\nファイルパスは::%s", outputDir.c_str(), zipName.c_str(), path.c_str());
-    performAndReport([=] { return unpack(ZipReader::openFile(path), outputDir, writeFile); },
+    performAndReport([=] { return unpack(Source::Disk, ZipReader::openFile(path), outputDir, writeFile); },
                      [path, done = std::move(done)](bool unpacked) {
                          if (unpacked)
                              FileSystem::getInstance().removeFile(path);

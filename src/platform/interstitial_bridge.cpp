@@ -3,6 +3,7 @@
 
 #include "core/audio_manager.h"
 #include "core/build_settings.h"
+#include "engine/application.h"
 #include "engine/base/log.h"
 #include "engine/host/host.h"
 #include "engine/scene/scheduler.h"
@@ -46,7 +47,10 @@ void InterstitialBridge::showAOA(std::function<void(bool)> onClosed) {
 }
 
 void InterstitialBridge::didClose(bool shown) {
-    Scheduler::getInstance().performInMainThread([] { AudioManager::getInstance().resumeBGM(); });
+    Scheduler::getInstance().performInMainThread([] {
+        if (!Application::isInBackground()) // or else the app's return resumes it
+            AudioManager::getInstance().resumeBGM();
+    });
     closeCallback.answer(shown);
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/common.h"
+#include "engine/application.h"
 #include "engine/base/immortal.h"
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
@@ -20,6 +21,10 @@ constexpr std::uint8_t kTouchLayerOpacity = 50;
 
 RewardMovieManager& RewardMovieManager::sharedManager() {
     return immortal<RewardMovieManager>();
+}
+
+RewardMovieManager::~RewardMovieManager() {
+    OMBREL_LOG("呼ばれたらおかしい。");
 }
 
 void RewardMovieManager::init() {
@@ -76,8 +81,11 @@ void RewardMovieManager::didClose(bool rewarded) {
 void RewardMovieManager::didCloseReward(bool isRewarded) {
     auto& director = Director::getInstance();
     director.resume();
-    director.startFrameLoop();
-    Common::resumeBGM();
+    // In the background both wait for the app's return, which restarts them.
+    if (!Application::isInBackground()) {
+        director.startFrameLoop();
+        Common::resumeBGM();
+    }
     deliver(isRewarded);
 }
 

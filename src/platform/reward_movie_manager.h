@@ -20,6 +20,8 @@ public:
     static RewardMovieManager& sharedManager();
 
     RewardMovieManager() { init(); }
+    ~RewardMovieManager() override;
+
     void init();
 
     /// Loads the first video. Each later one is asked for when the one before it closes.

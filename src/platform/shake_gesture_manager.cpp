@@ -34,6 +34,10 @@ ShakeGestureManager& ShakeGestureManager::getInstance() {
     return immortal<ShakeGestureManager>();
 }
 
+ShakeGestureManager::~ShakeGestureManager() {
+    OMBREL_LOG("ShakeGestureManagerの解放。呼ばれたらおかしい。");
+}
+
 void ShakeGestureManager::init() {
     OMBREL_LOG("ShakeGestureManagerを初期化");
     addNotification();

@@ -13,6 +13,7 @@ public:
     static ShakeGestureManager& getInstance();
 
     ShakeGestureManager() { init(); }
+    ~ShakeGestureManager();
 
     /// Switches the accelerometer on.
     void startShakeGesture();

@@ -62,7 +62,10 @@ void GaugeSprite::setPercentage(float percent, bool animated, float seconds, flo
     runAction(act::sequence({
         act::delay(delay),
         act::on(gauge, act::scaleTo(seconds, percent / 100, 1)),
-        done ? act::call([done] { done(true); }) : nullptr,
+        act::call([done = std::move(done)] {
+            if (done)
+                done(true);
+        }),
     }));
 }
 

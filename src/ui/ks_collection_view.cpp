@@ -52,12 +52,17 @@ std::vector<KSCollectionView::Row> KSCollectionView::breakIntoRows() {
     const int count = dataSource->numberOfCellsInCollectionView(*this);
     for (int index = 0; index < count; ++index) {
         const Size cell = dataSource->collectionCellSizeForIndex(*this, index);
+        const int column = rows.empty() ? 0 : static_cast<int>(rows.back().cells.size());
+        const bool rowIsFull = column > 0 && column == layout.columnCount;
         x += layout.horizontalSpacing + cell.width;
-        const bool rowIsFull = index > 0 && std::ssize(rows.back().cells) == layout.columnCount;
+        OMBREL_LOG("カラム%d", rowIsFull ? 0 : column);
+        OMBREL_LOG("改行されています%f::%f", getContentSize().width, x);
         const bool breaks = rowIsFull || x > getContentSize().width;
         if (breaks) {
-            if (!rowIsFull)
+            if (!rowIsFull) {
                 OMBREL_LOG("画面外にセルがあるので、改行されている");
+                OMBREL_LOG("カラムを改行します%d", 0);
+            }
             ++number;
             x = layout.horizontalSpacing + cell.width;
         }
@@ -153,10 +158,19 @@ void KSCollectionView::updateCellAtIndex(int index) {
     const CollectionCellPtr cell = dataSource->collectionCellAtIndex(*this, index);
     if (!cell)
         return;
-    cell->setPosition(rectFromIndex(index).center());
-    cell->setIdx(index);
-    getInnerContainer().addChild(cell);
-    usedCells.emplace(index, cell);
+    setIndexForCell(index, *cell);
+    addCellIfNecessary(cell);
+}
+
+void KSCollectionView::setIndexForCell(int index, KSCollectionViewCell& cell) const {
+    cell.setPosition(rectFromIndex(index).center());
+    cell.setIdx(index);
+}
+
+void KSCollectionView::addCellIfNecessary(const CollectionCellPtr& cell) {
+    if (cell->getParent() != &getInnerContainer())
+        getInnerContainer().addChild(cell);
+    usedCells.emplace(cell->getIdx(), cell);
 }
 
 void KSCollectionView::moveCellOutOfSight(int index) {
@@ -210,7 +224,7 @@ void KSCollectionView::onTouchMoved(const Touch& touch) {
 }
 
 void KSCollectionView::onTouchEnded(const Touch& touch) {
-    releaseTouchedCell(isVisible() && isContainTouchPoint(touch.location));
+    unselectedAction(isVisible() && isContainTouchPoint(touch.location));
     ScrollView::onTouchEnded(touch);
 }
 
@@ -228,7 +242,7 @@ void KSCollectionView::onScrollEvent(Event event) {
         forceTouchCancelled();
 }
 
-void KSCollectionView::releaseTouchedCell(bool tapped) {
+void KSCollectionView::unselectedAction(bool tapped) {
     const CollectionCellPtr released = std::exchange(touchedCell, nullptr);
     if (!released)
         return;

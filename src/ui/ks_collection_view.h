@@ -101,9 +101,12 @@ private:
     void updateCellPositions();
     void addHeader(const Row& row, float y);
     void refreshVisibleCells();
+    void setIndexForCell(int index, KSCollectionViewCell& cell) const;
+    void addCellIfNecessary(const CollectionCellPtr& cell);
     void moveCellOutOfSight(int index);
-    void releaseTouchedCell(bool tapped);
-    void forceTouchCancelled() { releaseTouchedCell(false); }
+    /// Lets the touched cell spring back, and then tells the delegate.
+    void unselectedAction(bool tapped);
+    void forceTouchCancelled() { unselectedAction(false); }
 
     CollectionLayout layout;
     CollectionViewDataSource* dataSource = nullptr;

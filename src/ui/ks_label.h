@@ -14,7 +14,11 @@ class KSLabel : public Label {
 public:
     static std::shared_ptr<KSLabel> createWithTTF(const std::string& text, const std::string& fontPath, float fontSize,
                                                   const TextBox& box = {}) {
-        return make<KSLabel>(text, fontPath, fontSize, box);
+        return makeWith<KSLabel>(&KSLabel::initWithTTF, text, fontPath, fontSize, box);
+    }
+
+    bool initWithTTF(const std::string& text, const std::string& fontPath, float fontSize, const TextBox& box = {}) {
+        return init(text, fontPath, fontSize, box);
     }
 
     /// These two take 2 % off the font size at a time, until the label fits or the font is at its smallest.

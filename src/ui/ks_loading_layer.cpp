@@ -22,10 +22,14 @@ KSLoadingLayer::~KSLoadingLayer() {
 bool KSLoadingLayer::init(const std::string& text) {
     if (!initWithColor(kVeilColor))
         return false;
-    addListener(touchSwallower());
+    createListener();
     createIndicator();
     setShowText(text);
     return true;
+}
+
+void KSLoadingLayer::createListener() {
+    addListener(touchSwallower());
 }
 
 void KSLoadingLayer::createIndicator() {

@@ -20,6 +20,7 @@ public:
     void setShowText(const std::string& text);
 
 private:
+    void createListener();
     void createIndicator();
 
     std::shared_ptr<Label> label;

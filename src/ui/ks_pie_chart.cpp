@@ -12,7 +12,7 @@ namespace {
 
 constexpr char kTimerName[] = "円グラフのアニメーション";
 constexpr float kStepTime = 0.01f;
-constexpr float kStepPercent = 3;
+constexpr int kStepPercent = 3;
 
 } // namespace
 
@@ -45,14 +45,14 @@ void KSPieChart::showPieChart(Node& container) {
     showAnimation(isAnimate ? 0 : 100, ends);
 }
 
-void KSPieChart::showAnimation(float startPercent, const std::vector<float>& ends) {
+void KSPieChart::showAnimation(int startPercent, const std::vector<float>& ends) {
     ActionList steps;
-    for (float percent = startPercent; percent < 100 + kStepPercent; percent += kStepPercent) {
+    for (int percent = startPercent; percent < 100 + kStepPercent; percent += kStepPercent) {
         steps.push_back(act::delay(kStepTime));
         steps.push_back(act::call([this, percent, ends] {
             for (int tag = 1; const float end : ends)
                 if (const auto slice = getChildByTag<RadialProgress>(tag++))
-                    slice->setPercentage(std::min(percent, end));
+                    slice->setPercentage(std::min(static_cast<float>(percent), end));
         }));
     }
     steps.push_back(act::call([] { Common::stopTimeForDebug(kTimerName); }));

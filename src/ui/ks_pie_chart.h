@@ -35,7 +35,7 @@ public:
 
 private:
     /// `ends` holds the percentage of the turn at which each slice ends.
-    void showAnimation(float startPercent, const std::vector<float>& ends);
+    void showAnimation(int startPercent, const std::vector<float>& ends);
 
     std::vector<PieChartDetail> details;
     bool isAnimate = true;

@@ -30,34 +30,40 @@ bool KSSegmentedControl::initWithItems(const std::vector<std::string>& texts, Si
                                        SegmentColors tints) {
     callback = std::move(onChange);
     menuSize = size;
-    segmentColors = {orDefault(tints.normal, kDefaultColors.normal), orDefault(tints.selected, kDefaultColors.selected)};
+    segmentColors = {orDefault(tints.normal, kDefaultColors.normal),
+                     orDefault(tints.selected, kDefaultColors.selected)};
 
-    const Size segmentSize{divide(size.width, static_cast<float>(texts.size())), size.height};
-    std::vector<MenuItemPtr> items;
-    for (const std::string& text : texts) {
-        segments.push_back(createSegment(text, segmentSize, static_cast<int>(segments.size())));
-        items.push_back(segments.back().toggle);
-    }
-    if (!Menu::init(items))
+    if (!Menu::init(createMenuItems(texts)))
         return false;
     alignItemsHorizontally(0);
+    createLabels(texts);
     createBorders();
     return true;
 }
 
-KSSegmentedControl::Segment KSSegmentedControl::createSegment(const std::string& text, Size size, int index) {
+std::vector<MenuItemPtr> KSSegmentedControl::createMenuItems(const std::vector<std::string>& texts) {
+    const Size size{divide(menuSize.width, static_cast<float>(texts.size())), menuSize.height};
     const auto face = [size](Color3 tint) {
         return MenuItemSprite::create(Sprite::createRectangle(size, tint), nullptr, {});
     };
-    const auto toggle = MenuItemToggle::create({face(segmentColors.normal), face(segmentColors.selected)},
-                                               [this](MenuItem& item) { onTapThis(item.getTag()); });
-    toggle->setTag(index);
+    std::vector<MenuItemPtr> items;
+    for (int index = 0; index < std::ssize(texts); ++index) {
+        const auto toggle = MenuItemToggle::create({face(segmentColors.normal), face(segmentColors.selected)},
+                                                   [this](MenuItem& item) { onTapThis(item.getTag()); });
+        toggle->setTag(index);
+        segments.push_back({.toggle = toggle});
+        items.push_back(toggle);
+    }
+    return items;
+}
 
-    const auto label = Label::create(text, fonts::kInterface, size.height / 2);
-    label->setTextColor(segmentColors.selected);
-    label->setPosition(size.center());
-    toggle->addChild(label, kLabelZOrder);
-    return {toggle, label};
+void KSSegmentedControl::createLabels(const std::vector<std::string>& texts) {
+    for (auto& [toggle, label] : segments) {
+        label = Label::create(texts[toggle->getTag()], fonts::kInterface, menuSize.height / 2);
+        label->setTextColor(segmentColors.selected);
+        label->setPosition(toggle->getContentSize().center());
+        toggle->addChild(label, kLabelZOrder);
+    }
 }
 
 void KSSegmentedControl::createBorders() {

@@ -45,7 +45,8 @@ private:
         std::shared_ptr<Label> label;
     };
 
-    Segment createSegment(const std::string& text, Size size, int index);
+    std::vector<MenuItemPtr> createMenuItems(const std::vector<std::string>& texts);
+    void createLabels(const std::vector<std::string>& texts);
     void createBorders();
     void reloadToggles();
     void onTapThis(int index);

@@ -20,7 +20,7 @@ bool KSSlider::init(const NodePtr& thumbNode, Size size, Callback onChange) {
     callback = std::move(onChange);
     trackLength = std::max(size.width - size.height, 0.0f);
     setCascadeOpacityEnabled(true);
-    addTouchListener();
+    addEventListner();
     createContents(size.height);
     return true;
 }
@@ -32,17 +32,25 @@ void KSSlider::createContents(float height) {
     addChild(thumb);
 }
 
-void KSSlider::addTouchListener() {
+void KSSlider::addEventListner() {
     addListener({
-        .onTouchBegan = [this](const Touch& touch) { return isShown() && isOnThumb(touch.location); },
+        .onTouchBegan = [this](const Touch& touch) { return onTouchBegan(touch); },
         .onTouchMoved = [this](const Touch& touch) { moveThumb(convertToNodeSpace(touch.location).x); },
         .onTouchEnded =
             [this](const Touch&) {
                 if (callback)
                     callback(getValue());
             },
+        .onTouchCancelled = [this](const Touch&) { setValue(valueAtTouch); },
         .swallowsTouches = true,
     });
+}
+
+bool KSSlider::onTouchBegan(const Touch& touch) {
+    if (!isShown() || !isOnThumb(touch.location))
+        return false;
+    valueAtTouch = getValue();
+    return true;
 }
 
 bool KSSlider::isOnThumb(Vec2 world) const {

@@ -19,20 +19,23 @@ public:
 
     bool init(const NodePtr& thumbNode, Size size, Callback onChange);
 
-    /// Where the thumb stands.
+    /// Where the thumb stands. A cancelled touch puts it back, since the owner never hears of that move.
     float getValue() const;
     /// Does not call back.
     void setValue(float value);
 
 private:
     void createContents(float height);
-    void addTouchListener();
+    void addEventListner();
+    bool onTouchBegan(const Touch& touch);
     bool isOnThumb(Vec2 world) const;
     void moveThumb(float x);
 
     NodePtr thumb;
     Callback callback;
     float trackLength = 0;
+    /// Where the present touch picked the thumb up.
+    float valueAtTouch = 0;
 };
 
 } // namespace ombrel

@@ -1,6 +1,9 @@
 // A menu for buttons inside a scroll view.
 #pragma once
 
+#include <initializer_list>
+#include <vector>
+
 #include "engine/scene/menu.h"
 
 namespace ombrel {
@@ -11,6 +14,9 @@ class ScrollView;
 class MenuForScroll : public Menu {
 public:
     static std::shared_ptr<MenuForScroll> create(const std::vector<MenuItemPtr>& items = {}) {
+        return createWithArray(items);
+    }
+    static std::shared_ptr<MenuForScroll> createWithItems(std::initializer_list<MenuItemPtr> items) {
         return createWithArray(items);
     }
     static std::shared_ptr<MenuForScroll> createWithArray(const std::vector<MenuItemPtr>& items) {

@@ -12,6 +12,7 @@
 #include "engine/scene/director.h"
 #include "platform/interstitial_manager.h"
 #include "platform/native_bridge.h"
+#include "platform/reward_movie_manager.h"
 #include "screens/corporation_scene.h"
 #include "support/engine_test.h"
 #include "support/host_recorder.h"
@@ -79,6 +80,22 @@ TEST_F(LaunchTest, TheBackgroundStopsTheFramesAndTheForegroundOffersTheAd) {
     frame();
     EXPECT_THAT(heard, ElementsAre("didenterforeground stopped", "willenterforeground running"));
     EXPECT_THAT(host.getCallNames(), ElementsAre("InterstitialBridge.loadAppOpen"));
+}
+
+TEST_F(LaunchTest, AVideoThatEndsInTheBackgroundRewardsButWakesNothing) {
+    setUp();
+    bool rewarded = false;
+    auto& video = RewardMovieManager::sharedManager();
+    video.loading();
+    video.play([&](bool earned) { rewarded = earned; });
+    frame();
+    app.setInBackground(true);
+    wait(2 * DesktopHost::kVideoTime);
+    EXPECT_TRUE(rewarded);
+    EXPECT_TRUE(director.isFrameLoopStopped());
+
+    app.setInBackground(false);
+    EXPECT_FALSE(director.isFrameLoopStopped() || director.isPaused());
 }
 
 TEST_F(LaunchTest, TheOptionsMakeTheDevice) {

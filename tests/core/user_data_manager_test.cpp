@@ -117,7 +117,7 @@ TEST_F(UserDataTest, TheLogReachesTheFileWithTheNextSave) {
 TEST_F(UserDataTest, BackupsAreDueAfterThreeDaysAndPostsAfterTen) {
     auto& userData = UserDataManager::getInstance();
     for (const auto& [backup, key, days] : {std::tuple{true, "timeStamp_backup", 3}, {false, "timeStamp", 10}}) {
-        const auto due = static_cast<double>(now - days * 86400);
+        const auto due = static_cast<double>(now) - days * 86400.0;
         userData.setValue(key, due + 1);
         EXPECT_FALSE(userData.checkPostInterval(backup));
         userData.setValue(key, due);

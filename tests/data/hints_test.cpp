@@ -94,5 +94,25 @@ TEST_F(Hints, PlayTimeCountsOnlyWhileTimingAndNeverBelowZero) {
               (VariantMap{{"recorddate", 0}, {"recordtime", 0}, {"recordhint", 1}}));
 }
 
+TEST_F(Hints, PlayTimeLeavesOutTheTitleScreenAndTheTimeThatTheAppWasDead) {
+    const auto pass = [this](int seconds) {
+        getClock().setWallTime(getClock().getWallTime() + std::chrono::seconds(seconds));
+    };
+    const auto resume = [](DataManager& game) {
+        game.loadAllData();
+        game.record(RecordType::StartTiming);
+        return game.getRecordData(RecordType::StartTiming).asInt();
+    };
+    resume(data);
+    pass(100);
+    data.resetAllData(false);
+    pass(5000);
+    EXPECT_EQ(resume(data), 100);
+
+    pass(86400);
+    DataManager restarted;
+    EXPECT_EQ(resume(restarted), 100);
+}
+
 } // namespace
 } // namespace ombrel

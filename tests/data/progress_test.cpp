@@ -170,6 +170,10 @@ TEST_F(Progress, MysteriesAreIndexedByViewAndCountedWhenFound) {
     EXPECT_THAT(data.mysteryIDsByItem["5"].asList(), ElementsAre(2));
     data.setEnableFlag(7);
     EXPECT_EQ(data.getFoundMysteryCount(), 1);
+
+    data.resetAllData(true);
+    data.startMinigameData();
+    EXPECT_THAT(data.mysteryIDsByBack["3"].asList(), ElementsAre(1));
 }
 
 } // namespace

@@ -19,7 +19,7 @@ class FireBaseBridgeTest : public EngineTest {
 protected:
     /// A callback that notes its name when it runs.
     auto named(std::string name) {
-        return [this, name](const auto&...) { heard.push_back(name); };
+        return [this, name = std::move(name)](const auto&...) { heard.push_back(name); };
     }
 
     HostRecorder host;

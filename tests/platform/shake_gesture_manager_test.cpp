@@ -56,7 +56,7 @@ TEST_F(ShakeGestureManagerTest, NothingIsHeardInTheBackgroundWhenStoppedOrOutsid
 }
 
 TEST(AccelerometerFilterTest, AdaptiveFiltersTreatNoiseAndMovesDifferently) {
-    const auto filter = [](auto unit, bool adaptive, std::vector<double> samples) {
+    const auto filter = [](auto unit, bool adaptive, const std::vector<double>& samples) {
         unit.isAdaptive = adaptive;
         for (const double y : samples)
             unit.addAcceleration({.y = y});

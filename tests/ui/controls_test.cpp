@@ -86,6 +86,13 @@ TEST_F(ControlsTest, SliderReportsWhereItsThumbIsLetGo) {
     slider->setValue(1.5f);
     EXPECT_THAT(thumb->getPosition(), isAt(80, 0));
     EXPECT_EQ(takeNotes(), "0.75, 1, 0");
+
+    Finger(centerOf(*thumb)).moveBy({-50, 0});
+    EventDispatcher::getInstance().cancelTouches();
+    slider->setVisible(false);
+    drag({centerOf(*thumb), kCenter});
+    EXPECT_EQ(slider->getValue(), 1);
+    EXPECT_EQ(takeNotes(), "");
 }
 
 TEST_F(ControlsPixels, TabsShowTheSelectionAndReportOnlyAChange) {

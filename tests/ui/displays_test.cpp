@@ -83,7 +83,7 @@ TEST_F(DisplaysTest, IndicatorsMoveInSteps) {
 
     for (const int highlighted : {1, 2, 3, 1}) {
         for (const auto& dot : row->getChildren())
-            EXPECT_EQ(dot->getColor() == Color3(0xEB, 0x83, 0x34), dot->getTag() == highlighted);
+            EXPECT_EQ(dot->getColor() == (Color3{0xEB, 0x83, 0x34}), dot->getTag() == highlighted);
         wait(0.5);
     }
     EXPECT_FALSE(KSIndicator::create("missing.png"));

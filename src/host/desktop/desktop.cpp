@@ -35,6 +35,7 @@ void SystemDesktop::copyToClipboard(const std::string& text) {
 int SystemDesktop::showMessageBox(const std::string& title, const std::string& message,
                                   const std::vector<std::string>& buttons) {
     std::vector<SDL_MessageBoxButtonData> choices;
+    choices.reserve(buttons.size());
     for (const auto& button : buttons)
         choices.push_back({.buttonid = static_cast<int>(choices.size()), .text = button.c_str()});
     const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,

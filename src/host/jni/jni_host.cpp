@@ -23,8 +23,13 @@ std::string_view takeType(std::string_view& types) {
 }
 
 jobjectArray toJavaStrings(JNIEnv& env, const VariantList& texts) {
+    const jclass stringClass = env.FindClass("java/lang/String");
+    if (jni::clearException(env)) {
+        OMBREL_LOG("そんなのねえよばか");
+        return nullptr;
+    }
     const auto size = static_cast<jsize>(texts.size());
-    const jobjectArray array = env.NewObjectArray(size, env.FindClass("java/lang/String"), nullptr);
+    const jobjectArray array = env.NewObjectArray(size, stringClass, nullptr);
     if (jni::clearException(env))
         return nullptr;
     for (jsize i = 0; i < size; ++i) {

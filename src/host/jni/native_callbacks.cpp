@@ -45,7 +45,12 @@ template <>
 struct Parameter<const Variant&> {
     using Java = jobject;
     static constexpr char kType[] = "Ljava/lang/Object;";
-    static Variant read(JNIEnv& env, Java object) { return AndroidHelper::transformToValue(env, object); }
+    static Variant read(JNIEnv& env, Java object) {
+        OMBREL_LOG("バリューオブジェクト変換前です");
+        Variant value = AndroidHelper::transformToValue(env, object);
+        OMBREL_LOG("バリューオブジェクト変換後です");
+        return value;
+    }
 };
 
 template <>

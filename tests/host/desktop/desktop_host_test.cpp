@@ -39,7 +39,9 @@ struct NotingDesktop : Desktop, native_plugin::AlertBridgeDelegate {
 
 class DesktopHostTest : public EngineTest {
 protected:
-    static void install(DesktopHost::Options options) { Host::setCurrent(std::make_shared<DesktopHost>(options)); }
+    static void install(DesktopHost::Options options) {
+        Host::setCurrent(std::make_shared<DesktopHost>(std::move(options)));
+    }
 
     auto hear() {
         return [this](bool answer, const auto&...) { answers.push_back(answer); };

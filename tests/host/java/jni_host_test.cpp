@@ -292,9 +292,9 @@ TEST_F(JniHostTest, AMissingOrThrowingMethodAnswersNothingAndLeavesNothingPendin
 }
 
 TEST_F(JniHostTest, NativeThreadsCanCallAtTheSameTime) {
-    std::vector<std::jthread> threads;
-    for (int i = 0; i < 4; ++i)
-        threads.emplace_back([] {
+    std::vector<std::jthread> threads(4);
+    for (auto& thread : threads)
+        thread = std::jthread([] {
             for (int call = 0; call < 200; ++call)
                 ASSERT_EQ(NativeBridge::getDeviceName(), "鍵🔑");
         });
