@@ -44,13 +44,14 @@ ActionPtr CustomActionManager::createChangeActionSequence(float hold, float fade
 
 ActionPtr CustomActionManager::flipCardAction(Node& parent, const std::string& front, const std::string& back,
                                               Vec2 anchor, float time) {
-    const auto side = [&](const std::string& name) {
+    const auto side = [&](const std::string& name, Placement placement) {
         const auto child = parent.getChildByName(name);
-        return child ? child : createAnchorSprite(name, anchor, parent, kShown);
+        return child ? child : createAnchorSprite(name, anchor, parent, placement);
     };
     return act::sequence({
-        act::on(side(front), act::sequence({act::fadeIn(0), act::orbitCamera(time / 2, 0, 90), act::fadeOut(0)})),
-        act::on(side(back), act::sequence({act::fadeIn(0), act::orbitCamera(time / 2, 270, 90)})),
+        act::on(side(front, kShown),
+                act::sequence({act::fadeIn(0), act::orbitCamera(time / 2, 0, 90), act::fadeOut(0)})),
+        act::on(side(back, kHidden), act::sequence({act::fadeIn(0), act::orbitCamera(time / 2, 270, 90)})),
     });
 }
 

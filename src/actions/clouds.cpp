@@ -12,7 +12,7 @@ constexpr float kBounceTime = 0.3f;
 
 NodePtr findOrMakeCloud(Node& parent, const Pivot& cloud) {
     const auto child = parent.getChildByName(cloud.name);
-    return child ? child : CustomActionManager::createAnchorSprite(cloud.name, cloud.anchor, parent, kHidden);
+    return child ? child : Kit::createAnchorSprite(cloud.name, cloud.anchor, parent, kHidden);
 }
 
 NodePtr findChoice(const Node& parent, int back, int choice) {

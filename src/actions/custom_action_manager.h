@@ -118,7 +118,7 @@ public:
     /// A slide show, in which each picture has the sound of its index, if there is one.
     static ActionPtr createChangeActionSequence(float hold, float fade, const std::vector<NodePtr>& pictures,
                                                 const std::vector<std::string>& sounds);
-    /// Makes whichever side the parent lacks.
+    /// Makes whichever side the parent lacks. A new back stays unseen until its turn.
     static ActionPtr flipCardAction(Node& parent, const std::string& front, const std::string& back, Vec2 anchor,
                                     float time);
 
@@ -302,5 +302,8 @@ public:
     static void showClearAlert();
     static void showMinigameClearAlert();
 };
+
+/// Its name where only its builders are meant.
+using Kit = CustomActionManager;
 
 } // namespace ombrel

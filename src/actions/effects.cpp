@@ -26,7 +26,7 @@ NodePtr addCover(Node& parent, const std::string& name, int zOrder) {
 ActionPtr darken(const NodePtr& cover, const BlackOut& blackOut) {
     return act::sequence({
         act::on(cover, act::fadeIn(blackOut.in)),
-        CustomActionManager::createSoundAction(blackOut.sound),
+        Kit::createSoundAction(blackOut.sound),
         act::delay(blackOut.hold),
     });
 }
@@ -41,7 +41,7 @@ GridWaves measureWaves(const Node& parent, const WaveOptions& options) {
 }
 
 SpritePtr addThroughGrid(Node& parent, const std::string& name, ActionPtr effect) {
-    auto picture = CustomActionManager::createSpriteToCenter(name, parent, {});
+    auto picture = Kit::createSpriteToCenter(name, parent, {});
     if (!picture)
         return nullptr;
     const auto grid = GridNode::create();

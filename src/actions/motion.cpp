@@ -15,7 +15,7 @@ constexpr float kRate = 1.5f;
 
 /// A swing's cycle, from its first leg and whatever brings the picture back to rest.
 ActionPtr swing(const NodePtr& picture, ActionPtr out, ActionPtr back, const SwingOptions& options) {
-    const auto sound = CustomActionManager::createSoundAction(options.sound, options.showType);
+    const auto sound = Kit::createSoundAction(options.sound, options.showType);
     return act::on(picture, act::repeat(act::sequence({std::move(out), sound, std::move(back)}), options.times));
 }
 

@@ -12,8 +12,6 @@
 namespace ombrel {
 namespace {
 
-using Kit = CustomActionManager;
-
 ActionPtr reportSuccess(const CompletionCallback& done) {
     return act::sequence({Kit::correctSoundAction(), act::call([once = exactlyOnce(done)] { once(true); })});
 }

@@ -10,8 +10,6 @@
 namespace ombrel {
 namespace {
 
-using Kit = CustomActionManager;
-
 constexpr char kFlameSound[] = "huo.mp3";
 
 ActionPtr strike(const Node& view, const NodePtr& match) {

@@ -22,6 +22,9 @@ public:
 
     bool init();
 
+    /// False until "GAME CLEAR" has faded in.
+    bool getIsTouchable() const { return isTouchable; }
+
 protected:
     void onEnterTransitionDidFinish() override;
 

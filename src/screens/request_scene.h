@@ -19,6 +19,9 @@ public:
 
     bool init(RequestType type, std::function<void()> done);
 
+    /// True from the end of its opening until the tap.
+    bool getIsReady() const { return isReady; }
+
 private:
     void addTouchListener();
     void createMain();

@@ -10,7 +10,6 @@
 #include "core/layout.h"
 #include "core/touch_blocker.h"
 #include "data/data_manager.h"
-#include "data/escape_data_manager.h"
 #include "engine/action/actions.h"
 #include "engine/base/log.h"
 #include "interaction/warp_manager.h"
@@ -29,15 +28,11 @@ constexpr int kTextZOrder = 2;
 /// In widths of the window, by `CharaPosition`.
 constexpr std::array kCharacterX{0.0f, 0.2f, -0.2f, 0.5f, 0.8f};
 
-std::string getEndingMusic() {
-    return EscapeDataManager::getInstance().getSoundResourceDirWithFile(DataManager::sharedManager().getBgmName(true));
-}
-
 void preloadSounds(const Message& page) {
     if (!page.soundName.empty())
         AudioManager::getInstance().preload(page.soundName);
     if (page.playEndingBGM)
-        AudioManager::getInstance().preload(getEndingMusic());
+        AudioManager::getInstance().preload(CustomActionManager::getClearMusic());
 }
 
 ActionPtr fadeAway(const NodePtr& node) {
@@ -114,7 +109,7 @@ void StoryLayer::show() {
     if (!page.soundName.empty())
         AudioManager::getInstance().playSE(page.soundName);
     if (page.playEndingBGM)
-        AudioManager::getInstance().playBGM(getEndingMusic());
+        CustomActionManager::playClearMusic();
 
     ActionList steps{act::delay(std::max(startDelay, 0.0f))};
     if (page.backId > 0) {
@@ -244,7 +239,7 @@ void StoryLayer::skip() {
         if (page.getItemId > 0)
             DataManager::sharedManager().addNewItem(page.getItemId);
     if (std::ranges::any_of(messages, &Message::playEndingBGM))
-        AudioManager::getInstance().playBGM(getEndingMusic());
+        CustomActionManager::playClearMusic();
     removeAnimation(true);
 }
 

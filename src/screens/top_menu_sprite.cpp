@@ -38,10 +38,8 @@ MenuItemPtr createBoxState(int itemID, std::uint8_t opacity) {
     if (!item)
         return nullptr;
     const auto square = createPicture("round_square_icon.png");
-    square->setCascadeOpacityEnabled(false);
     square->setColor(colors::kCream);
     square->setOpacity(opacity);
-    item->setOpacity(opacity);
     scaleToHeight(*addCentered(*square, item), square->getContentSize().height);
     return MenuItemScale::create(square, square);
 }
@@ -197,8 +195,10 @@ void TopMenuSprite::onItemBoxTapped(MenuItemToggle& box) {
 void TopMenuSprite::adaptMiniGame() {
     miniGameLabel = Label::create("", fonts::kText, 0.8f * itemBoxWidth);
     reloadMinigameLabel();
-    const Size bar = getContentSize();
-    addAt(*this, miniGameLabel, {bar.width - miniGameLabel->getContentSize().width / 2 - itemBoxSpace, bar.height / 2});
+    // At the strip's end rather than the bar's, where it would lie over the hint button.
+    const Rect strip = itemScrollView->getBoundingBox();
+    addAt(*this, miniGameLabel,
+          {strip.maxX() - miniGameLabel->getContentSize().width / 2 - itemBoxSpace, strip.center().y});
 }
 
 void TopMenuSprite::reloadMinigameLabel() {

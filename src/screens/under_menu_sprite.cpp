@@ -78,12 +78,15 @@ MenuItemPtr UnderMenuSprite::createButton(const char* picture, MenuItem::Callbac
 }
 
 void UnderMenuSprite::createMenues() {
+    OMBREL_LOG("下のボタンの幅は%f", buttonSize);
     const Size bar = getContentSize();
     const auto hint = createButton("hint_icon.png", withClick([] { showHintList(restorePanelAd); }));
     hint->setPosition(0.6f * buttonSize, bar.height / 2);
     const auto camera = createButton("picture.png", withClick(openCamera));
     camera->setPosition(bar.width - 0.6f * buttonSize, bar.height / 2);
     menuItems = {hint, camera};
+    for (int index = 0; const auto& button : menuItems)
+        button->setTag(index++);
     addMenu(*this, menuItems);
 }
 

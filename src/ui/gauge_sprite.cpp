@@ -16,6 +16,17 @@ constexpr Color3 kDividerColor{100, 100, 100};
 /// Of the font size.
 constexpr float kOutlineWidth = 0.07f;
 
+/// A rounded box has no size of its own, and a gauge needs one to find its ends.
+NodePtr createSizedBox(Size size, Color3 color, float radius, int segments) {
+    const auto box = RoundedBoxSprite::create(size, color, radius, segments);
+    box->setPosition(size.center());
+    auto holder = Node::create();
+    holder->setContentSize(size);
+    holder->setAnchorPoint({0.5f, 0.5f});
+    holder->addChild(box);
+    return holder;
+}
+
 } // namespace
 
 std::shared_ptr<GaugeSprite> GaugeSprite::create(Size size) {
@@ -24,8 +35,8 @@ std::shared_ptr<GaugeSprite> GaugeSprite::create(Size size) {
 
 std::shared_ptr<GaugeSprite> GaugeSprite::create(Size size, float radius, int segments, float margin) {
     const Size inner{size.width - 2 * margin, size.height - 2 * margin};
-    return create(RoundedBoxSprite::create(inner, kFillColor, radius, segments),
-                  RoundedBoxSprite::create(size, colors::kGray, radius, segments));
+    return create(createSizedBox(inner, kFillColor, radius, segments),
+                  createSizedBox(size, colors::kGray, radius, segments));
 }
 
 bool GaugeSprite::init(const NodePtr& fill, const NodePtr& back) {

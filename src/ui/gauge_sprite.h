@@ -16,7 +16,7 @@ enum class LabelPos { Center, Left, Right };
 class GaugeSprite : public Sprite {
 public:
     static std::shared_ptr<GaugeSprite> create(Size size);
-    /// Made of rounded boxes. They have no size, so this gauge has none either and its fill grows from the centre.
+    /// Made of rounded boxes, with the margin between them.
     static std::shared_ptr<GaugeSprite> create(Size size, float radius, int segments, float margin);
     static std::shared_ptr<GaugeSprite> create(const NodePtr& fill, const NodePtr& back) {
         return make<GaugeSprite>(fill, back);

@@ -95,6 +95,7 @@ TEST_F(KitTest, MotionsTakeTheirTimeAndEndWhereTheyShould) {
              return act::on(p, Kit::bezierActions(*view, Kit::createBezierPoses({{}, {}, {}, {}, {}}, {1, 0.5f}), 2));
          },
          {.position = {400, 300}}},
+        {"skew", 1.2, [](P p) { return Kit::skewAction(p, 0.2f, 10, 2); }, {}},
         {"cloud", 2, [](P p) { return Kit::cloudAction(p, {.hold = 1}); }, {.scale = 1, .opacity = 0}},
         {"cloud stays", 0.5, [](P p) { return Kit::cloudAction(p, {.hold = CloudOptions::kStay}); }, {}},
         {"breath", 2, [](P p) { return Kit::balloonSingleAction(p, 1, 0.3f, 1, {}); }, {.scale = 0.3f, .opacity = 200}},
@@ -177,6 +178,19 @@ TEST_F(KitTest, RecipesPlayToTheirEndWithAndWithoutPictures) {
         {[&] { return Kit::moveBackWithBlackOut(*view, 22, "walk.mp3"); }, 1.7, {"walk.mp3"}, {"back_22.png"}, {}},
         {[&] { return Kit::matchAction(*view, 3, VariantMap()); }, 2.4, {"huo.mp3"}, {}, {"sup_3_match.png"}},
         {[&] { return Kit::matchesAction(*view, 5, {}); }, 4, {"huo.mp3", "huo.mp3"}, {}, {"sup_5_match.png"}},
+        {[&] {
+             const auto picture = [&](const char* name) { return Kit::createSpriteToCenter(name, *view, kHidden); };
+             return Kit::receiveAfterGivingAction({}, picture("reward.png"), picture("gift.png"));
+         },
+         2.4,
+         {"pop.mp3"},
+         {"reward.png"},
+         {"gift.png"}},
+        {[&] { return Kit::setItemAfterShowHintAction(*view, "gem", "kon.mp3", "shine.mp3"); },
+         2,
+         {"kon.mp3", "shine.mp3"},
+         {"sup_1_gem_0.png", "sup_1_hint.png"},
+         {}},
         {[&] { return Kit::shotCameraAction(*view); }, 0.4, {"camera.mp3"}, {}, {}},
         {[&] { return Kit::showFirework(view, *view, {}, {}, {}, {.rise = false}); }, 2.1, {"hanabi_don.mp3"}, {}, {}},
     };
@@ -207,6 +221,42 @@ TEST_F(KitTest, ASwapKeepsTheOldPictureUntilTheNewOneIsShown) {
     frame(0.02);
     EXPECT_EQ(child("old.png").getOpacity(), 0);
     EXPECT_EQ(child("new.png").getOpacity(), 255);
+}
+
+TEST_F(KitTest, ACardsBackStaysUnseenWhileItsFrontTurns) {
+    provide({"front.png", "back.png"});
+    start(Kit::flipCardAction(*view, "front.png", "back.png", {}, 1), 0.45);
+    EXPECT_EQ(child("front.png").getOpacity(), 255);
+    EXPECT_EQ(child("back.png").getOpacity(), 0);
+}
+
+TEST_F(KitTest, EndlessMotionsKeepTheirRangeRoundAfterRound) {
+    place({"bell.png"});
+    provide({"balloon.png", "finger.png"});
+    const auto bell = share(child("bell.png"));
+    start(act::spawn({
+        Kit::swingActionForever(10, 0.5f, bell, 1.5f),
+        Kit::swingActionForever(Vec2{20, 0}, 0.5f, bell, 1.5f),
+        act::sequence({act::delay(0.2f), Kit::balloonAction(*view, {"balloon.png"}, 1)}),
+        act::forever(act::sequence({Kit::swipeFingerAction(*view), act::delay(0.7f)})),
+    }));
+    wait(9.5);
+    EXPECT_NEAR(bell->getRotation(), -10, 0.01);
+    EXPECT_NEAR(bell->getPosition().x, 180, 0.01);
+    EXPECT_NEAR(child("balloon.png").getScale(), 1, 0.01);
+    EXPECT_EQ(sounds.take(), Names(5, "snoring.mp3"));
+    EXPECT_NEAR(view->getChildren().at(1)->getPosition().x, 385, 0.01) << "the finger is back at its start";
+}
+
+TEST_F(KitTest, APictureThatIsThereAlreadyIsUsedAsItIsAndCanMoveHouse) {
+    place({"cup.png", "tray.png"});
+    const auto cup = Kit::getCreateSpriteToCenter("cup.png", *view, kHidden);
+    EXPECT_EQ(cup.get(), &child("cup.png"));
+    EXPECT_EQ(cup->getOpacity(), 255);
+
+    EXPECT_EQ(Kit::reseat("cup.png", *view, child("tray.png")), cup);
+    EXPECT_EQ(cup->getParent(), &child("tray.png"));
+    EXPECT_EQ(Kit::reseat("cup.png", *view, child("tray.png")), nullptr);
 }
 
 TEST_F(KitTest, ASlideShowEndsOnItsLastPicture) {

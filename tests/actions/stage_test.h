@@ -16,7 +16,6 @@
 
 namespace ombrel {
 
-using Kit = CustomActionManager;
 using Names = std::vector<std::string>;
 
 class StageTest : public TitleTest {

@@ -148,6 +148,27 @@ TEST_F(ViewScriptTest, HintsShowTheirExtraPictures) {
     EXPECT_EQ(child("back_313.png").getRotation(), 180);
 }
 
+TEST_F(ViewScriptTest, APictureOnTheCloseUpsClipLiesExactlyOverItsItem) {
+    provide({"kettle.png", "lid.png"});
+    install({.items = {{"1", VariantMap{{"name", "kettle.png"}}}}});
+    data.setShowingItemID(1);
+    const auto closeUp = add(PopUpLayer::create());
+    const auto lid = Kit::createSpriteOnClip("lid.png", *closeUp, kShown);
+    for (const Vec2 corner : {Vec2(), kView.at(1, 1)})
+        EXPECT_LT((lid->convertToWorldSpace(corner) - closeUp->itemSprite->convertToWorldSpace(corner)).length(), 0.01);
+}
+
+TEST_F(ViewScriptTest, TheKettleSteamsOnInTheRoomAndInTheHand) {
+    data.setShowingItemID(16);
+    const auto closeUp = add(PopUpLayer::create());
+    title.itemBackAction("yakan", *closeUp);
+    BaseActionManager::createSmoke(*view, 14);
+    wait(20);
+    EXPECT_EQ(closeUp->itemSprite->getChildren().size(), 1U);
+    ASSERT_EQ(view->getChildren().size(), 1U);
+    EXPECT_EQ(view->getChildren().front()->getPosition(), kView.at(0.8516f, 0.6888f));
+}
+
 TEST_F(ViewScriptTest, CloseUpScriptsPlayWithAndWithoutTheirPictures) {
     const struct {
         const char* key;

@@ -15,22 +15,20 @@ using FlowTest = ScreensTest;
 
 TEST_F(FlowTest, APlayerGoesFromTheLaunchThroughEveryScreenAndBackToTheTitle) {
     reach("EscapeLoadingScene");
-    reach("TitleScene");
+    play("settle; expect scene TitleScene");
 
-    play("press START; settle; expect scene GameScene; tap 0.5 0.5; press next; wait 1; press next; wait 1");
+    play("press START; settle; expect scene GameScene; tap 0.5 0.5; press next; settle; press next; settle");
     EXPECT_THAT(layers(), ElementsAre("DescriptionLayer"));
-    play("press next; wait 1; tap 0.5 0.5; settle");
+    play("press next; settle; tap 0.5 0.5; settle");
     EXPECT_THAT(layers(), IsEmpty());
 
     // A hint is released by its video, and then shown enlarged.
     play("press hint_icon.png; settle");
-    tapNode("hintCard_0");
-    play("press NO; settle");
+    play("press hintCard_0; settle; press NO; settle");
     EXPECT_FALSE(data.isReleasedHint(0));
-    tapNode("hintCard_0");
-    play("press YES; wait 1; settle");
+    play("press hintCard_0; settle; press YES; settle");
     EXPECT_THAT(data.getReleaseHintVector(), ElementsAre(0));
-    tapNode("hintCard_0");
+    play("press hintCard_0; settle");
     EXPECT_THAT(layers(), ElementsAre("PromoteHintLayer", "HintExpansionPopup"));
     play("tap 0.5 0.5; settle; back; settle");
 
@@ -42,39 +40,38 @@ TEST_F(FlowTest, APlayerGoesFromTheLaunchThroughEveryScreenAndBackToTheTitle) {
     EXPECT_THAT(layers(), ElementsAre("PopUpLayer"));
     play("back; settle");
 
-    play("press arrow_right; settle; expect back 2; press setting_title.png; wait 0.5; press camera.png; wait 1");
+    play("press arrow_right; settle; expect back 2; press setting_title.png; settle; press camera.png; settle");
     EXPECT_THAT(data.getShowingPhotoIDs(), ElementsAre(2));
-    play("press gear.png; wait 1; press switch");
+    play("press gear.png; settle; press switch");
     EXPECT_TRUE(SettingDataManager::getInstance().getStopVibe());
 
     // Home keeps the game, and retry erases it.
-    play("press home.png; settle; press YES");
-    reach("TitleScene");
+    play("press home.png; settle; press YES; settle; expect scene TitleScene");
     play("press START; settle; expect flag 1; expect item 1");
     EXPECT_THAT(layers(), IsEmpty());
-    play("press setting_title.png; wait 0.5; press retry.png; settle; press YES");
+    play("press setting_title.png; settle; press retry.png; settle; press YES");
     reach("EscapeLoadingScene");
-    reach("GameScene");
+    play("settle; expect scene GameScene");
     EXPECT_THAT(data.ownedItemIDs, IsEmpty());
     play("press skip; settle");
 
     play("tap room 0.75 0.5; settle; back; settle; press arrow_right; settle; select 2; tap room 0.25 0.5");
     reach("ClearScene");
+    play("wait 3"); // the rest of the fade, but not of the lettering's
     EXPECT_TRUE(data.isClearStage(records::kClearGame));
     play("tap 0.5 0.5");
     EXPECT_THAT(layers(), IsEmpty());
-    play("wait 2; tap 0.5 0.5; settle; press HOME");
-    reach("TitleScene");
+    play("settle; tap 0.5 0.5; settle; press HOME; settle; expect scene TitleScene");
 }
 
 TEST_F(FlowTest, TheBackKeyClosesWhatIsOnTopAndOnlyThenAsksToQuit) {
     reach("EscapeLoadingScene");
-    play("back");
+    play("wait 0.5; back");
     EXPECT_THAT(layers(), IsEmpty());
     start();
-    play("press setting_title.png; wait 0.5; press home.png; settle; back; settle");
+    play("press setting_title.png; settle; press home.png; settle; back; settle");
     EXPECT_TRUE(data.getIsShowingSideBar());
-    play("back; wait 0.5");
+    play("back; settle");
     EXPECT_FALSE(data.getIsShowingSideBar());
     play("back; settle; back; settle");
     EXPECT_FALSE(Director::getInstance().hasEnded());
@@ -86,18 +83,18 @@ TEST_F(FlowTest, TheBackKeyClosesWhatIsOnTopAndOnlyThenAsksToQuit) {
 TEST_F(FlowTest, OffAndroidTheTrackingPageWaitsForATapThatComesAfterItsOpening) {
     Application::getDevice().platform = TargetPlatform::Ios;
     reach("RequestScene");
-    play("tap 0.5 0.5; wait 3; expect scene RequestScene");
+    play("wait 0.4; tap 0.5 0.5; settle; expect scene RequestScene");
     EXPECT_FALSE(UserDataManager::getInstance().getValue("RequestATTVersion").asBool());
     play("tap 0.5 0.5");
     EXPECT_TRUE(UserDataManager::getInstance().getValue("RequestATTVersion").asBool());
-    reach("TitleScene");
+    play("settle; expect scene TitleScene");
 }
 
 TEST_F(FlowTest, TheMiniGamesLoadingTypesLeadToPlayAndAnUnknownOneStays) {
-    reach("TitleScene");
+    play("settle");
     data.setDevelopPlistMapWithKey({{title_files::kMinigame, {{"startFlagID", 2}}}});
     EscapeLoadingScene::open(LoadingType::StartMinigame);
-    reach("GameScene");
+    play("settle; expect scene GameScene");
     EXPECT_TRUE(data.isPlayingMinigame());
 
     for (const auto& [type, end] :

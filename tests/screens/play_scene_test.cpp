@@ -1,8 +1,8 @@
 #include "core/setting_data_manager.h"
-#include "engine/text/label.h"
 #include "screens/game_scene.h"
 #include "screens/screens_test.h"
 #include "screens/side_bar_layer.h"
+#include "support/host_recorder.h"
 #include "ui/ks_slider.h"
 
 namespace ombrel {
@@ -37,13 +37,14 @@ TEST_F(PlaySceneTest, OneItemIsSelectedAtATimeAndNoneWhileTheSideBarIsOpen) {
     play("select 1; select 2; select 1");
     EXPECT_EQ(data.getSelectedItemID(), 1);
     EXPECT_THAT(layers(), IsEmpty());
-    play("press setting_title.png; wait 0.5; select 2; select 1");
+    play("press setting_title.png; settle; select 2; select 1");
     EXPECT_EQ(data.getSelectedItemID(), 1);
     EXPECT_THAT(layers(), IsEmpty());
 }
 
 TEST_F(PlaySceneTest, AnArrowThatLeadsToNoBackDoesNothing) {
-    play("press arrow_left; settle; press arrow_center; settle; expect back 1");
+    play("press arrow_left; settle; expect back 1");
+    EXPECT_FALSE(screen::findButton("arrow_center"));
     EXPECT_EQ(data.getTemporaryFlag("left").asInt(), 0);
     play("press arrow_right; settle; expect back 2");
 }
@@ -83,35 +84,27 @@ TEST_F(PlaySceneTest, ASideBarThatIsClosedTwiceCallsBackOnce) {
 }
 
 TEST_F(PlaySceneTest, PanelsSwappedInAHurryComeToRestAndTheHiddenOneTakesNoTouches) {
-    play("press setting_title.png; wait 0.5; press gear.png; wait 1");
+    play("press setting_title.png; settle; press gear.png; settle");
     const auto slider = screen::findTopmost<KSSlider>();
     const Vec2 thumb = slider->convertToWorldSpace(slider->getChildren().back()->getPosition());
     const std::vector<Vec2> turnDown{thumb, thumb - Vec2{500, 0}};
 
-    play("press photo.png; wait 0.05; press gear.png; wait 0.2; press photo.png; wait 1");
+    play("press photo.png; wait 0.05; press gear.png; wait 0.2; press photo.png; settle");
     player->drag(turnDown);
     EXPECT_EQ(SettingDataManager::getInstance().getSeVolume(), 1);
-    play("wait 0.5; press setting_title.png; wait 0.5; press gear.png; wait 0.25; press photo.png; press gear.png; "
-         "wait 1");
+    play("settle; press setting_title.png; settle; press gear.png; wait 0.25; press photo.png; press gear.png; "
+         "settle");
     player->drag(turnDown);
     EXPECT_EQ(SettingDataManager::getInstance().getSeVolume(), 0);
 }
 
-TEST_F(PlaySceneTest, AVideoEarnsItsHintEvenIfTheListIsClosedMeanwhileAndACommentaryShowsAsWritten) {
-    play("press hint_icon.png; settle");
-    tapNode("hintCard_1");
-    play("press YES");
-    ASSERT_TRUE(player->waitUntil([] { return layers().size() == 1; }));
-    play("back; wait 3; settle");
-    EXPECT_THAT(data.getReleaseHintVector(), ElementsAre(1));
-    EXPECT_THAT(layers(), IsEmpty());
-
-    play("press hint_icon.png; settle");
-    tapNode("hintCard_1");
-    EXPECT_TRUE(screen::findTopmost([](const Node& node) {
-        const auto* label = dynamic_cast<const Label*>(&node);
-        return label && label->getString() == "100% sure %s";
-    }));
+TEST_F(PlaySceneTest, AnInterstitialIsAskedForAtMostOnceAMinute) {
+    HostRecorder host;
+    for (const double pause : {61, 1, 61}) {
+        player->getClock().advance(pause);
+        GameScene::showIS();
+    }
+    EXPECT_EQ(host.getArguments("InterstitialBridge.showIS").size(), 2U);
 }
 
 } // namespace

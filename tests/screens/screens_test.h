@@ -11,6 +11,7 @@
 #include "data/title_files.h"
 #include "engine/io/property_list.h"
 #include "engine/scene/director.h"
+#include "engine/text/label.h"
 #include "replay/screen.h"
 #include "replay/script.h"
 #include "support/blank_frames.h"
@@ -47,23 +48,20 @@ protected:
         ReplayScript(text).run(*player, states);
     }
 
+    /// Stops as soon as the scene runs, even one that takes no touches.
     void reach(const std::string& sceneName) {
         ASSERT_TRUE(player->waitUntil([&] { return screen::getSceneName() == sceneName; }))
             << "still in " << screen::getSceneName() << ", rather than " << sceneName;
-        player->settle();
     }
 
     /// From the launch to the first room.
-    void start() {
-        reach("TitleScene");
-        play("press START; settle; press skip; settle");
-    }
+    void start() { play("settle; press START; settle; press skip; settle"); }
 
-    void tapNode(const std::string& name) {
-        const auto node = screen::findTopmost([&](const Node& each) { return each.getName() == name; });
-        ASSERT_TRUE(node) << name;
-        player->tap(*node);
-        play("wait 0.5; settle");
+    static bool isOnScreen(const std::string& text) {
+        return screen::findTopmost([&text](const Node& node) {
+                   const auto* label = dynamic_cast<const Label*>(&node);
+                   return label != nullptr && label->getString() == text;
+               }) != nullptr;
     }
 
     static Scene& scene() { return *Director::getInstance().getRunningScene(); }

@@ -30,16 +30,16 @@ TEST_F(StoryLayerTest, PagesTurnOnlyWhenTheyAreOpenAndDoWhatTheySay) {
     SoundRecorder sounds;
     tell({say("One", {{"backId", 1}, {"backID", 2}, {"soundName", "camera.mp3"}, {"playSE", "tap.mp3"}}),
           say("Two", {{"getItemID", 1}, {"playEndingBGM", true}, {"showAfterAction", true}, {"speakerName", "cat"}})});
-    play("wait 0.8; tap 0.25 0.5; wait 1; expect back 2");
+    play("wait 0.8; tap 0.25 0.5; settle; expect back 2");
     EXPECT_EQ(story->getShowMessage().text, "One");
     EXPECT_THAT(data.ownedItemIDs, IsEmpty());
 
-    play("tap 0.25 0.5; wait 1; expect item 1");
+    play("tap 0.25 0.5; settle; expect item 1");
     EXPECT_EQ(story->getShowMessage().text, "Two");
     EXPECT_TRUE(story->getChildByName("item.png"));
     EXPECT_THAT(sounds.take(), ElementsAre("tap.mp3", "finale.mp3"));
 
-    play("tap 0.25 0.5; wait 0.5");
+    play("tap 0.25 0.5; settle");
     EXPECT_EQ(endings, 1);
     EXPECT_FALSE(story->getParent());
 }
@@ -48,10 +48,16 @@ TEST_F(StoryLayerTest, SkippingDoesAtOnceWhatTheRemainingPagesWould) {
     SoundRecorder sounds;
     tell({say("One"), say("Two", {{"backID", 2}, {"getItemId", 2}}),
           say("Three", {{"getItemID", 1}, {"playEndingBGM", true}})});
-    play("wait 1; press SKIP>; wait 1; expect back 2");
+    play("settle; press SKIP>; settle; expect back 2");
     EXPECT_THAT(data.ownedItemIDs, ElementsAre(2, 1));
     EXPECT_THAT(sounds.take(), ElementsAre("finale.mp3"));
     EXPECT_EQ(endings, 1);
+}
+
+TEST_F(StoryLayerTest, ClosingAPageShowsTheBackThatWasSetForIt) {
+    tell({say("One"), say("Two"), say("Three")});
+    story->setReplace(1, 2);
+    play("settle; tap 0.5 0.5; settle; expect back 1; tap 0.5 0.5; expect back 2");
 }
 
 TEST_F(StoryLayerTest, AStoryWithoutPagesFinishesAtOnce) {

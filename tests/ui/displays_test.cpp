@@ -44,10 +44,10 @@ TEST_F(DisplaysPixels, GaugeFillsFromItsMidPoint) {
     EXPECT_THAT(colorAt(-3), looksLike(colors::kGray));
 }
 
-TEST_F(DisplaysPixels, RoundedGaugeIsVisible) {
+TEST_F(DisplaysPixels, RoundedGaugeFillsFromTheLeftWithinItsMargin) {
     addCentered(GaugeSprite::create({200, 40}, 10, 10, 4))->setPercentage(50);
-    EXPECT_THAT(pixelAt(kCenter + Vec2{45, 0}), looksLike(kFill));
-    EXPECT_THAT(pixelAt(kCenter + Vec2{51, 0}), looksLike(colors::kGray));
+    for (const auto& [x, color] : {std::pair{-98.f, colors::kGray}, {-93, kFill}, {-3, kFill}, {3, colors::kGray}})
+        EXPECT_THAT(pixelAt(kCenter + Vec2{x, 0}), looksLike(color)) << x;
 }
 
 TEST_F(DisplaysTest, LabelShrinksNoFurtherThanItMustOrCan) {

@@ -14,9 +14,16 @@
 #include "engine/text/label.h"
 #include "interaction/pop_up_layer.h"
 #include "interaction/touch_manager.h"
+#include "screens/clear_scene.h"
+#include "screens/corporation_scene.h"
+#include "screens/escape_loading_scene.h"
+#include "screens/request_scene.h"
+#include "screens/side_bar_layer.h"
+#include "screens/story_layer.h"
 #include "sprites/animate_layer.h"
 #include "ui/base_scene.h"
 #include "ui/custom_alert.h"
+#include "ui/ks_collection_view_cell.h"
 #include "ui/ks_loading_layer.h"
 
 namespace ombrel::screen {
@@ -55,12 +62,25 @@ std::string getClassName(const Node& node) {
     return name.substr(name.rfind(':') + 1);
 }
 
+/// A card's own rectangle is never drawn, so only a menu item can have faded away.
+bool isButton(const Node& node) {
+    return is<KSCollectionViewCell>(node) || (is<MenuItem>(node) && node.getDisplayedColor().a > 0);
+}
+
 bool keepsThePlayerWaiting(const Node& node) {
-    if (const auto* alert = dynamic_cast<const CustomAlert*>(&node))
-        return alert->getIsAnimating() || alert->getIsClosing();
+    // These run their own openings, page turns and closings, and a card reports its tap only when it has sprung back.
+    if (is<CustomAlert>(node) || is<SideBarLayer>(node) || is<KSCollectionViewCell>(node))
+        return node.getNumberOfRunningActions() > 0;
+    if (const auto* story = dynamic_cast<const StoryLayer*>(&node))
+        return !story->getCanClose();
+    if (const auto* request = dynamic_cast<const RequestScene*>(&node))
+        return !request->getIsReady();
+    if (const auto* clear = dynamic_cast<const ClearScene*>(&node))
+        return !clear->getIsTouchable();
     if (const auto* closeUp = dynamic_cast<const PopUpLayer*>(&node))
         return !closeUp->getEnable() || closeUp->baseSprite->getNumberOfRunningActions() > 0;
-    return node.getName() == kTouchBlockerName || is<AnimateLayer>(node) || is<KSLoadingLayer>(node);
+    return node.getName() == kTouchBlockerName || is<AnimateLayer>(node) || is<KSLoadingLayer>(node) ||
+           is<CorporationScene>(node) || is<EscapeLoadingScene>(node);
 }
 
 } // namespace
@@ -70,7 +90,7 @@ NodePtr findTopmost(const Test& test) {
 }
 
 NodePtr findButton(const std::string& name) {
-    return findTopmost([&name](const Node& node) { return is<MenuItem>(node) && answersTo(node, name); });
+    return findTopmost([&name](const Node& node) { return isButton(node) && answersTo(node, name); });
 }
 
 std::string getSceneName() {

@@ -19,7 +19,7 @@ std::shared_ptr<T> findTopmost() {
         findTopmost([](const Node& node) { return dynamic_cast<const T*>(&node) != nullptr; }));
 }
 
-/// The topmost button that shows that text or picture, or that has or holds a node of that name.
+/// The topmost visible button or card that shows that text or picture, or that has or holds a node of that name.
 NodePtr findButton(const std::string& name);
 
 /// Such as "GameScene"; empty before the first frame.

@@ -8,8 +8,6 @@
 
 namespace ombrel {
 
-using Kit = CustomActionManager;
-
 /// A row of steps on a stage: a view, or a hint's picture.
 ///
 /// Pictures are made at once, each above those before it, and the steps only fade and move them later. A picture that

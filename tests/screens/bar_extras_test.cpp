@@ -1,0 +1,85 @@
+// What the play scene's bars offer a title with a tutorial or a mini game.
+#include "core/events.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "screens/screens_test.h"
+#include "screens/top_menu_sprite.h"
+#include "screens/under_menu_sprite.h"
+
+namespace ombrel {
+namespace {
+
+using testing::ElementsAre;
+
+class BarExtrasTest : public ScreensTest {
+protected:
+    void SetUp() override {
+        start();
+        screen::findTopmost<UnderMenuSprite>()->createMenues();
+    }
+
+    void post(const char* event, const Variant& value, double thenWait) {
+        EventDispatcher::getInstance().postEvent(event, value);
+        player->wait(thenWait);
+    }
+};
+
+TEST_F(BarExtrasTest, TheLowerButtonsOpenTheHintsAndTheCamera) {
+    play("press picture.png; settle");
+    EXPECT_TRUE(data.getIsShowingSideBar());
+    play("back; settle; tap 0.1 0.12; settle");
+    EXPECT_THAT(layers(), ElementsAre("PromoteHintLayer"));
+}
+
+TEST_F(BarExtrasTest, APointedAtButtonSwellsAndComesToRestEvenIfTheTutorialIsSkipped) {
+    const auto camera = screen::findButton("picture.png");
+    const auto arrow = screen::findTopmost([](const Node& node) { return node.getName() == "arrow_center"; });
+    const struct {
+        int index;
+        NodePtr button;
+        double untilSwollen;
+    } cases[] = {{1, camera, 0.2}, {2, arrow, 1.2}};
+    for (const auto& [index, button, untilSwollen] : cases) {
+        const float scale = button->getScale();
+        const int opacity = button->getOpacity();
+        for (const bool skips : {false, true}) {
+            SCOPED_TRACE(testing::PrintToString(std::pair{index, skips}));
+            post(events::kPointAtTopBar, {}, 0);
+            post(events::kPointAtUnderBar, index, untilSwollen);
+            EXPECT_GT(button->getScale(), 1.1f * scale);
+            EXPECT_EQ(button->getOpacity(), 255);
+            if (skips)
+                post(events::kSkipPointing, {}, 0.4);
+            else
+                player->wait(2.5);
+            EXPECT_NEAR(button->getScale(), scale, 1e-4);
+            EXPECT_EQ(button->getOpacity(), opacity);
+        }
+    }
+}
+
+TEST_F(BarExtrasTest, AClearedGameLosesItsArrowsAndItems) {
+    data.addNewItem(1);
+    post(events::kGameClear, 1, 0);
+    play("press arrow_right; wait 1.1; expect back 1");
+    EXPECT_FALSE(screen::findButton("arrow_right"));
+    EXPECT_FALSE(screen::findButton("picture.png"));
+    EXPECT_FALSE(screen::findTopmost([](const Node& node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        return sprite != nullptr && sprite->getDisplayedColor().a > 0 &&
+               sprite->getSpriteFrame() == SpriteFrameCache::getInstance().getSpriteFrameByName("item.png");
+    }));
+}
+
+TEST_F(BarExtrasTest, TheMiniGamesCounterFollowsWhatIsFound) {
+    const Map mysteries{{"1", Map{{"enFlagID", 101}}}, {"2", Map{{"enFlagID", 102}}}};
+    data.setDevelopPlistMapWithKey({{title_files::kMinigame, {{"mysteryCount", 2}, {"mystery", mysteries}}}});
+    screen::findTopmost<TopMenuSprite>()->adaptMiniGame();
+    EXPECT_TRUE(isOnScreen("0 / 2"));
+    data.setEnableFlag(101);
+    post(events::kFoundMystery, {}, 0);
+    EXPECT_TRUE(isOnScreen("1 / 2"));
+}
+
+} // namespace
+} // namespace ombrel
