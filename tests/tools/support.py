@@ -26,6 +26,13 @@ def numbers(text):
     return [float(number) for number in re.findall(r"-?[\d.]+", text)]
 
 
+def named_in_the_game(pattern):
+    """What the pattern's group matches in the game's code, comments aside."""
+    code = "".join(path.read_text(encoding="utf-8") for suffix in ("h", "cpp")
+                   for path in (REPOSITORY / "src").rglob(f"*.{suffix}"))
+    return set(re.findall(pattern, re.sub(r"(?m)^\s*//.*", "", code)))
+
+
 class BuilderTest(unittest.TestCase):
     """Gives each test an empty source tree, cache and output folder."""
 

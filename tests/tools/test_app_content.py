@@ -1,4 +1,4 @@
-"""The app's own texts, fonts and particles."""
+"""The app's texts, fonts and particles, and whether the fonts can also write the title's texts."""
 
 import io
 import plistlib
@@ -9,10 +9,9 @@ from pathlib import Path
 
 from fontTools.ttLib import TTFont
 
-from support import REPOSITORY
+from support import REPOSITORY, named_in_the_game
 
-from resources import fonts, lists
-from resources.drawings import Drawings
+from resources import drawings, fonts, lists
 from resources.workshop import Workshop
 
 ASSETS = REPOSITORY / "assets"
@@ -52,6 +51,17 @@ class AppContentTest(unittest.TestCase):
                 used = {letter for text in self.texts for code in languages for letter in text[code]}
                 self.assertEqual(used - set(map(chr, self.fonts[font].getBestCmap())), {"\n"})
 
+    def test_every_character_of_the_title_has_a_glyph_in_the_fallback_font(self):
+        texts = localized_texts([value for _, value, _ in lists.read_lists(REPOSITORY / "title/data")])
+        used = {letter for text in texts for line in text.values() for letter in line}
+        self.assertIn("伞", used)
+        self.assertLessEqual(used - set(map(chr, self.fonts["NotoSansCJKkr-DemiLight"].getBestCmap())), {"\n"})
+
+    def test_every_message_that_the_game_asks_for_exists(self):
+        asked = named_in_the_game(r'(?:getMessage|getSystemMessage|getAppTextMap)\("(\w+)"')
+        self.assertTrue(asked)
+        self.assertEqual(asked - set(self.lists["app_text.plist"]), set())
+
     def test_the_display_digits_stand_on_the_line_at_one_height(self):
         font = self.fonts["CooperBlackRegular"]
         digits = [font["glyf"][font.getBestCmap()[ord(digit)]] for digit in "0123456789"]
@@ -59,7 +69,6 @@ class AppContentTest(unittest.TestCase):
             self.assertLess(max(edges) - min(edges), 0.1 * font["head"].unitsPerEm)
 
     def test_every_emitter_has_its_texture_as_a_file(self):
-        files = {picture.name for picture in Drawings(ASSETS / "art").pictures()
-                 if picture.folder == "."}
+        files = {picture.name for picture in drawings.pictures(ASSETS / "art") if picture.folder == "."}
         for name, data, _ in lists.emitters(ASSETS / "particles"):
             self.assertIn(plistlib.loads(data)["textureFileName"], files, name)

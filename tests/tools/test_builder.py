@@ -1,5 +1,6 @@
 """The resource builder, from small sources to the files that the game reads."""
 
+import os
 import shutil
 import subprocess
 
@@ -19,24 +20,19 @@ def dot(name, colour="red"):
 
 
 class DrawingTest(BuilderTest):
-    def test_a_close_view_is_a_crop_of_another_file_without_its_overlays(self):
+    def test_a_picture_shows_its_view_of_what_another_file_draws(self):
         self.build({
-            "title/art/palette.yaml": 'paint: "#FF0000"',
-            "title/art/hall.svg": svg("""
-                <view id="corner" viewBox="4 4 4 4" size="16x16"/>
-                <g id="hall">
-                  <rect x="4" y="4" width="2" height="2" fill="$paint"/>
-                  <g transform="translate(6 6)" fill="blue" view="#corner">
-                    <rect picture="lid.png" width="2" height="2"/>
-                  </g>
+            "assets/art/palette.yaml": 'paint: "#FF0000"',
+            "assets/art/parts.svg": svg('<rect id="tile" x="4" y="4" width="2" height="2" fill="$paint"/>'),
+            "assets/art/icons.svg": svg("""
+                <g view="4 4 4 4" size="16x16">
+                  <use picture="tile.png" href="#tile"/>
+                  <g transform="translate(6 6)" fill="blue"><rect picture="lid.png" width="2" height="2"/></g>
                 </g>"""),
-            "title/art/close.svg": svg('<use picture="close.png" href="#hall" view="#corner"/>'),
         })
-        frames = self.frames(f"{TITLE}/atlas_p")
         seen = {name: (image.size, image.getpixel((4, 4)), image.getpixel((12, 12)))
-                for name, image in frames.items()}
-        self.assertEqual(seen, {"close.png": ((16, 16), RED, CLEAR),
-                                "lid.png": ((16, 16), CLEAR, BLUE)})
+                for name, image in self.frames("gameAtlas_p").items()}
+        self.assertEqual(seen, {"tile.png": ((16, 16), RED, CLEAR), "lid.png": ((16, 16), CLEAR, BLUE)})
 
     def test_variants_and_templates_keep_their_own_values_and_ids(self):
         self.build({
@@ -46,7 +42,7 @@ class DrawingTest(BuilderTest):
                   <rect width="8" height="1" fill="{colour}" clip-path="url(#cut)"/>
                 </template>"""),
             "assets/art/bars.svg": svg("""
-                <g each="n in 2..4" if="n != 3" picture="bars_{n}.png">
+                <g each="n in 2, 4" picture="bars_{n}.png">
                   <use href="#bar"/>
                   <use href="#bar" y="1" let="length = n * 2; colour = 'blue'"/>
                 </g>"""),
@@ -56,7 +52,7 @@ class DrawingTest(BuilderTest):
         self.assertEqual(counts, {"bars_2.png": {RED: 1, BLUE: 4}, "bars_4.png": {RED: 1, BLUE: 8}})
 
     def test_a_picture_in_a_folder_is_a_whole_file_with_straight_alpha(self):
-        self.build({"title/art/a.svg": svg(
+        self.build({"assets/art/a.svg": svg(
             '<rect picture="spark.png" folder="." width="2" height="2" fill="red" opacity=".5"/>')})
         self.assertEqual(list(self.outputs()), ["spark.png"])
         with Image.open(self.out / "spark.png") as image:
@@ -65,23 +61,23 @@ class DrawingTest(BuilderTest):
 
 class AtlasTest(BuilderTest):
     def test_trimmed_frames_of_many_sizes_come_back_whole_and_in_place(self):
-        self.build({"title/art/a.svg": svg("""
+        self.build({"assets/art/a.svg": svg("""
             <rect each="n in 1..32" picture="{n}.png" x="{n}" y="{n * 3}" fill="rgb({n}, 0, 0)"
                   width="{n * 37 % 800 + 1}" height="{n * 211 % 800 + 1}"/>""", side=901)})
-        self.assertTrue((self.out / TITLE / "atlas_p1.png").exists())
-        frames = self.frames(f"{TITLE}/atlas_p")
+        self.assertTrue((self.out / "gameAtlas_p1.png").exists())
+        frames = self.frames("gameAtlas_p")
         for n in range(1, 33):
             expected = Image.new("RGBA", (901, 901))
             expected.paste((n, 0, 0, 255), (n, n * 3, n + n * 37 % 800 + 1, n * 3 + n * 211 % 800 + 1))
             self.assertTrue(frames[f"{n}.png"].tobytes() == expected.tobytes(), f"frame {n}")
 
     def test_backs_pack_six_to_a_page_and_are_bordered_by_their_own_colour(self):
-        self.build({"title/art/a.svg": svg("""
+        self.build({"assets/art/a.svg": svg("""
             <rect each="n in 0..6" picture="back_{n}.jpg" size="680x1020" width="8" height="8"
                   fill="rgb({n * 40}, 0, 0)"/>""")})
-        pages = [self.plist(f"{TITLE}/atlas_j{number}.plist")["frames"] for number in (0, 1)]
+        pages = [self.plist(f"gameAtlas_j{number}.plist")["frames"] for number in (0, 1)]
         self.assertEqual([len(page) for page in pages], [6, 1])
-        with Image.open(self.out / TITLE / "atlas_j0.jpg") as page:
+        with Image.open(self.out / "gameAtlas_j0.jpg") as page:
             self.assertLessEqual(max(page.size), 2048)
             for n in range(6):
                 x, y, width, height = numbers(pages[0][f"back_{n}.jpg"]["frame"])
@@ -105,7 +101,7 @@ class ListTest(BuilderTest):
                          {"12.5": {"a": 1, "b": 3}, "7": {"a": 4}, "all": [2, 1]})
 
     def test_an_emitter_gets_its_colours_spelt_out_and_the_rest_filled_in(self):
-        self.build({"title/particles/a.yaml": "dust.plist: {startColor: [0.1, 0.2, 0.3, 0.4]}"})
+        self.build({"assets/particles/a.yaml": "dust.plist: {startColor: [0.1, 0.2, 0.3, 0.4]}"})
         emitter = self.plist("dust.plist")
         self.assertEqual([emitter[key] for key in ("startColorGreen", "startColorAlpha", "duration")],
                          [0.2, 0.4, -1])
@@ -125,7 +121,7 @@ class SoundTest(BuilderTest):
 
 
 class RebuildTest(BuilderTest):
-    SOURCES = {"title/art/a.svg": svg(dot("a.png") + dot("b.jpg", "rgb({rand(0, 255)}, 0, 0)")),
+    SOURCES = {"assets/art/a.svg": svg(dot("a.png") + dot("b.jpg", "green")),
                "title/data/back.yaml": "1: {}", "title/sounds/a.yaml": BEEP}
 
     def test_two_cold_builds_are_identical(self):
@@ -140,13 +136,24 @@ class RebuildTest(BuilderTest):
         self.build(self.SOURCES)
         self.assertEqual(self.build(), 0)
         cached = set(self.cache.iterdir())
-        edited = self.SOURCES["title/art/a.svg"].replace('"red"', '"blue"')
-        self.assertEqual(self.build({"title/art/a.svg": edited}), 1)
+        edited = self.SOURCES["assets/art/a.svg"].replace('"red"', '"blue"')
+        self.assertEqual(self.build({"assets/art/a.svg": edited}), 1)
         self.assertEqual(len(set(self.cache.iterdir()) - cached), 2, "one picture and its page")
-        self.assertEqual(self.frames(f"{TITLE}/atlas_p")["a.png"].getpixel((0, 0)), BLUE)
+        self.assertEqual(self.frames("gameAtlas_p")["a.png"].getpixel((0, 0)), BLUE)
+
+    def test_an_output_that_was_lost_or_changed_is_made_again(self):
+        self.build(self.SOURCES)
+        before = self.outputs()
+        (self.out / "gameAtlas_p0.png").unlink()
+        self.assertEqual(self.build(), 1)
+        (self.out / "gameAtlas_p0.png").write_bytes(b"")
+        os.utime(self.out / "gameAtlas_p0.png", (0, 0))
+        self.assertEqual(self.build(), 1)
+        self.assertEqual(self.outputs(), before)
 
     def test_stale_outputs_go_but_other_files_stay(self):
         self.build({**self.SOURCES, "out/notes.txt": "mine"})
+        shutil.rmtree(self.root / "assets")
         shutil.rmtree(self.root / "title")
         self.build()
         self.assertEqual(list(self.outputs()), ["notes.txt"])
@@ -174,10 +181,19 @@ class BadSourceTest(BuilderTest):
             ("sounds/a.yaml", f"{BEEP}\nb.mp3: {{layers: [{{synth: 1 kazoo}}]}}", 2, "sox failed"),
             ("sounds/a.yaml", "a.mp3:\n  layers: [{score: gone.abc}]", 2, "no score"),
             ("sounds/a.yaml", "a.mp3:\n  layers: [{synth: 1 sine, gain: loud}]", 2, "number"),
+            ("sounds/a.yaml", "a.mp3:\n  layers: [{synth: 1}]", 2, "a text"),
+            ("sounds/a.yaml", "a.mp3:\n  layers: [{synth: 1 sine, at: [0, -1]}]", 2, "from 0 on"),
+            ("sounds/a.yaml", "a.mp3:\n  layers: [{synth: 1 sine}]\n  loop: 0", 3, "above 0"),
+            ("sounds/a.yaml", "a.mp3:\n  layers: [{notes: C ? D}]", 2, "bad score"),
         ]
         for name, text, line, reason in cases:
             with self.subTest(reason):
                 with self.assertRaisesRegex(SourceError, f"{name}:{line}: .*{reason}"):
-                    self.build({f"title/{name}": text})
+                    self.build({f"assets/{name}": text})
                 self.assertEqual(self.outputs(), before)
-            shutil.rmtree(self.root / "title")
+            (self.root / "assets" / name).unlink()
+
+    def test_a_fault_in_a_score_is_reported_at_its_own_line(self):
+        with self.assertRaisesRegex(SourceError, "tune.abc:4: bad score"):
+            self.build({"title/sounds/a.yaml": "a.mp3: {layers: [{score: tune.abc}]}",
+                        "title/sounds/tune.abc": "X:1\nK:C\nC D E F\nC ? D\n"})

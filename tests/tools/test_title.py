@@ -1,16 +1,19 @@
 """The title's built data is sound, and the check that says so notices each kind of fault."""
 
 import os
-import re
 import unittest
 from pathlib import Path
 
-from support import REPOSITORY
+from support import REPOSITORY, named_in_the_game
 
 from check_title import problems
 from check_title.title import Title
 
 RESOURCES = Path(os.environ.get("OMBREL_RESOURCES", REPOSITORY / "build/release/resources"))
+#: What the game writes itself, and the list of achievements, of which the app has none.
+NOT_SHIPPED = {"userData.plist", "itemDataForSingleTag.plist", "flagData.plist", "itemData.plist",
+               "otherFlagData.plist", "recordData.plist", "releasedHintData.plist", "titleRecordData.plist",
+               "journal.plist", "screenshot.png", "achievement.plist"}
 
 
 class BuiltTitleTest(unittest.TestCase):
@@ -23,10 +26,9 @@ class BuiltTitleTest(unittest.TestCase):
         found = problems(self.title)
         self.assertFalse(found, "\n".join(found))
 
-    def test_every_sound_that_the_game_names_is_built(self):
-        named = {name for source in (REPOSITORY / "src").rglob("*.cpp")
-                 for name in re.findall(r'"([\w-]+\.mp3)"', source.read_text(encoding="utf-8"))}
-        self.assertEqual(named - self.title.files, set())
+    def test_every_picture_sound_and_list_that_the_game_names_is_built(self):
+        named = named_in_the_game(r'"([a-z][\w-]*\.(?:png|mp3|plist))"')
+        self.assertEqual(named - self.title.files - NOT_SHIPPED, set())
 
 
 def small_title():

@@ -41,21 +41,34 @@ def explore(title):
 def dead_ends(title):
     """The earliest state that cannot be finished, and each step that is hinted before it can be taken."""
     moves = explore(title)
+    yield from _strandings(moves)
+    yield from _early_hints(title, moves)
+
+
+def _winning(moves):
+    """The states from which the ending can be reached."""
     earlier = defaultdict(set)
     for state, choices in moves.items():
         for move in choices:
             earlier[move.after].add(state)
     winning = {state for state, choices in moves.items() if any(move.ends for move in choices)}
     waiting = list(winning)
-    for state in waiting:
+    for state in waiting:  # Grows while we walk it.
         waiting += earlier[state] - winning
         winning |= earlier[state]
+    return winning
+
+
+def _strandings(moves):
+    winning = _winning(moves)
     stranded = [state for state in moves if state not in winning]
     if stranded:
         # With no way to win at all, the furthest state says most about what is lacking.
         example = stranded[0] if winning else max(stranded, key=lambda state: len(state.flags))
         yield f"progress: the game cannot be finished with {example}"
 
+
+def _early_hints(title, moves):
     start_of_minigame = title.lists["minigame"].get("startFlagID", float("inf"))
     steps = sorted((flag for flag in title.lists["flag"] if float(flag) < start_of_minigame), key=float)
     for state, choices in moves.items():
@@ -71,6 +84,7 @@ def _ids(record, key):
 
 
 def _allows(record, state):
+    """Whether the conditions of an area, a section or an answer hold."""
     closing = [_ids(record, key) for key in ("disableFlagID", "removeFlagID")]
     needed_items = _ids(record, "needItemID")
     return (_ids(record, "needFlagID") <= state.flags
@@ -79,6 +93,7 @@ def _allows(record, state):
 
 
 def _moves(title, state):
+    """Every touch that is allowed in an item or a back that the player can walk to without changing the state."""
     first_back = [back for back, flag in STAGES if flag is None or flag in state.flags][-1]
     views = [("back", first_back), *(("item", item) for item in state.items)]
     for kind, number in views:  # Grows while we walk it.

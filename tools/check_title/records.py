@@ -18,6 +18,7 @@ REFERENCES = {
 
 
 def references(title):
+    """Every id and file name that an entry gives exists."""
     for where, entry in title.entries():
         for kind, pattern in REFERENCES.items():
             yield from title.missing(where, kind, values_of(pattern, entry))
@@ -31,6 +32,7 @@ def references(title):
 
 
 def views(title):
+    """Every back has its picture, can be reached, and can be left."""
     backs = title.lists["back"]
     exits = {number: values_of(REFERENCES["back"], [back, title.view("back", number).areas])
              for number, back in backs.items()}
@@ -50,6 +52,7 @@ def views(title):
 
 
 def parts(title):
+    """Every puzzle part has its pictures, and every key that works one finds it."""
     for view in title.views():
         yield from title.missing(view, "file", _part_pictures(view.number, view.record))
         for key in action_keys(view.areas):
@@ -63,6 +66,7 @@ def parts(title):
 
 
 def steps(title):
+    """Every flag can be set and has its hints; every item can be had."""
     data = list(title.lists.values())
     settable = values_of("enFlagIDs?|startFlagID", data)
     for number, flag in title.lists["flag"].items():
@@ -89,12 +93,13 @@ def _hint(title, where, hint):
             kind = "item" if view.get("isItem") or view.get("onItem") else "back"
             number = identifier(view.get("id"))
             yield from title.missing(where, kind, [number])
-            if hint.get("hintType") == ANSWER and "key" in view and \
-                    view["key"] not in title.lists[kind].get(number, {}):
+            record = title.lists[kind].get(number, {})
+            if hint.get("hintType") == ANSWER and "key" in view and view["key"] not in record:
                 yield f"{where}: {kind} {number} has no section {view['key']} to show solved"
 
 
 def texts(title):
+    """Every text has all the languages."""
     for where, entry in title.entries():
         for _, text in walk(entry):
             if isinstance(text, dict) and any(code in text for code in LANGUAGES):
@@ -105,6 +110,7 @@ def texts(title):
 
 
 def differences(title):
+    """The mini game's differences and the areas that find them match."""
     game = title.lists["minigame"]
     differences = game.get("mystery", {})
     if game.get("mysteryCount", 0) != len(differences):

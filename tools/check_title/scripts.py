@@ -55,6 +55,7 @@ PICTURES = {
 
 
 def pictures(title):
+    """Every script that a view or a hint names has its pictures."""
     for view in title.views():
         in_view = values_of("name", view.record)
         for key in action_keys([view.record, view.areas]):

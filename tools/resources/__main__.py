@@ -35,13 +35,25 @@ def parse_arguments():
 
     look = parser.add_argument_group("preview")
     look.add_argument("--to", type=Path, default=Path("preview.png"), metavar="FILE")
-    look.add_argument("--grid", action="store_true", help="rule the pictures in fractions, y up")
     look.add_argument("--flags", nargs="*", type=float, metavar="FLAG",
                       help="give each back the overlays that show when these flags are set")
     look.add_argument("--areas", action="store_true", help="outline each back's touch areas")
     look.add_argument("--cell", type=int, metavar="PIXELS", help="largest side of each picture")
-    look.add_argument("--ground", default="#8a8f94", metavar="COLOUR")
     return parser.parse_args()
+
+
+def list_pictures(sources):
+    app, title = sources.pictures()
+    for picture in app + title:
+        print(f"{picture.name}\t{picture.size[0]}x{picture.size[1]}\t{picture.place}")
+
+
+def show_pictures(sources, workshop, arguments):
+    app, title = sources.pictures()
+    data = lists.read_lists(sources.title / "data") if arguments.areas else []
+    areas = next((value for name, value, _ in data if name == "touch"), None)
+    sheet = preview.contact_sheet(app + title, arguments.show, workshop, arguments.cell, arguments.flags, areas)
+    sheet.save(arguments.to, compress_level=1)
 
 
 def main():
@@ -50,18 +62,14 @@ def main():
     workshop = Workshop(arguments.cache, arguments.jobs)
     try:
         if arguments.out:
+            if not arguments.cache.exists():
+                print("resources: the first build draws every picture, which can take minutes", flush=True)
             written = build.build(sources, workshop, arguments.out)
             print(f"resources: {written} files updated in {arguments.out}")
         elif arguments.list:
-            for picture in sources.pictures():
-                print(f"{picture.name}\t{picture.size[0]}x{picture.size[1]}\t{picture.place}")
+            list_pictures(sources)
         else:
-            data = lists.read_lists(sources.title / "data") if arguments.areas else []
-            areas = next((value for name, value, _ in data if name == "touch"), None)
-            sheet = preview.contact_sheet(sources.pictures(), arguments.show, workshop,
-                                          arguments.cell, arguments.grid, arguments.ground,
-                                          arguments.flags, areas)
-            sheet.save(arguments.to, compress_level=1)
+            show_pictures(sources, workshop, arguments)
     except SourceError as error:
         print(error, file=sys.stderr)
         return 1

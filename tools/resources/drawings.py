@@ -1,52 +1,36 @@
-"""Finds the pictures in a folder of drawings and gives each a self-contained SVG document."""
+"""The app's pictures: finds them in a folder of SVG drawings and gives each a document of its own."""
 
 import copy
 import re
 from collections import defaultdict
-from dataclasses import dataclass, field
 
 from lxml import etree
 
 from . import expansion
-from .errors import Place, SourceError
+from .errors import SourceError
 from .expansion import ORIGIN, SCOPE_MARK
 from .palette import Palette
+from .pictures import Picture
 
 _REFERENCE = re.compile(rf"#([ft]\d+{SCOPE_MARK}[^\s)\"]+)")
 _SCOPED_ID = re.compile(rf"(?<=[#\"])[ft]\d+{SCOPE_MARK}[^\s)\"]+")
 _ID = re.compile(r' id="([^"]+)"')
 _SIZE = re.compile(r"([1-9]\d*)x([1-9]\d*)")
-_SETTINGS = ("picture", "view", "size", "folder", "atlas", ORIGIN)
-_NOT_INHERITED = ("view", "id", "viewBox", "width", "height")
+_SETTINGS = ("picture", "view", "size", "folder", ORIGIN)
+_NOT_INHERITED = ("id", "viewBox", "width", "height")
 
 
-@dataclass
-class Picture:
-    """One named picture. It is a file in `folder` when that is set, else a frame of `atlas`."""
-
-    name: str
-    size: tuple
-    folder: str | None
-    atlas: str | None
-    place: Place
-    view: list = field(repr=False)
-    element: object = field(repr=False)
-    drawings: "Drawings" = field(repr=False)
-
-    @property
-    def is_opaque(self):
-        return self.name.endswith(".jpg")
-
-    def document(self):
-        return self.drawings.document(self)
+def pictures(folder):
+    """Every element with a `picture` attribute in the SVG files under the folder."""
+    return _Drawings(folder).pictures()
 
 
-class Drawings:
+class _Drawings:
     """Every SVG file under a folder. An id in one of them can be used from any other."""
 
     def __init__(self, folder):
         sources = {path: expansion.parse(path) for path in sorted(folder.rglob("*.svg"))}
-        self._expander = expansion.Expander(sources, Palette(folder))
+        self._expander = expansion.Expander(sources, Palette(folder / "palette.yaml"))
         self._roots = [self._expander.expand(path) for path in sources]
         self._by_scoped_id = {}
         self._by_plain_id = defaultdict(list)
@@ -59,18 +43,17 @@ class Drawings:
         return [self._describe(element)
                 for root in self._roots for element in root.iterfind(".//*[@picture]")]
 
-    def document(self, picture):
-        """The picture with only what it refers to, so that other edits leave it as it is."""
-        body = _without_pictures(picture.element)
-        for ancestor in picture.element.iterancestors():
+    def _document(self, element, view, size):
+        """The element with only what it refers to, so that other edits leave it as it is."""
+        body = copy.deepcopy(element)
+        for ancestor in element.iterancestors():
             wrapper = etree.Element("g", {name: value for name, value in ancestor.items()
                                           if name not in _NOT_INHERITED})
             wrapper.append(body)
             body = wrapper
         drawing = self._serialise(body)
-        width, height = picture.size
-        text = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-                f'viewBox="{" ".join(map(str, picture.view))}" preserveAspectRatio="none">'
+        text = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size[0]}" height="{size[1]}" '
+                f'viewBox="{" ".join(map(str, view))}" preserveAspectRatio="none">'
                 f"<defs>{self._definitions(drawing)}</defs>{drawing}</svg>")
         numbers = {}
         return _SCOPED_ID.sub(lambda id_: f"i{numbers.setdefault(id_[0], len(numbers))}", text).encode()
@@ -100,7 +83,6 @@ class Drawings:
     def _serialise(self, copied):
         """The text of a copied element, its references resolved and its settings dropped."""
         for element in copied.xpath(f"descendant-or-self::*[@{ORIGIN}]"):
-            element.attrib.pop("view", None)
             for name, value in element.items():
                 element.set(name, _REFERENCE.sub(
                     lambda match: "#" + self._resolve(match[1], element).get("id"), value))
@@ -108,6 +90,7 @@ class Drawings:
         return etree.tostring(copied, encoding="unicode")
 
     def _definitions(self, drawing):
+        """The text of everything that the drawing refers to, directly or not."""
         defined = set(_ID.findall(drawing))
         wanted = _REFERENCE.findall(drawing)
         parts = []
@@ -115,8 +98,7 @@ class Drawings:
             if scoped in defined:
                 continue
             if scoped not in self._fragments:
-                self._fragments[scoped] = self._serialise(
-                    _without_pictures(self._by_scoped_id[scoped]))
+                self._fragments[scoped] = self._serialise(copy.deepcopy(self._by_scoped_id[scoped]))
             parts.append(self._fragments[scoped])
             defined.update(_ID.findall(parts[-1]))
             wanted += _REFERENCE.findall(parts[-1])
@@ -132,21 +114,9 @@ class Drawings:
         name = element.get("picture")
         if not name.endswith((".png", ".jpg")):
             raise SourceError(place, f"the name '{name}' must end in .png or .jpg")
-        view, size = setting("view") or lineage[-1].get("viewBox", ""), setting("size")
-        if view.startswith("#"):
-            named = self._resolve(view[1:], element)
-            view, size = named.get("viewBox", ""), element.get("size", named.get("size", size))
-        box = _parse_view(view, place)
-        return Picture(name, _parse_size(size, box, place), setting("folder"), setting("atlas"),
-                       place, box, element, self)
-
-
-def _without_pictures(element):
-    """A copy of the element without the pictures nested in it, which are drawn on their own."""
-    copied = copy.deepcopy(element)
-    for nested in copied.findall(".//*[@picture]"):
-        nested.getparent().remove(nested)
-    return copied
+        view = _parse_view(setting("view") or lineage[-1].get("viewBox", ""), place)
+        size = _parse_size(setting("size"), view, place)
+        return Picture(name, size, place, lambda: self._document(element, view, size), setting("folder"))
 
 
 def _parse_view(text, place):

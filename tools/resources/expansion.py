@@ -1,9 +1,8 @@
-"""Expands a drawing's shorthand (let, each, if, {formulas}, templates, colours) to plain SVG."""
+"""Expands a drawing's shorthand (let, each, {formulas}, templates, colours) to plain SVG."""
 
 import functools
 import itertools
 import math
-import random
 import re
 from typing import NamedTuple
 
@@ -19,14 +18,12 @@ ORIGIN = "origin"
 _FORMULA = re.compile(r"\{([^{}]*)\}")
 _RANGE = re.compile(r"(.+)\.\.(.+)")
 _URL = re.compile(r"url\(#([^)]+)\)")
-_CONTROLS = ("each", "let", "if")
+_CONTROLS = ("each", "let")
 _MAX_TEMPLATE_DEPTH = 32
 
 _FUNCTIONS = {
     "__builtins__": {},
-    **{f.__name__: f for f in (abs, enumerate, int, len, max, min, range, round, str, zip)},
-    **{f.__name__: f for f in (math.ceil, math.floor, math.hypot, math.sqrt)},
-    "pi": math.pi,
+    "enumerate": enumerate,
     "sin": lambda degrees: math.sin(math.radians(degrees)),
     "cos": lambda degrees: math.cos(math.radians(degrees)),
 }
@@ -35,14 +32,11 @@ _FUNCTIONS = {
 def parse(path):
     """The root of an SVG file, without comments or namespaces."""
     try:
-        root = etree.fromstring(path.read_bytes(), etree.XMLParser(remove_comments=True,
-                                                                   remove_pis=True))
+        root = etree.fromstring(path.read_bytes(), etree.XMLParser(remove_comments=True, remove_pis=True))
     except etree.XMLSyntaxError as error:
         raise SourceError(Place(path, error.lineno), error.msg) from None
     for element in root.iter():
         element.tag = etree.QName(element).localname
-        for name in [name for name in element.attrib if name.startswith("{")]:
-            element.set(etree.QName(name).localname, element.attrib.pop(name))
     return root
 
 
@@ -58,26 +52,16 @@ def _spell(value):
 
 
 class _Formulas:
-    """The variables of one element, and its own repeatable run of random numbers."""
+    """The variables of one element, and the Python that reads and sets them."""
 
-    def __init__(self, element, variables):
+    def __init__(self, variables):
         self.variables = dict(variables)
-        self._element = element
-        self._seed = variables
-
-    @functools.cached_property
-    def _random(self):
-        return random.Random(repr((self._element.items(), self._seed)))
-
-    def _names(self):
-        return {**_FUNCTIONS, "rand": lambda low=0, high=1: self._random.uniform(low, high),
-                "pick": lambda *choices: self._random.choice(choices), **self.variables}
 
     def value(self, source):
-        return eval(_compile(source, "eval"), self._names())
+        return eval(_compile(source, "eval"), {**_FUNCTIONS, **self.variables})
 
     def assign(self, statements):
-        exec(_compile(statements, "exec"), self._names(), self.variables)
+        exec(_compile(statements, "exec"), {**_FUNCTIONS, **self.variables}, self.variables)
 
     def fill(self, text):
         return _FORMULA.sub(lambda match: _spell(self.value(match[1])), text)
@@ -94,7 +78,7 @@ class _Formulas:
                   else self.value(source))
         for value in values:
             bound = zip(names, value if len(names) > 1 else [value], strict=True)
-            inner = _Formulas(self._element, {**self.variables, **dict(bound)})
+            inner = _Formulas({**self.variables, **dict(bound)})
             yield from inner.rounds(rest) if rest.strip() else [inner]
 
 
@@ -135,24 +119,19 @@ class Expander:
         if source.tag == "template":
             return
         try:
-            formulas = _Formulas(source, context.variables)
+            formulas = _Formulas(context.variables)
             each = source.get("each")
             for formulas in formulas.rounds(each) if each else [formulas]:
-                if "let" in source.attrib:
-                    formulas.assign(source.get("let"))
-                if "if" not in source.attrib or formulas.value(source.get("if")):
-                    self._copy(source, parent, formulas, context)
+                formulas.assign(source.get("let", ""))
+                self._copy(source, parent, formulas, context)
         except SourceError:
             raise
         except Exception as error:  # A formula can raise anything.
             raise SourceError(Place(context.file, source.sourceline), error) from None
 
     def _copy(self, source, parent, formulas, context):
-        attributes = {}
-        for name, value in source.items():
-            if name not in _CONTROLS:
-                value = formulas.fill(value) if "{" in value else value
-                attributes[name] = self._palette.apply(value) if "$" in value else value
+        attributes = {name: self._palette.apply(formulas.fill(value))
+                      for name, value in source.items() if name not in _CONTROLS}
         context = context._replace(variables=formulas.variables)
         template = self._find_template(attributes, context.file) if source.tag == "use" else None
         if template:
@@ -164,16 +143,15 @@ class Expander:
             self._places.append(Place(context.file, source.sourceline))
 
         element = etree.SubElement(parent, "g" if template else source.tag, attributes)
-        if source.tag in ("text", "tspan"):
-            element.text = formulas.fill(source.text or "")
-        if source.tag == "tspan":
-            element.tail = formulas.fill(source.tail or "")
+        if source.tag == "text":
+            element.text = source.text
         if template:
             self._instantiate(*template, element, context)
         for child in source:
             self._expand(child, element, context)
 
     def _find_template(self, attributes, file):
+        """(its file, the template) that a <use> names; None when it names a plain element."""
         name = attributes.get("href", "")[1:]
         candidates = self._templates.get(name, {})
         if file in candidates:
@@ -187,7 +165,7 @@ class Expander:
     def _instantiate(self, file, template, parent, context):
         if context.depth == _MAX_TEMPLATE_DEPTH:
             raise ValueError(f"the template '{template.get('id')}' uses itself without end")
-        defaults = _Formulas(template, {})
+        defaults = _Formulas({})
         defaults.assign(template.get("let", ""))
         scope = f"t{next(self._copies)}"
         inner = _Context(file, {**defaults.variables, **context.variables},
@@ -204,7 +182,7 @@ class Expander:
         for name, value in before.items():
             if name == "id":
                 attributes[name] = scoped(value)
-            elif name in ("href", "view") and value.startswith("#"):
+            elif name == "href" and value.startswith("#"):
                 attributes[name] = "#" + scoped(value[1:])
             elif "url(#" in value:
                 attributes[name] = _URL.sub(lambda match: f"url(#{scoped(match[1])})", value)

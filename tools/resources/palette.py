@@ -10,10 +10,10 @@ _NAME = re.compile(r"\$(\w+)([+-]\d+)?")
 
 
 class Palette:
-    """The colours of the palette*.yaml files in a folder of drawings."""
+    """The colours of a palette file; none when there is no such file."""
 
-    def __init__(self, folder):
-        entries = documents.load_merged(sorted(folder.rglob("palette*.yaml")))
+    def __init__(self, path):
+        entries = documents.load(path) if path.exists() else {}
         self._colours = {}
         for name, value in entries.items():
             match = _HEX.fullmatch(str(value))

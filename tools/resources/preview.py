@@ -1,42 +1,43 @@
-"""Shows pictures without a build: laid over each other, side by side, with a grid if wanted."""
+"""Shows pictures without a build: side by side, or laid over each other as the game would."""
 
 import fnmatch
 import math
 
 from PIL import Image, ImageDraw, ImageFont
 
-from . import rendering, scenes
+from . import rendering
 from .errors import SourceError
 
 _SHEET_WIDTH = 2000
 _GAP = 8
 _CAPTION_HEIGHT = 16
-_GRID_STEPS = 10
+_GROUND = "#8a8f94"
 
 
-def contact_sheet(pictures, requests, workshop, cell, grid, ground, flags=None, areas=None):
-    """One cell for each request "a+b+c", and for each match of a request without a plus.
+def contact_sheet(pictures, requests, workshop, cell=None, flags=None, areas=None):
+    """One cell, at most `cell` pixels a side, for each request "a+b+c" and each match of a request without a plus.
 
     A back gets the overlays that show with `flags`, and the outlines of its touch `areas`.
     """
-    stacks = []
-    for request in requests:
-        layers = [_matching(pictures, pattern) for pattern in request.split("+")]
-        stacks += [sum(layers, [])] if len(layers) > 1 else [[match] for match in layers[0]]
+    stacks = [stack for request in requests for stack in _stacks(pictures, request)]
     if flags is not None:
-        stacks = [[stack[0], *_overlays(pictures, _back_number(stack[0]), flags), *stack[1:]]
-                  for stack in stacks]
-    needed = {id(picture): picture for stack in stacks for picture in stack}
+        stacks = [[first, *_overlays(pictures, _back_number(first), flags), *rest] for first, *rest in stacks]
+    needed = {picture.name: picture for stack in stacks for picture in stack}
     rendered = dict(zip(needed, rendering.render(needed.values(), workshop)))
 
     cell = cell or min(1020, int(_SHEET_WIDTH / math.sqrt(len(stacks))))
     cells = []
     for stack in stacks:
-        image = _flatten([rendered[id(picture)].whole() for picture in stack], ground)
+        image = _flatten([rendered[picture.name].whole() for picture in stack])
         _outline(image, (areas or {}).get(_back_number(stack[0]), []))
         image.thumbnail((cell, cell))
-        cells.append((stack[0].name, _ruled(image) if grid else image))
+        cells.append((stack[0].name, image))
     return _lay_out(cells)
+
+
+def _stacks(pictures, request):
+    layers = [_matching(pictures, pattern) for pattern in request.split("+")]
+    return [sum(layers, [])] if len(layers) > 1 else [[match] for match in layers[0]]
 
 
 def _matching(pictures, pattern):
@@ -53,11 +54,11 @@ def _back_number(picture):
 
 
 def _overlays(pictures, back, flags):
-    for picture in filter(scenes.overlay_of, pictures):
-        number, entry = picture.overlay
-        if (str(number) == back and set(entry.get("needFlagIDs", [])) <= set(flags)
-                and entry.get("removeFlagID") not in flags):
-            yield picture
+    def shows(entry):
+        return set(entry.get("needFlagIDs", [])) <= set(flags) and entry.get("removeFlagID") not in flags
+
+    return [picture for picture in pictures
+            if picture.overlay and str(picture.overlay.back) == back and shows(picture.overlay.entry)]
 
 
 def _outline(image, areas):
@@ -72,9 +73,9 @@ def _outline(image, areas):
                             x + area.get("width", 0) * image.width, y), None, "magenta", 3)
 
 
-def _flatten(layers, ground):
+def _flatten(layers):
     """As in a view, each layer is scaled to the width of the first and centred on it."""
-    image = Image.new("RGBA", layers[0].size, ground)
+    image = Image.new("RGBA", layers[0].size, _GROUND)
     for layer in layers:
         height = round(layer.height * image.width / layer.width)
         sheet = Image.new("RGBA", image.size)
@@ -83,20 +84,8 @@ def _flatten(layers, ground):
     return image.convert("RGB")
 
 
-def _ruled(image):
-    draw = ImageDraw.Draw(image, "RGBA")
-    for step in range(1, _GRID_STEPS):
-        share = step / _GRID_STEPS
-        x, y = image.width * share, image.height * (1 - share)
-        draw.line((x, 0, x, image.height), "#00ffff90")
-        draw.line((0, y, image.width, y), "#00ffff90")
-        for corner in ((x, image.height - 12), (0, y - 12)):
-            draw.rectangle((*corner, corner[0] + 20, corner[1] + 11), "#000000b0")
-            draw.text((corner[0] + 2, corner[1]), f"{share:.1f}", "white")
-    return image
-
-
 def _lay_out(cells):
+    """The (caption, image) cells in rows."""
     font = ImageFont.load_default()
     spots = []
     x, y, right, bottom = _GAP, _GAP, 0, 0

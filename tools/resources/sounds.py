@@ -1,12 +1,14 @@
 """Makes MP3 files from recipes: layers of synthesis and of scores, mixed and levelled."""
 
+import re
 import tempfile
 from pathlib import Path
+from typing import NamedTuple
 
 import numpy
 
 from . import documents
-from .errors import SourceError
+from .errors import Place, SourceError
 from .workshop import run_tool
 
 RATE = 44100
@@ -17,12 +19,22 @@ _SOX = ["sox", "-R", "-V1"]  # -R: the same noise on every run
 _RECIPE_KEYS = ("layers", "effects", "loudness", "loop")
 _SOURCE_KEYS = ("synth", "notes", "score")
 _LAYER_KEYS = (*_SOURCE_KEYS, "program", "tempo", "effects", "gain", "at")
-_NUMBER_KEYS = ("loudness", "loop", "program", "tempo", "gain", "at")
+_NUMBER_KEYS = ("loudness", "loop", "program", "tempo", "gain")
+_TEXT_KEYS = (*_SOURCE_KEYS, "effects")
+_SCORE_FAULT = re.compile(r"^Error(?: in line-char (\d+)-\d+)? ?: *(.*)", re.MULTILINE)
 _DEFAULT_LOUDNESS = -20
 _LOUDNESS_WINDOW = RATE // 5
 _PEAK_LIMIT = 0.8
 _SILENCE = 0.002  # of the peak
 _HEADROOM = 0.25  # sox clips at 1, and effects can add level
+
+
+class _Score(NamedTuple):
+    """Music in ABC notation. It is a whole file, or the notes at one line of a recipe."""
+
+    text: str
+    place: Place
+    is_file: bool
 
 
 def sounds(folder, workshop):
@@ -31,13 +43,14 @@ def sounds(folder, workshop):
         name, recipe, place = entry
         layers = _layers(recipe, place)
         scores = [_score(layer, place) for layer in layers]
-        return name, workshop.cached(
-            __file__, [recipe, scores], lambda: _produce(recipe, layers, scores, place)), place
+        inputs = [recipe, [score and score.text for score in scores]]
+        return name, workshop.cached(__file__, inputs, lambda: _produce(recipe, layers, scores, place)), place
 
     return workshop.map(make, documents.load_entries(sorted(folder.rglob("*.yaml"))))
 
 
 def _layers(recipe, place):
+    """The layers of a recipe whose keys and values are all sound."""
     recipe.allow_only(_RECIPE_KEYS)
     layers = recipe.get("layers")
     if not (layers and isinstance(layers, list)
@@ -48,10 +61,27 @@ def _layers(recipe, place):
         if sum(key in layer for key in _SOURCE_KEYS) != 1:
             raise SourceError(place, "each layer needs exactly one of synth, notes and score")
     for record in (recipe, *layers):
-        for key in _NUMBER_KEYS:
-            if not all(isinstance(value, (int, float)) for value in _listed(record.get(key, []))):
-                raise SourceError(record.places[key], f"{key} must be a number")
+        for key, value in record.items():
+            if fault := _fault(key, value):
+                raise SourceError(record.places[key], f"{key} must be {fault}")
     return layers
+
+
+def _fault(key, value):
+    """What the value should have been; None when it is good."""
+    if key in _TEXT_KEYS and not isinstance(value, str):
+        return "a text"
+    if key in _NUMBER_KEYS and not _is_number(value):
+        return "a number"
+    if key == "loop" and value <= 0:
+        return "above 0"
+    if key == "at" and not (_listed(value) and all(_is_number(start) and start >= 0 for start in _listed(value))):
+        return "one or more times from 0 on"
+    return None
+
+
+def _is_number(value):
+    return isinstance(value, (int, float))
 
 
 def _listed(value):
@@ -59,30 +89,32 @@ def _listed(value):
 
 
 def _score(layer, place):
-    """The layer's music in ABC notation; None for a synthesised layer."""
+    """The layer's music; None for a synthesised layer."""
     if "notes" in layer:
-        return (f"X:1\nM:none\nL:1/8\nQ:1/4={layer.get('tempo', 120)}\nK:C\n"
-                f"%%MIDI program {layer.get('program', 0)}\n{layer['notes']}\n")
+        return _Score(f"X:1\nM:none\nL:1/8\nQ:1/4={layer.get('tempo', 120)}\nK:C\n"
+                      f"%%MIDI program {layer.get('program', 0)}\n{layer['notes']}\n", layer.places["notes"], False)
     if "score" in layer:
         path = place.file.parent / layer["score"]
         if not path.is_file():
             raise SourceError(layer.places["score"], f"there is no score {path}")
-        return path.read_text(encoding="utf-8")
+        return _Score(path.read_text(encoding="utf-8"), Place(path), True)
     return None
 
 
 def _produce(recipe, layers, scores, place):
     entries = []
     for layer, score in zip(layers, scores):
-        samples = (_perform(score, place) if score
-                   else _sox(place, None, f"synth {layer['synth']} gain -12"))
-        samples = _scaled(_with_effects(samples, layer, place), 10 ** (layer.get("gain", 0) / 20),
-                          place)
+        samples = _perform(score) if score else _sox(layer.places["synth"], None, f"synth {layer['synth']} gain -12")
+        samples = _scaled(_with_effects(samples, layer, place), 10 ** (layer.get("gain", 0) / 20), place)
         entries += [(round(start * RATE), samples) for start in _listed(layer.get("at", 0))]
     mix = _without_silent_tail(_with_effects(_mix(entries), recipe, place))
     if "loop" in recipe:
         mix = _folded(mix, round(recipe["loop"] * RATE))
-    pcm = (_levelled(mix, recipe.get("loudness", _DEFAULT_LOUDNESS)) * 32767).astype("<i2")
+    return _encode(_levelled(mix, recipe.get("loudness", _DEFAULT_LOUDNESS)), place)
+
+
+def _encode(samples, place):
+    pcm = (samples * 32767).astype("<i2")
     with tempfile.TemporaryDirectory() as folder:
         # Only into a file does lame note its padding, which a decoder needs to loop without a gap.
         mp3 = Path(folder, "sound.mp3")
@@ -91,16 +123,17 @@ def _produce(recipe, layers, scores, place):
         return mp3.read_bytes()
 
 
-def _perform(score, place):
+def _perform(score):
     with tempfile.TemporaryDirectory() as folder:
         abc, midi, raw = (Path(folder, name) for name in ("score.abc", "score.mid", "score.raw"))
-        abc.write_text(score, encoding="utf-8")
-        report = run_tool(place, ["abc2midi", abc, "-o", midi]).decode(errors="replace")
-        faults = [line for line in report.splitlines() if line.startswith("Error")]
-        if faults or not midi.exists():
-            raise SourceError(place, f"bad score: {faults[0] if faults else report.strip()}")
-        run_tool(place, ["fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", "-r", RATE,
-                         "-T", "raw", "-O", "float", "-F", raw, _SOUND_FONT, midi])
+        abc.write_text(score.text, encoding="utf-8")
+        report = run_tool(score.place, ["abc2midi", abc, "-o", midi]).decode(errors="replace")
+        fault = _SCORE_FAULT.search(report)
+        if fault or not midi.exists():
+            line = int(fault[1]) if fault and fault[1] and score.is_file else score.place.line
+            raise SourceError(Place(score.place.file, line), f"bad score: {fault[2] if fault else report.strip()}")
+        run_tool(score.place, ["fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", "-r", RATE,
+                               "-T", "raw", "-O", "float", "-F", raw, _SOUND_FONT, midi])
         return numpy.fromfile(raw, numpy.float32).reshape(-1, 2)
 
 
