@@ -5,10 +5,12 @@
 #include "core/common.h"
 #include "core/events.h"
 #include "core/setting_data_manager.h"
+#include "core/theme.h"
 #include "data/escape_data_manager.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/io/file_system.h"
 #include "engine/scene/director.h"
+#include "engine/text/font.h"
 #include "platform/analytics_manager.h"
 #include "platform/firebase_bridge.h"
 #include "platform/interstitial_manager.h"
@@ -21,6 +23,13 @@ namespace {
 
 constexpr char kWindowTitle[] = "Roomvane";
 constexpr double kFrameInterval = 1.0 / 60;
+
+/// Buttons, scripts and touch areas name their sounds without a folder.
+void addSoundFolders() {
+    auto& files = FileSystem::getInstance();
+    files.addSearchPath("sounds/");
+    files.addSearchPath(EscapeDataManager::getInstance().getSoundResourceDirWithFile(""));
+}
 
 void cacheAppAtlases() {
     constexpr char kTimer[] = "gameatlasKey";
@@ -55,8 +64,8 @@ bool AppDelegate::didFinishLaunching() {
 
     cacheAppAtlases();
     EscapeStageSprite::prepareLocalTest();
-    // Scripts and touch areas name the title's sounds without their folder.
-    FileSystem::getInstance().addSearchPath(EscapeDataManager::getInstance().getSoundResourceDirWithFile(""));
+    addSoundFolders();
+    Font::setFallback(fonts::kCjk);
     director.setFrameInterval(kFrameInterval);
 
     NotificationBridge::cancelAllLocalNotification();

@@ -8,6 +8,8 @@
 #include "engine/base/clock.h"
 #include "engine/base/immortal.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/io/file_writer.h"
+#include "engine/io/task_pool.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scheduler.h"
 
@@ -45,11 +47,17 @@ int Application::run() {
     const std::shared_ptr<View> view = director.getView();
     Scheduler::getInstance().setWakeHandler([&view = *view] { view.wake(); });
     runFrames(*view);
-    setInBackground(true);
+    shutDown();
     Scheduler::getInstance().setWakeHandler({});
-    director.shutDown();
     director.setView(nullptr);
     return EXIT_SUCCESS;
+}
+
+void Application::shutDown() {
+    setInBackground(true);
+    Director::getInstance().shutDown();
+    TaskPool::getInstance().waitUntilIdle();
+    FileWriter::getInstance().flush();
 }
 
 void Application::runFrames(View& view) {

@@ -46,7 +46,11 @@ public:
     /// Calls the hook for that change, if it is one.
     void setInBackground(bool value);
 
-    // The hooks. A tool that runs the frames itself also launches by itself.
+    /// Ends the app in order: the background hook, the scenes, the background work, and last the save files, which any
+    /// of those may write. The process may end as soon as this has returned.
+    void shutDown();
+
+    // The hooks. A tool that runs the frames itself also launches and shuts down by itself.
 
     /// Whoever opens the window asks this first.
     virtual SurfaceAttributes getSurfaceAttributes() const { return {}; }

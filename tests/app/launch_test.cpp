@@ -60,6 +60,7 @@ TEST_F(LaunchTest, WithoutAnyResourcesItStillStartsTheServicesAndReachesTheSplas
 }
 
 TEST_F(LaunchTest, TheSoundsOfTheAppAndOfTheTitleAreFoundByTheirBareNames) {
+    FileSystem::getInstance().setSearchPaths({});
     HostRecorder host;
     director.setView(View::openWithoutRenderer(kWindow));
     ASSERT_TRUE(app.didFinishLaunching());

@@ -10,7 +10,7 @@ EngineTest::EngineTest() {
     run(Scene::create());
 }
 
-EngineTest::~EngineTest() {
+void EngineTest::TearDown() {
     Director::getInstance().shutDown();
 }
 

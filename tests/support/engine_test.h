@@ -16,7 +16,8 @@ protected:
 
     /// Starts with an empty scene running.
     EngineTest();
-    ~EngineTest() override;
+    /// Ends the scene while the fixture's members, which its nodes may refer to, still exist.
+    void TearDown() override;
 
     /// Makes it the running scene, with its entrance finished.
     void run(std::shared_ptr<Scene> next);

@@ -9,15 +9,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/theme.h"
 #include "engine/io/file_system.h"
+#include "engine/text/font.h"
 #include "support/paths.h"
 
 namespace {
 
-/// Every test reads the built resources, and writes into a folder of its own.
+/// Every test reads the built resources as the app does, and writes into a folder of its own.
 void setUpFiles() {
     auto& files = ombrel::FileSystem::getInstance();
     files.setResourceRoot(ombrel::resourcesDir());
+    files.addSearchPath("sounds/");
+    ombrel::Font::setFallback(ombrel::fonts::kCjk);
     files.setWritablePath(ombrel::scratchDir() / "writable");
 }
 

@@ -14,7 +14,6 @@
 #include "engine/base/format.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/io/file_system.h"
-#include "engine/io/file_writer.h"
 #include "engine/scene/director.h"
 #include "engine/scene/render_texture.h"
 #include "engine/scene/sprite.h"
@@ -62,9 +61,7 @@ Player::Player(const LaunchOptions& options, Graphics graphics) : app(options.si
 }
 
 Player::~Player() {
-    app.setInBackground(true);
-    Director::getInstance().shutDown();
-    FileWriter::getInstance().flush();
+    app.shutDown();
     AudioPlayer::getInstance().setObserver({});
     Host::setCurrent(nullptr);
 }

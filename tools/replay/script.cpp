@@ -166,7 +166,7 @@ void ReplayScript::run(const Command& command, Player& player, std::ostream& out
             throw std::runtime_error("there is no such command");
         if (!arguments.isEmpty())
             throw std::runtime_error("'" + arguments.takeWord() + "' is one argument too many");
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         throw std::runtime_error(format("line %d: %s: %s", command.line, command.name.c_str(), error.what()));
     }
 }

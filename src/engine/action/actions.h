@@ -57,7 +57,6 @@ struct Bezier {
     Vec2 control2;
     Vec2 end;
 };
-ActionPtr bezierBy(float duration, const Bezier& offsets);
 ActionPtr bezierTo(float duration, const Bezier& positions);
 
 // Shape.

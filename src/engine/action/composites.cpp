@@ -86,14 +86,17 @@ public:
 
     std::optional<double> advance(double seconds, const Context& context) override {
         while (roundsLeft > 0) {
-            if (!current)
+            const bool starting = !current;
+            if (starting)
                 current = round.start(target);
             const auto left = current->advance(seconds, context);
             if (!left)
                 return std::nullopt;
+            // Steps that each lie within the tolerance end without any time, however long they are together.
+            const bool hasNoLength = round.getDuration() < kShortestRound || (starting && *left >= seconds);
             seconds = *left;
             current.reset();
-            if (--roundsLeft > 0 && (context.stopped || round.getDuration() < kShortestRound))
+            if (--roundsLeft > 0 && (context.stopped || hasNoLength))
                 return std::nullopt;
         }
         return seconds;

@@ -70,10 +70,6 @@ ActionPtr jumpTo(float duration, Vec2 position, float height, int jumps) {
     return follow(duration, [=](Vec2 start, float t) { return mix(start, position, t) + hop(height, jumps, t); });
 }
 
-ActionPtr bezierBy(float duration, const Bezier& offsets) {
-    return follow(duration, [offsets](Vec2 start, float t) { return start + pointOn({}, offsets, t); });
-}
-
 ActionPtr bezierTo(float duration, const Bezier& positions) {
     return follow(duration, [positions](Vec2 start, float t) { return pointOn(start, positions, t); });
 }

@@ -59,7 +59,6 @@ inline constexpr Color3 kRed{255, 0, 0};
 inline constexpr Color3 kGreen{0, 255, 0};
 inline constexpr Color3 kBlue{0, 0, 255};
 inline constexpr Color3 kYellow{255, 255, 0};
-inline constexpr Color3 kOrange{255, 127, 0};
 inline constexpr Color4 kClear{0, 0, 0, 0};
 } // namespace colors
 

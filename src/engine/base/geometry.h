@@ -10,9 +10,6 @@ namespace ombrel {
 constexpr float toRadians(float degrees) {
     return degrees * std::numbers::pi_v<float> / 180;
 }
-constexpr float toDegrees(float radians) {
-    return radians * 180 / std::numbers::pi_v<float>;
-}
 
 /// `dividend / divisor`, or `fallback` where that would divide by zero: a missing picture has no size.
 constexpr float divide(float dividend, float divisor, float fallback = 0) {

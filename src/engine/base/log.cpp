@@ -2,27 +2,23 @@
 #include "engine/base/log.h"
 
 #include <atomic>
-#include <mutex>
 
 #include "engine/base/immortal.h"
+#include "engine/base/synchronized.h"
 
 namespace ombrel::logging {
 namespace {
 
-struct Log {
-    std::mutex mutex;
-    Sink sink;
-};
+using CurrentSink = Synchronized<Sink>;
 
 std::atomic<bool> enabled = false;
 
 } // namespace
 
 void setSink(Sink sink) {
-    auto& log = immortal<Log>();
-    const std::scoped_lock lock(log.mutex);
+    const auto current = immortal<CurrentSink>().lock();
     enabled = static_cast<bool>(sink);
-    log.sink = std::move(sink);
+    *current = std::move(sink);
 }
 
 bool isEnabled() {
@@ -30,10 +26,8 @@ bool isEnabled() {
 }
 
 void write(std::string_view line) {
-    auto& log = immortal<Log>();
-    const std::scoped_lock lock(log.mutex);
-    if (log.sink)
-        log.sink(line);
+    if (const auto sink = immortal<CurrentSink>().lock(); *sink)
+        (*sink)(line);
 }
 
 } // namespace ombrel::logging

@@ -3,32 +3,27 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 #include <random>
 
 #include "engine/base/immortal.h"
+#include "engine/base/synchronized.h"
 
 namespace ombrel {
 namespace {
 
 struct Chance {
-    std::mutex mutex;
     std::mt19937 generator{std::random_device()()};
 };
 
 template <class Distribution>
 auto draw(Distribution distribution) {
-    auto& chance = immortal<Chance>();
-    const std::scoped_lock lock(chance.mutex);
-    return distribution(chance.generator);
+    return distribution(immortal<Synchronized<Chance>>().lock()->generator);
 }
 
 } // namespace
 
 void seedRandom(std::uint32_t seed) {
-    auto& chance = immortal<Chance>();
-    const std::scoped_lock lock(chance.mutex);
-    chance.generator.seed(seed);
+    immortal<Synchronized<Chance>>().lock()->generator.seed(seed);
 }
 
 int randomInt(int low, int high) {

@@ -63,18 +63,6 @@ void VariantList::push_back(Variant element) {
     elements.write().push_back(std::move(element));
 }
 
-void VariantList::set(std::size_t index, Variant element) {
-    if (index < size())
-        elements.write()[index] = std::move(element);
-}
-
-void VariantList::erase(std::size_t index) {
-    if (index >= size())
-        return;
-    auto& list = elements.write();
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
-}
-
 bool VariantList::operator==(const VariantList& other) const {
     return elements.read() == other.elements.read();
 }

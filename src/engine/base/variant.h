@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/base/immortal.h"
+
 namespace ombrel {
 
 class Variant;
@@ -20,10 +22,7 @@ class Variant;
 template <class Container>
 class CopyOnWrite {
 public:
-    const Container& read() const {
-        static const Container empty;
-        return shared ? *shared : empty;
-    }
+    const Container& read() const { return shared ? *shared : immortal<const Container>(); }
 
     Container& write() {
         // Holding a second reference while counting also orders this write after the reads of a copy that another
@@ -56,9 +55,6 @@ public:
     const Variant& operator[](std::integral auto index) const { return get(static_cast<std::size_t>(index)); }
 
     void push_back(Variant element);
-    /// Like `erase`, does nothing for an index outside the list.
-    void set(std::size_t index, Variant element);
-    void erase(std::size_t index);
     void clear() { elements = {}; }
 
     bool operator==(const VariantList& other) const;

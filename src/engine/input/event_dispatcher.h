@@ -43,10 +43,8 @@ public:
 
     /// Samples are dropped until this is switched on.
     void setAccelerometerEnabled(bool enabled) { accelerometerEnabled = enabled; }
-    bool isAccelerometerEnabled() const { return accelerometerEnabled; }
     /// Switches touches, keys and text. Switching off cancels the touches that are down.
     void setInputEnabled(bool enabled);
-    bool isInputEnabled() const { return inputEnabled; }
 
 private:
     /// A listener with the node that it is bound to, if any.

@@ -14,16 +14,14 @@
 
 #include "engine/base/immortal.h"
 #include "engine/base/log.h"
+#include "engine/base/synchronized.h"
 
 namespace ombrel::disk {
 namespace {
 
 constexpr off_t kMaxFileSize = 256 << 20;
 
-struct Faults {
-    std::mutex mutex;
-    FaultHook hook;
-};
+using CurrentFaultHook = Synchronized<FaultHook>;
 
 /// Threads that replace one file share its draft, so they take turns. Those at other files seldom have to wait.
 using DraftLocks = std::array<std::mutex, 64>;
@@ -47,9 +45,8 @@ public:
 
 /// False, with errno set, when the hook fails the step.
 bool mayTake(Step step, const std::string& path) {
-    auto& faults = immortal<Faults>();
-    const std::lock_guard lock(faults.mutex);
-    errno = faults.hook ? faults.hook(step, path) : 0;
+    const auto hook = immortal<CurrentFaultHook>().lock();
+    errno = *hook ? (*hook)(step, path) : 0;
     return errno == 0;
 }
 
@@ -117,9 +114,7 @@ bool readAll(const std::string& path, std::string& bytes) {
 } // namespace
 
 void setFaultHook(FaultHook hook) {
-    auto& faults = immortal<Faults>();
-    const std::lock_guard lock(faults.mutex);
-    faults.hook = std::move(hook);
+    *immortal<CurrentFaultHook>().lock() = std::move(hook);
 }
 
 std::optional<std::string> read(const std::string& path) {

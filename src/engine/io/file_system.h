@@ -17,7 +17,7 @@ public:
     static FileSystem& getInstance();
 
     void setResourceRoot(const std::string& folder);
-    /// Folders below the resource root, or absolute ones. At first there is only "sounds/".
+    /// Folders below the resource root, or absolute ones.
     std::vector<std::string> getSearchPaths() const;
     void setSearchPaths(std::vector<std::string> folders);
     /// Appends the folder, unless it is listed already.
@@ -56,7 +56,7 @@ private:
 
     mutable std::mutex mutex;
     std::string resourceRoot;
-    std::vector<std::string> searchPaths{"sounds/"};
+    std::vector<std::string> searchPaths;
     std::string writablePath;
     std::set<std::string, std::less<>> missing;
 };

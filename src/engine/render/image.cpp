@@ -5,6 +5,7 @@
 #include <climits>
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include "engine/base/c_handle.h"
 
@@ -56,6 +57,41 @@ void loadCodecs() {
     [[maybe_unused]] static const int loaded = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
+/// Not through the library that reads JPEG, which lets libpng write its complaints to the terminal.
+std::optional<Image> decodePng(std::string_view file) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const CHandle<png_image, png_image_free> owner(&png);
+    if (png_image_begin_read_from_memory(&png, file.data(), file.size()) == 0)
+        return std::nullopt;
+    png.format = PNG_FORMAT_RGBA;
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+
+    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    const auto [width, height] = image.getSize();
+    const int pitch = width * kPixelBytes;
+    void* pixels = image.getPixels().data();
+    // The only format that premultiplying takes. It has its alpha in the same byte as ours, which is all that matters.
+    constexpr auto kLayout = SDL_PIXELFORMAT_BGRA32;
+    if (image.getPixels().size() != std::size_t{png.width} * png.height ||
+        png_image_finish_read(&png, nullptr, pixels, pitch, nullptr) == 0 ||
+        SDL_PremultiplyAlpha(width, height, kLayout, pixels, pitch, kLayout, pixels, pitch) != 0)
+        return std::nullopt;
+    return image;
+}
+
+std::optional<Image> decodeJpeg(std::string_view file) {
+    loadCodecs();
+    const Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
+    if (!surface)
+        return std::nullopt;
+    Image image(surface->w, surface->h);
+    const auto [width, height] = image.getSize();
+    if (SDL_ConvertPixels(width, height, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.getPixels().data(), width * kPixelBytes) != 0)
+        return std::nullopt;
+    return image;
+}
+
 /// A stream that appends to `bytes`.
 SDL_RWops streamInto(std::string& bytes) {
     SDL_RWops stream{};
@@ -94,20 +130,8 @@ std::optional<Image> Image::decode(std::string_view file) {
     const auto size = measure(file);
     if (!size)
         return std::nullopt;
-    loadCodecs();
-    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface || PixelSize{surface->w, surface->h} != *size)
-        return std::nullopt;
-
-    Image image(size->width, size->height);
-    // The only format that the function takes. It has its alpha in the same byte as ours, which is all that matters.
-    constexpr auto kLayout = SDL_PIXELFORMAT_BGRA32;
-    if (SDL_PremultiplyAlpha(size->width, size->height, kLayout, surface->pixels, surface->pitch, kLayout,
-                             image.pixels.data(), size->width * kPixelBytes) != 0)
-        return std::nullopt;
-    return image;
+    auto image = file.starts_with(kPngStart) ? decodePng(file) : decodeJpeg(file);
+    return image && image->getSize() == *size ? std::move(image) : std::nullopt;
 }
 
 Image::Image(int width, int height, Color4 fill)

@@ -10,12 +10,6 @@ std::shared_ptr<ClippingNode> ClippingNode::create(const NodePtr& stencil, ClipO
     return node;
 }
 
-void ClippingNode::setStencil(const NodePtr& value) {
-    setStencilRunning(false);
-    change(stencil, value);
-    setStencilRunning(isRunning());
-}
-
 void ClippingNode::setStencilRunning(bool value) {
     if (!stencil || stencil->getParent() != nullptr)
         return;

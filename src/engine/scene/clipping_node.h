@@ -7,17 +7,13 @@
 namespace ombrel {
 
 /// The stencil is placed like a child and runs actions like one, but is never seen and takes no opacity from above.
-/// Without a stencil the shape is empty.
+/// Without a stencil the shape is empty. A stencil may also be some node's child; it is then drawn there as well.
 class ClippingNode : public Node {
 public:
     static std::shared_ptr<ClippingNode> create(const NodePtr& stencil = nullptr, ClipOptions options = {});
 
     const NodePtr& getStencil() const { return stencil; }
-    /// A stencil may also be some node's child; it is then drawn there as well.
-    void setStencil(const NodePtr& value);
-    bool isInverted() const { return options.inverted; }
     void setInverted(bool value) { change(options.inverted, value); }
-    std::optional<float> getAlphaThreshold() const { return options.alphaThreshold; }
     /// Only the stencil's pixels with an alpha above this, from 0 to 1, count. Until it is set, whole quads do.
     void setAlphaThreshold(float value) { change(options.alphaThreshold, std::optional(value)); }
 

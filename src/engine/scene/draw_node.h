@@ -14,7 +14,6 @@ class DrawNode : public Node {
 public:
     static std::shared_ptr<DrawNode> create(float lineWidth = 2);
 
-    float getLineWidth() const { return lineWidth; }
     /// Holds for the lines drawn from now on.
     void setLineWidth(float value) { lineWidth = value; }
 

@@ -16,12 +16,6 @@ std::shared_ptr<ColorLayer> ColorLayer::create(Color4 fill) {
     return makeWith<ColorLayer>(&ColorLayer::initWithColor, fill);
 }
 
-std::shared_ptr<ColorLayer> ColorLayer::create(Color4 fill, Size size) {
-    auto layer = create(fill);
-    layer->setContentSize(size);
-    return layer;
-}
-
 bool ColorLayer::initWithColor(Color4 fill) {
     setColor(fill.rgb());
     setOpacity(fill.a);

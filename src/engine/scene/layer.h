@@ -22,7 +22,6 @@ public:
 class ColorLayer : public Layer {
 public:
     static std::shared_ptr<ColorLayer> create(Color4 fill);
-    static std::shared_ptr<ColorLayer> create(Color4 fill, Size size);
 
     bool initWithColor(Color4 fill);
 

@@ -2,26 +2,6 @@
 #include "engine/scene/menu.h"
 
 namespace ombrel {
-namespace {
-
-/// Lines the nodes up along a unit direction, centred on the origin.
-void align(const std::vector<NodePtr>& nodes, Vec2 direction, float padding) {
-    const auto extent = [direction](const Node& node) {
-        const Size size = node.getContentSize();
-        return direction.x != 0 ? size.width * node.getScaleX() : size.height * node.getScaleY();
-    };
-    float length = -padding;
-    for (const auto& node : nodes)
-        length += extent(*node) + padding;
-
-    float edge = -length / 2;
-    for (const auto& node : nodes) {
-        node->setPosition(direction * (edge + extent(*node) / 2));
-        edge += extent(*node) + padding;
-    }
-}
-
-} // namespace
 
 bool Menu::init(const std::vector<MenuItemPtr>& items) {
     setPosition(getContentSize().center());
@@ -41,15 +21,20 @@ bool Menu::init(const std::vector<MenuItemPtr>& items) {
 }
 
 void Menu::alignItemsHorizontally(float padding) {
-    align(getChildren(), {1, 0}, padding);
-}
+    const auto widthOf = [](const Node& item) { return item.getContentSize().width * item.getScaleX(); };
+    float length = -padding;
+    for (const auto& item : getChildren())
+        length += widthOf(*item) + padding;
 
-void Menu::alignItemsVertically(float padding) {
-    align(getChildren(), {0, -1}, padding);
+    float edge = -length / 2;
+    for (const auto& item : getChildren()) {
+        item->setPosition(edge + widthOf(*item) / 2, 0);
+        edge += widthOf(*item) + padding;
+    }
 }
 
 bool Menu::onTouchBegan(const Touch& touch) {
-    if (tracking || !enabled || !isShown())
+    if (tracking || !isShown())
         return false;
     const auto item = findItemAt(touch.location);
     tracking = item != nullptr;

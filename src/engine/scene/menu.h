@@ -14,16 +14,11 @@ public:
     /// Adds the items in ascending z-order.
     bool init(const std::vector<MenuItemPtr>& items);
 
-    bool isEnabled() const { return enabled; }
-    void setEnabled(bool value) { enabled = value; }
-
     /// Gives up the touch that is being tracked, if any: the pressed item lets go without firing.
     void cancelTouch() { onTouchCancelled(); }
 
     /// Centres a row of the items, by their scaled widths, on the menu's position.
     void alignItemsHorizontally(float padding);
-    /// The same for a column, the first item on top.
-    void alignItemsVertically(float padding);
 
 protected:
     virtual bool onTouchBegan(const Touch& touch);
@@ -33,7 +28,6 @@ protected:
     virtual void onTouchCancelled();
     void onExit() override;
 
-    bool isTracking() const { return tracking; }
     /// The item under the finger, or null.
     MenuItemPtr getSelectedItem() const { return selectedItem.lock(); }
     void setSwallowsTouches(bool swallows) { listener->swallowsTouches = swallows; }
@@ -44,7 +38,6 @@ private:
 
     std::shared_ptr<Listener> listener;
     std::weak_ptr<MenuItem> selectedItem;
-    bool enabled = true;
     bool tracking = false;
 };
 

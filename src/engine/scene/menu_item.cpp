@@ -98,9 +98,8 @@ std::shared_ptr<MenuItemLabel> MenuItemLabel::create(const NodePtr& label, Callb
     return make<MenuItemLabel>(label, std::move(callback));
 }
 
-bool MenuItemLabel::init(const NodePtr& labelNode, Callback callback) {
+bool MenuItemLabel::init(const NodePtr& label, Callback callback) {
     setCallback(std::move(callback));
-    label = labelNode;
     if (label) {
         pinToCorner(*label);
         addChild(label);

@@ -47,7 +47,6 @@ public:
     bool initWithPictures(const NodePtr& normal, const NodePtr& selected, const NodePtr& disabled, Callback callback);
 
     const NodePtr& getNormalImage() const { return normalImage; }
-    const NodePtr& getSelectedImage() const { return selectedImage; }
     void setNormalImage(const NodePtr& image);
     void setSelectedImage(const NodePtr& image) { replaceImage(selectedImage, image); }
     void setDisabledImage(const NodePtr& image) { replaceImage(disabledImage, image); }
@@ -70,8 +69,7 @@ class MenuItemLabel : public MenuItem {
 public:
     static std::shared_ptr<MenuItemLabel> create(const NodePtr& label, Callback callback);
 
-    bool init(const NodePtr& labelNode, Callback callback);
-    const NodePtr& getLabel() const { return label; }
+    bool init(const NodePtr& label, Callback callback);
 
     void press() override;
     void release() override;
@@ -80,7 +78,6 @@ public:
 private:
     void zoomTo(float scale);
 
-    NodePtr label;
     float restScale = 1;
 };
 

@@ -27,8 +27,10 @@ void Node::addChild(const NodePtr& child, int zOrder) {
     held->parent = this;
     held->localZOrder = zOrder;
     insertChild(held);
-    if (running)
-        held->enter();
+    if (!running)
+        return;
+    const auto self = shared_from_this(); // the child's hooks may remove this node
+    held->enter();
     if (entranceFinished)
         held->finishEntrance();
 }
@@ -49,9 +51,10 @@ void Node::detach() {
     if (parent == nullptr)
         return;
     const auto self = shared_from_this();
+    const Node* former = parent;
     invalidate();
     exit();
-    if (parent != nullptr) // unless an exit hook has taken the node out already
+    if (parent == former) // unless an exit hook has taken the node out already, or moved it
         std::erase(std::exchange(parent, nullptr)->children, self);
 }
 
@@ -126,8 +129,8 @@ void Node::exit() {
 }
 
 void Node::stopSubtree() {
-    actions.stopAll();
-    for (const auto& child : children)
+    actions.stopAll(); // drops their callbacks, and what those hold may change the tree as it goes
+    for (const auto& child : std::vector(children))
         child->stopSubtree();
 }
 
@@ -172,7 +175,7 @@ void Node::removeListener(const std::shared_ptr<Listener>& listener) {
 }
 
 void Node::invalidate() const {
-    if (running)
+    if (running && isShown())
         Director::getInstance().invalidate();
 }
 

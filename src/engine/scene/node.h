@@ -113,14 +113,13 @@ public:
     // Appearance.
 
     bool isVisible() const { return visible; }
-    void setVisible(bool value) { change(visible, value); }
+    void setVisible(bool value);
     /// Whether the node and all its ancestors are visible.
     bool isShown() const;
     std::uint8_t getOpacity() const { return opacity; }
     void setOpacity(std::uint8_t value) { change(opacity, value); }
     Color3 getColor() const { return color; }
     void setColor(Color3 value) { change(color, value); }
-    bool isCascadeOpacityEnabled() const { return cascadeOpacity; }
     void setCascadeOpacityEnabled(bool enabled) { change(cascadeOpacity, enabled); }
     void setCascadeColorEnabled(bool enabled) { change(cascadeColor, enabled); }
     /// Colour and opacity as drawn, after what the ancestors pass down.
@@ -159,7 +158,7 @@ protected:
     virtual void draw(Renderer& /*renderer*/, const Affine& /*nodeToWorld*/) {}
 
     void setUpdating(bool value);
-    /// Tells the director that the screen has to be drawn again.
+    /// Tells the director that the screen has to be drawn again, if the node is on it.
     void invalidate() const;
     /// For a node whose `getContentSize` has come to answer something else.
     void invalidateTransform();

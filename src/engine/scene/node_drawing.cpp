@@ -49,6 +49,13 @@ bool Node::containsWorldPoint(Vec2 world) const {
     return Rect{{}, getContentSize()}.contains(convertToNodeSpace(world));
 }
 
+void Node::setVisible(bool value) {
+    if (visible == value)
+        return;
+    invalidate(); // for a node that is being hidden; afterwards it is no longer on the screen
+    change(visible, value);
+}
+
 bool Node::isShown() const {
     return visible && (parent == nullptr || parent->isShown());
 }

@@ -114,7 +114,7 @@ void ParticleSystem::update(float seconds) {
     std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.life; });
     if (emitting)
         emit(seconds);
-    if (!(wasEmpty && particles.empty()) && isShown())
+    if (!wasEmpty || !particles.empty())
         invalidate();
 
     if (emitting || !particles.empty())

@@ -32,19 +32,15 @@ public:
     /// To read and to change. Gravity, blending and the amounts act at once, the rest on particles yet to be born.
     Emitter& getEmitter() { return emitter; }
     const Emitter& getEmitter() const { return emitter; }
-    const TexturePtr& getTexture() const { return picture.texture; }
     /// These two do nothing for null.
     void setTexture(const TexturePtr& texture);
     void setSpriteFrame(const SpriteFramePtr& frame);
-    PositionType getPositionType() const { return positionType; }
     void setPositionType(PositionType value) { positionType = value; }
-    bool isAutoRemoveOnFinish() const { return autoRemove; }
     /// Whether the node leaves its parent once the duration has passed and the last particle has died.
     void setAutoRemoveOnFinish(bool value) { autoRemove = value; }
 
     /// Drops the living particles and emits for the whole duration again.
     void restart();
-    bool isEmitting() const { return emitting; }
     std::size_t getParticleCount() const { return particles.size(); }
 
 protected:

@@ -13,7 +13,6 @@ public:
 
     bool init(const SpritePtr& source);
 
-    float getPercentage() const { return percentage; }
     /// Held between 0 and 100.
     void setPercentage(float value);
 

@@ -70,16 +70,7 @@ void Sprite::setTextureRect(const Rect& rect) {
 }
 
 void Sprite::draw(Renderer& renderer, const Affine& nodeToWorld) {
-    Rect box = trimmedBox;
-    if (flippedX) {
-        box.origin.x = frame->originalSize.width - box.origin.x;
-        box.size.width = -box.size.width;
-    }
-    if (flippedY) {
-        box.origin.y = frame->originalSize.height - box.origin.y;
-        box.size.height = -box.size.height;
-    }
-    renderer.drawQuad(nodeToWorld, {box, getDisplayedColor(), textureCorners, blend}, frame->texture);
+    renderer.drawQuad(nodeToWorld, {trimmedBox, getDisplayedColor(), textureCorners, blend}, frame->texture);
 }
 
 } // namespace ombrel

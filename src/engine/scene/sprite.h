@@ -36,15 +36,9 @@ public:
     /// Takes the frame's size too. Does nothing for null.
     void setSpriteFrame(const SpriteFramePtr& value);
     const TexturePtr& getTexture() const { return frame->texture; }
-    Rect getTextureRect() const { return frame->rect; }
     /// Shows that part of the texture and takes its size. Without a texture it is a rectangle in the sprite's colour.
     void setTextureRect(const Rect& rect);
 
-    /// Flips mirror the picture and leave the children as they are.
-    bool isFlippedX() const { return flippedX; }
-    void setFlippedX(bool value) { change(flippedX, value); }
-    bool isFlippedY() const { return flippedY; }
-    void setFlippedY(bool value) { change(flippedY, value); }
     void setBlendFunc(BlendFunc value) { change(blend, value); }
 
 protected:
@@ -55,8 +49,6 @@ private:
     Rect trimmedBox;
     Corners textureCorners;
     BlendFunc blend;
-    bool flippedX = false;
-    bool flippedY = false;
 };
 
 } // namespace ombrel

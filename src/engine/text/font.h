@@ -39,6 +39,8 @@ public:
 
     /// A TrueType or OpenType font, with the fallback font behind it. Null when the file cannot be read.
     static std::shared_ptr<Font> loadScalable(const std::string& path);
+    /// The font that lends the glyphs that another lacks, and stands in for one that cannot be read. None at first.
+    static void setFallback(std::string path);
     static std::shared_ptr<Font> loadFallback();
     static std::shared_ptr<Font> loadBitmap(const std::string& path);
     /// Reads the file anew, where `loadBitmap` keeps each font for good.

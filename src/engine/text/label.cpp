@@ -80,11 +80,6 @@ void Label::setFontSize(float size) {
     invalidateLayout();
 }
 
-void Label::setDimensions(float width, float height) {
-    box.dimensions = {width, height};
-    invalidateLayout();
-}
-
 void Label::setAlignment(HAlign horizontal, VAlign vertical) {
     box.horizontal = horizontal;
     box.vertical = vertical;
@@ -103,10 +98,6 @@ void Label::setLineHeight(float height) {
 void Label::setLineSpacing(float spacing) {
     lineSpacing = spacing;
     invalidateLayout();
-}
-
-int Label::getLineCount() const {
-    return getLayout().lineCount;
 }
 
 Size Label::getContentSize() const {

@@ -47,14 +47,12 @@ public:
     void setFontSize(float size);
 
     Size getDimensions() const { return box.dimensions; }
-    void setDimensions(float width, float height);
     void setAlignment(HAlign horizontal) { setAlignment(horizontal, box.vertical); }
     void setAlignment(HAlign horizontal, VAlign vertical);
     float getLineHeight() const;
     void setLineHeight(float height);
     /// Extra points between lines; may be negative.
     void setLineSpacing(float spacing);
-    int getLineCount() const;
     /// The dimensions where they are fixed, else the text's own extent, which for an empty text is 0.
     Size getContentSize() const override;
 

@@ -1,4 +1,4 @@
-// A TrueType or OpenType font, which takes the glyphs that it lacks from the CJK font.
+// A TrueType or OpenType font, which takes the glyphs that it lacks from the fallback font.
 #include "engine/text/font.h"
 #include "engine/text/text_painter.h"
 #include "engine/text/typeface.h"
@@ -6,12 +6,19 @@
 namespace ombrel {
 namespace {
 
-constexpr const char* kFallbackPath = "fonts/NotoSansCJKkr-DemiLight.otf";
+struct Fallback {
+    std::string path;
+};
+
+/// Null for the empty path, and for a file that cannot be read.
+Typeface* findFace(const std::string& path) {
+    return path.empty() ? nullptr : loadOnce<Typeface>(path).get();
+}
 
 class ScalableFont final : public Font {
 public:
     bool init(const std::string& path) {
-        face = loadOnce<Typeface>(path).get();
+        face = findFace(path);
         return face != nullptr;
     }
 
@@ -36,7 +43,7 @@ private:
     Typeface* chooseFace(char32_t codePoint) const {
         if (codePoint < U' ' || face->hasGlyph(codePoint))
             return face;
-        Typeface* fallback = loadOnce<Typeface>(kFallbackPath).get();
+        Typeface* fallback = findFace(immortal<Fallback>().path);
         return fallback != nullptr && fallback->hasGlyph(codePoint) ? fallback : face;
     }
 
@@ -50,8 +57,12 @@ std::shared_ptr<Font> Font::loadScalable(const std::string& path) {
     return make<ScalableFont>(path);
 }
 
+void Font::setFallback(std::string path) {
+    immortal<Fallback>().path = std::move(path);
+}
+
 std::shared_ptr<Font> Font::loadFallback() {
-    return loadScalable(kFallbackPath);
+    return loadScalable(immortal<Fallback>().path);
 }
 
 } // namespace ombrel

@@ -19,6 +19,14 @@ float getWidth(std::span<const Glyph> glyphs) {
     return std::transform_reduce(glyphs.begin(), glyphs.end(), 0.0f, std::plus(), std::mem_fn(&Glyph::advance));
 }
 
+bool isSpace(char32_t letter) {
+    return letter == U' ' || letter == U'\u3000';
+}
+
+bool isHangulSyllable(char32_t letter) {
+    return letter >= U'\uAC00' && letter <= U'\uD7A3';
+}
+
 /// A run of text between line feeds.
 class Paragraph {
 public:
@@ -32,7 +40,7 @@ public:
         do {
             const std::size_t count = countFitting(glyphs, width);
             Line& line = lines.emplace_back(glyphs.begin(), glyphs.begin() + static_cast<std::ptrdiff_t>(count));
-            while (!line.empty() && isSpace(line.back()))
+            while (!line.empty() && isSpace(text[line.back().letter]))
                 line.pop_back();
             glyphs = glyphs.subspan(count);
         } while (!glyphs.empty());
@@ -40,22 +48,30 @@ public:
     }
 
 private:
-    bool isSpace(const Glyph& glyph) const { return text[glyph.letter] == U' ' || text[glyph.letter] == U'\u3000'; }
+    /// Unicode lets a line end between any two Korean syllables, but Korean is read in words that spaces set apart.
+    bool continuesKoreanWord(int letter) const {
+        return !isSpace(text[letter - 1]) && (isHangulSyllable(text[letter - 1]) || isHangulSyllable(text[letter]));
+    }
 
     /// At least one letter, and the spaces after the last word, which may hang over the edge.
     std::size_t countFitting(std::span<const Glyph> glyphs, float width) const {
+        // The last places so far where the line could end, from the best kind to the worst.
         std::size_t wordStart = 0;
+        std::size_t syllableStart = 0;
         std::size_t letterStart = 0;
         float pen = 0;
         for (std::size_t i = 0; i < glyphs.size(); ++i) {
-            if (i > 0 && glyphs[i].letter > glyphs[i - 1].letter) {
+            const int letter = glyphs[i].letter;
+            if (i > 0 && letter > glyphs[i - 1].letter) {
                 letterStart = i;
-                if (breaks[glyphs[i].letter - 1] == LINEBREAK_ALLOWBREAK)
-                    wordStart = i;
+                if (breaks[letter - 1] == LINEBREAK_ALLOWBREAK)
+                    (continuesKoreanWord(letter) ? syllableStart : wordStart) = i;
             }
             pen += glyphs[i].advance;
-            if (pen > width + kRoundingSlack && letterStart > 0 && !isSpace(glyphs[i]))
-                return wordStart > 0 ? wordStart : letterStart;
+            if (pen > width + kRoundingSlack && !isSpace(text[letter]))
+                for (const std::size_t start : {wordStart, syllableStart, letterStart})
+                    if (start > 0)
+                        return start;
         }
         return glyphs.size();
     }
@@ -99,7 +115,7 @@ TextLayout layOutText(std::u32string_view text, const Font& font, const TextSett
 
     const Size fixed = setting.box.dimensions;
     const Size size{fixed.width > 0 ? fixed.width : extent.width, fixed.height > 0 ? fixed.height : extent.height};
-    TextLayout layout{setting.fontSize, size, static_cast<int>(lines.size())};
+    TextLayout layout{setting.fontSize, size};
 
     // A line that is taller than the font asks for has its letters in its middle.
     const Font::Metrics metrics = font.getMetrics(setting.fontSize);

@@ -18,12 +18,11 @@ struct TextSetting {
 struct TextLayout {
     float fontSize = 0;
     Size size;
-    int lineCount = 0;
     std::vector<Glyph> glyphs;
 };
 
-/// Lines break at line feeds and, in a box of fixed width, wherever Unicode allows it. A word wider than the box is
-/// cut.
+/// Lines break at line feeds and, in a box of fixed width, wherever Unicode allows it, but in Korean at spaces. A word
+/// wider than the box is cut.
 TextLayout layOutText(std::u32string_view text, const Font& font, const TextSetting& setting);
 
 } // namespace ombrel

@@ -29,10 +29,6 @@ public:
     /// What an on-screen keyboard would write on its return key.
     enum class ReturnType { Default, Done, Send, Search, Go };
 
-    static std::shared_ptr<EditBox> create(Size size, const NodePtr& background) {
-        return make<EditBox>(size, background);
-    }
-
     ~EditBox() override;
 
     /// `background`, which may be null, is given the box's size.

@@ -13,14 +13,11 @@ class ListView : public ScrollView {
 public:
     enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
-    static std::shared_ptr<ListView> create(Size size) { return make<ListView>(size); }
-
     bool init(Size size);
     void setContentSize(Size size) override;
 
     void pushBackItem(const NodePtr& item);
     void removeAllItems();
-    const std::vector<NodePtr>& getItems() const { return items; }
     std::optional<std::size_t> getCurSelectedIndex() const { return selectedIndex; }
     void setCurSelectedIndex(std::size_t index) { selectedIndex = index; }
 

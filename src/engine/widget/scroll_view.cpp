@@ -24,10 +24,6 @@ constexpr float kFriction = 2000;
 /// A glide eases out cubically, so it starts at this multiple of its mean speed.
 constexpr float kGlideEase = 3;
 
-constexpr float kPullResistance = 0.5f;
-constexpr float kLongestOvershoot = 40;
-constexpr float kSpringBackTime = 0.4f;
-
 constexpr float kBarThickness = 4;
 constexpr float kBarInset = 4;
 constexpr float kBarFadeTime = 0.3f;
@@ -99,11 +95,6 @@ void ScrollView::setInnerContainerPosition(Vec2 target) {
     moveContainer(clampPosition(target));
 }
 
-void ScrollView::scrollTo(Vec2 target, float duration) {
-    stopScrolling();
-    glide(along(clampPosition(target)), duration, [this] { stopScrolling(); });
-}
-
 Rect ScrollView::getVisibleRect() const {
     return container->getNodeToParentTransform().inverse().applyToRect({{}, getContentSize()});
 }
@@ -143,11 +134,7 @@ void ScrollView::onTouchMoved(const Touch& touch) {
     if (!dragging)
         return;
     const float delta = along(getNodeToWorldTransform().inverse().applyToVector(touch.getDelta()));
-    const float offset = getOffset();
-    if (bounces)
-        scrollStep(offset + delta * (offset == clampOffset(offset) ? 1 : kPullResistance));
-    else
-        scrollStep(clampOffset(offset + delta));
+    scrollStep(clampOffset(getOffset() + delta));
     recordSample();
 }
 
@@ -183,29 +170,16 @@ float ScrollView::getFlickSpeed() const {
 
 void ScrollView::letGo(float speed) {
     dragging = false;
-    const auto settle = [this] {
-        if (const float rest = clampOffset(getOffset()); rest != getOffset())
-            glide(rest, kSpringBackTime, [this] { stopScrolling(); });
-        else
-            stopScrolling();
-    };
-    const float offset = getOffset();
-    if (std::abs(speed) < kSlowestFlick || offset != clampOffset(offset))
-        return settle();
+    if (std::abs(speed) < kSlowestFlick)
+        return stopScrolling();
 
-    const float unhindered = offset + speed * std::abs(speed) / kFriction / kGlideEase;
-    const float rest = clampOffset(unhindered);
-    const float leeway = bounces ? kLongestOvershoot : 0;
-    const float target = std::clamp(unhindered, rest - leeway, rest + leeway);
-    glide(target, kGlideEase * (target - offset) / speed, settle);
-}
-
-void ScrollView::glide(float target, float duration, std::function<void()> then) {
-    const auto step = [this, start = getOffset(), target](Node&, float progress) {
+    const float start = getOffset();
+    const float target = clampOffset(start + speed * std::abs(speed) / kFriction / kGlideEase);
+    const auto step = [this, start, target](Node&, float progress) {
         scrollStep(std::lerp(target, start, std::pow(1 - progress, kGlideEase)));
     };
-    const auto flight = act::tween(duration, [step](Node&) { return step; });
-    container->runAction(act::sequence({flight, act::call(std::move(then))}), kGlideTag);
+    const auto glide = act::tween(kGlideEase * (target - start) / speed, [step](Node&) { return step; });
+    container->runAction(act::sequence({glide, act::call([this] { stopScrolling(); })}), kGlideTag);
 }
 
 void ScrollView::scrollStep(float offset) {
@@ -246,7 +220,7 @@ void ScrollView::showScrollBar() {
     const float viewLength = along(view.at(1, 1));
     const float ratio = divide(viewLength, along(getInnerContainerSize().at(1, 1)));
     const float length = viewLength * ratio;
-    const float center = -clampOffset(getOffset()) * ratio + length / 2;
+    const float center = -getOffset() * ratio + length / 2;
     if (direction == Direction::Vertical) {
         scrollBar->setTextureRect({{}, {kBarThickness, length}});
         scrollBar->setPosition(view.width - kBarInset, center);

@@ -17,7 +17,7 @@ class ScrollView : public Node {
 public:
     enum class Direction { Vertical, Horizontal };
     enum class Event {
-        /// The content is about to leave its resting place, under the finger or by `scrollTo`.
+        /// The content is about to leave its resting place.
         ScrollingBegan,
         /// One step between the beginning and the end.
         Scrolling,
@@ -34,9 +34,6 @@ public:
     bool init(Size size, Direction scrollDirection = Direction::Vertical);
 
     void setContentSize(Size size) override;
-    Direction getDirection() const { return direction; }
-    /// Whether the content can be pulled past its ends and springs back. Off by default.
-    void setBounceEnabled(bool enabled) { bounces = enabled; }
     void setScrollBarEnabled(bool enabled);
     void setScrollBarOpacity(std::uint8_t value) { scrollBarOpacity = value; }
     /// Replaces any earlier callback.
@@ -50,8 +47,6 @@ public:
     Vec2 getInnerContainerPosition() const { return container->getPosition(); }
     /// Jumps there, as far as the content reaches.
     void setInnerContainerPosition(Vec2 target);
-    /// Glides there, as far as the content reaches.
-    void scrollTo(Vec2 target, float duration);
     bool isScrolling() const { return scrolling; }
 
 protected:
@@ -90,7 +85,6 @@ private:
     void recordSample();
     float getFlickSpeed() const;
     void letGo(float speed);
-    void glide(float target, float duration, std::function<void()> then);
     void scrollStep(float offset);
     void stopScrolling();
     void report(Event event);
@@ -105,7 +99,6 @@ private:
     Size wantedInnerSize;
     std::deque<Sample> samples;
     std::uint8_t scrollBarOpacity = 102;
-    bool bounces = false;
     bool dragging = false;
     bool scrolling = false;
 };

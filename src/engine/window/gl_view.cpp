@@ -90,8 +90,8 @@ SDL_Window* createWindow(GlView::Output output, const std::string& title, Size s
 } // namespace
 
 GlView::GlView(Output output, const std::string& title, Size size, const SurfaceAttributes& surface)
-    : View(size), window(createWindow(output, title, size, surface)),
-      context(window ? SDL_GL_CreateContext(window.get()) : nullptr) {
+    : View(size), window(createWindow(output, title, size, surface), SDL_DestroyWindow),
+      context(window ? SDL_GL_CreateContext(window.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!context)
         throw std::runtime_error(format("OpenGL ES 2 is not available (%s).", SDL_GetError()));
     renderer = std::make_unique<Renderer>();

@@ -4,10 +4,9 @@
 #include <memory>
 #include <string>
 
-#include <SDL_video.h>
-
-#include "engine/base/c_handle.h"
 #include "engine/window/view.h"
+
+struct SDL_Window;
 
 namespace ombrel {
 
@@ -27,8 +26,8 @@ protected:
     void present() override;
 
 private:
-    CHandle<SDL_Window, SDL_DestroyWindow> window;
-    CHandle<void, SDL_GL_DeleteContext> context;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<void, void (*)(void*)> context;
     std::unique_ptr<Renderer> renderer;
 };
 

@@ -13,6 +13,7 @@ namespace ombrel {
 namespace {
 
 constexpr int kMouseTouch = -1;
+
 class WindowView final : public GlView {
 public:
     WindowView(const std::string& title, Size size, const SurfaceAttributes& surface)
@@ -116,7 +117,7 @@ private:
             if (key == SDLK_BACKSPACE) // on the way down, so that holding it goes on deleting
                 events.releaseKey(Key::Backspace);
             else if (key == SDLK_s && event.repeat == 0 && SDL_IsTextInputActive() == SDL_FALSE)
-                EventDispatcher::getInstance().shake();
+                events.shake();
         } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
             events.releaseKey(Key::Back);
         } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {

@@ -66,6 +66,11 @@ TEST_F(ActionTest, EndlessRepeatsWorkInsideASequence) {
     start(sequence({forever(note('b')), note('!')}));
     frame(10);
     EXPECT_EQ(notes, "bb");
+
+    node->stopAllActions();
+    notes.clear();
+    start(forever(sequence({note('c'), sequence(ActionList(20, delay(9e-6f)))})));
+    EXPECT_EQ(notes, "c");
 }
 
 TEST_F(ActionTest, StepsReachTheseStatesAQuarterOfTheWayThrough) {

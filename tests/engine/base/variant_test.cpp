@@ -55,11 +55,11 @@ TEST(VariantTest, CopiesShareTheirStorageUntilOneIsWritten) {
     EXPECT_EQ(&copy["list"], &original["list"]);
 
     VariantList list = original["list"].asList();
-    list.erase(0);
+    list.push_back(3);
     original.set("list", list);
     original.set("self", original);
     EXPECT_EQ(copy, (VariantMap{{"list", VariantList{1, 2}}}));
-    EXPECT_EQ(original["self"], Variant(VariantMap{{"list", VariantList{2}}}));
+    EXPECT_EQ(original["self"], Variant(VariantMap{{"list", VariantList{1, 2, 3}}}));
 }
 
 } // namespace

@@ -61,6 +61,15 @@ TEST_F(EventTest, AListenerMayChangeTheListenersAndTheTreeWhileItRuns) {
     EXPECT_EQ(heard, "ab");
     events.postEvent("ping");
     EXPECT_EQ(heard, "abbc");
+
+    std::shared_ptr<Listener> once;
+    once = events.addEventListener("ping", [&](const Variant&) {
+        events.removeListener(std::exchange(once, nullptr));
+        heard += '1';
+    });
+    events.postEvent("ping");
+    events.postEvent("ping");
+    EXPECT_EQ(heard, "abbc1bcbc");
 }
 
 TEST_F(EventTest, AMenuActivatesTheEnabledVisibleItemThatTheFingerLeaves) {

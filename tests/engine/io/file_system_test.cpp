@@ -15,6 +15,7 @@ using testing::IsEmpty;
 TEST(FileSystem, LooksInTheSearchPathsInOrderAndThenInTheRoot) {
     auto& files = FileSystem::getInstance();
     files.setResourceRoot(scratchDir());
+    files.setSearchPaths({"sounds/"});
     files.addSearchPath("title");
     for (const char* name : {"sounds/a", "title/a", "title/b", "b", "c"})
         writeScratch(name, name);

@@ -36,6 +36,21 @@ TEST(ImageFormats, KeepPixelsAndAlpha) {
                 testing::ElementsAreArray(image.getPixels()));
 }
 
+TEST(ImageFormats, EveryKindThatAPaintProgramSavesDecodesToTheSameGray) {
+    writeScratch("save.py", R"(
+from PIL import Image
+gray = Image.new('L', (3, 2), 102)
+for mode in 'L', 'LA', 'P', 'RGB': gray.convert(mode).save(mode + '.png')
+for mode in 'L', 'RGB': gray.convert(mode).save(mode + '.jpg')
+Image.new('I;16', (3, 2), 0x6666).save('deep.png')
+)");
+    ASSERT_TRUE(runInScratch("/usr/bin/python3 save.py"));
+    for (const char* name : {"L.png", "LA.png", "P.png", "RGB.png", "deep.png", "L.jpg", "RGB.jpg"}) {
+        const Image image = Image::decode(readScratch(name)).value_or(Image(3, 2));
+        EXPECT_EQ(image.at(2, 1), (Color4{102, 102, 102, 255})) << name;
+    }
+}
+
 TEST_F(PictureFiles, BadPicturesGiveNullAndOneLogLine) {
     const std::string png = makeQuarters(64, 64).encode();
     const std::string jpeg = makeQuarters(64, 64).encode(Image::Format::Jpeg);
@@ -53,7 +68,10 @@ TEST_F(PictureFiles, BadPicturesGiveNullAndOneLogLine) {
         EXPECT_EQ(countLogLines([&] { EXPECT_FALSE(Sprite::createWithFile(path)); }), 1) << name;
     }
     EXPECT_EQ(countLogLines([] { EXPECT_FALSE(Sprite::createWithFile("absent.png")); }), 1);
+
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(Image::decode(std::string(png).replace(45, 20, 20, 'x')));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(PictureFiles, BackgroundLoadsAnswerLaterAndShareTheCache) {

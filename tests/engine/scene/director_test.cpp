@@ -27,10 +27,20 @@ private:
     std::string& diary;
 };
 
+class HookedNode : public Node {
+public:
+    std::function<void()> entered = [] {};
+    std::function<void()> exited = [] {};
+
+private:
+    void onEnter() override { entered(); }
+    void onExit() override {
+        std::exchange(exited, [] {})();
+    }
+};
+
 class DirectorTest : public EngineTest {
 protected:
-    ~DirectorTest() override { director.shutDown(); }
-
     std::shared_ptr<Scene> named(std::string name) { return std::make_shared<DiaryScene>(std::move(name), diary); }
     std::string diaryAfter(double seconds) {
         wait(seconds);
@@ -90,6 +100,22 @@ TEST_F(DirectorTest, HandedOverWorkRunsWhileStoppedTimeDoesNotCount) {
     director.startFrameLoop();
     frame(1);
     EXPECT_NEAR(node->getPosition().x, 2, 1e-4);
+}
+
+TEST_F(DirectorTest, AHookMayRemoveItsParentOrMoveItsNode) {
+    Node* doomed = add(Node::create()).get();
+    const auto node = std::make_shared<HookedNode>();
+    node->entered = [doomed] { doomed->removeFromParent(); };
+    doomed->addChild(node);
+    EXPECT_EQ(node->getParent(), nullptr);
+    EXPECT_FALSE(node->isRunning());
+
+    const auto refuge = add(Node::create());
+    node->entered = [] {};
+    node->exited = [&] { refuge->addChild(node); };
+    add(node)->removeFromParent();
+    EXPECT_EQ(node->getParent(), refuge.get());
+    EXPECT_TRUE(node->isRunning());
 }
 
 TEST_F(DirectorTest, ChildrenArePlacedFromTheCornerAndTurnClockwise) {

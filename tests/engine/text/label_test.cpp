@@ -33,9 +33,15 @@ TEST(TextLayout, BreaksAtSpacesAndBetweenCjkLetters) {
     EXPECT_EQ(wrap("a\r\n\nb", 0), "a||b");
     EXPECT_EQ(wrap("扉の鍵を探す", 4), "扉の鍵を|探す");
     EXPECT_EQ(wrap("鍵を探す。扉", 4), "鍵を探|す。扉");
-    EXPECT_EQ(wrap("열쇠를 찾기", 3), "열쇠를|찾기");
     EXPECT_EQ(wrap("0000000", 2), "000|000|0");
     EXPECT_EQ(wrap("鍵扉", 0.1f), "鍵|扉");
+}
+
+TEST(TextLayout, KeepsKoreanWordsWholeUnlessOneIsWiderThanTheBox) {
+    EXPECT_EQ(wrap("작은 열쇠를 찾기", 4.5f), "작은|열쇠를|찾기");
+    EXPECT_EQ(wrap("열쇠 3개를", 4), "열쇠|3개를");
+    EXPECT_EQ(wrap("문 잠겨있습니다", 4), "문|잠겨있습|니다");
+    EXPECT_EQ(wrap("찾았어요.", 3.8f), "찾았어|요.");
 }
 
 TEST(LabelSize, FollowsTextFontSizeLinesAndDimensions) {
@@ -51,10 +57,9 @@ TEST(LabelSize, FollowsTextFontSizeLinesAndDimensions) {
     EXPECT_FLOAT_EQ(label->getContentSize().height, 26);
     EXPECT_FLOAT_EQ(label->getBoundingBox().minX(), -15);
 
-    label->setDimensions(25, 0);
-    EXPECT_EQ(label->getLineCount(), 3);
-    label->setDimensions(0, 100);
-    EXPECT_EQ(label->getContentSize(), (Size{30, 100}));
+    const auto narrow = Label::create("鍵と扉\n鍵", kCjkFont, 10, {{25, 0}});
+    EXPECT_EQ(narrow->getContentSize(), (Size{25, 3 * narrow->getLineHeight()}));
+    EXPECT_EQ(Label::create("鍵と扉", kCjkFont, 10, {{0, 100}})->getContentSize(), (Size{30, 100}));
 }
 
 TEST(LabelSize, TheCjkFontStandsInForMissingGlyphsAndFonts) {
@@ -76,8 +81,8 @@ protected:
     static constexpr Vec2 kCenter = kWindow.center();
 
     /// The letter is a square that reaches 40 points to each side of its middle.
-    static std::shared_ptr<Label> addSquares(const std::string& text) {
-        auto label = add(Label::create(text, kCjkFont, 100));
+    static std::shared_ptr<Label> addSquares(const std::string& text, const TextBox& box = {}) {
+        auto label = add(Label::create(text, kCjkFont, 100, box));
         label->setPosition(kCenter);
         return label;
     }
@@ -110,8 +115,7 @@ TEST_F(LabelTest, BoldAndGlowReachBeyondTheLetter) {
 }
 
 TEST_F(LabelTest, AlignsWithinItsDimensions) {
-    const auto label = addSquares("■");
-    label->setDimensions(400, 600);
+    const auto label = addSquares("■", {{400, 600}});
     const std::tuple<HAlign, VAlign, Vec2> cases[] = {{HAlign::Left, VAlign::Top, {-150, 230}},
                                                       {HAlign::Center, VAlign::Center, {0, 0}},
                                                       {HAlign::Right, VAlign::Bottom, {150, -230}}};

@@ -7,8 +7,12 @@
 #include "engine/action/actions.h"
 #include "engine/application.h"
 #include "engine/base/clock.h"
+#include "engine/io/file_writer.h"
+#include "engine/io/task_pool.h"
 #include "engine/scene/director.h"
+#include "engine/scene/scheduler.h"
 #include "engine/scene/sprite.h"
+#include "support/scratch.h"
 
 namespace ombrel {
 namespace {
@@ -72,11 +76,32 @@ TEST_F(MainLoop, MovementIsDrawnAtTheFrameRate) {
     EXPECT_NEAR(view->getFramesDrawn(), 61, 1);
 }
 
+TEST_F(MainLoop, WhatIsHiddenIsDrawnAgainOnlyWhenItShows) {
+    const auto child = Sprite::createRectangle({4, 4});
+    sprite->addChild(child);
+    child->runAction(act::moveBy(1, {40, 40}));
+    sprite->setVisible(false);
+    const auto show = [](bool visible) { return act::withTarget([visible](Node& node) { node.setVisible(visible); }); };
+    sprite->runAction(act::sequence({act::delay(2), show(true), act::delay(1), show(false)}));
+    run();
+    EXPECT_EQ(view->getFramesDrawn(), 3);
+}
+
 TEST_F(MainLoop, TheHooksAlternateAndClosingGoesToTheBackground) {
     using enum View::Event;
     view->events = {Restored, Minimized, Minimized, Restored, Closed};
     run();
     EXPECT_THAT(hooks, testing::ElementsAre("background", "foreground", "background"));
+}
+
+TEST_F(MainLoop, WhatBackgroundWorkSavesIsOnTheDiskWhenTheLoopReturns) {
+    Scheduler::getInstance().performInMainThread([] {
+        Director::getInstance().end();
+        TaskPool::getInstance().runDetached(
+            [] { FileWriter::getInstance().write(scratchDir() / "last", VariantMap()); });
+    });
+    run();
+    EXPECT_NE(readScratch("last"), "");
 }
 
 TEST(WindowOpening, WithoutADisplayItSaysSo) {
