@@ -67,6 +67,9 @@ bool AppDelegate::didFinishLaunching() {
     addSoundFolders();
     Font::setFallback(fonts::kCjk);
     director.setFrameInterval(kFrameInterval);
+    // No blocker stops a finger that is down already: lifted off an item's box, it would have a script use that item
+    // up.
+    EventDispatcher::getInstance().setMultiTouchEnabled(false);
 
     NotificationBridge::cancelAllLocalNotification();
     startCloudServices();

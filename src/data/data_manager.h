@@ -107,6 +107,7 @@ public:
         value.isNull() ? otherFlagMap.erase(name) : otherFlagMap.set(name, value.asString());
     }
     Variant getOtherFlag(std::string_view name) const { return otherFlagMap[name]; }
+    const VariantMap& getOtherFlagMap() const { return otherFlagMap; }
     /// Applies the data's "setOtherFlags" or, lacking those, its "setOtherFlag".
     void setOtherFlagWithMap(const VariantMap& data);
     bool getEnableWithOtherFlagMap(const VariantMap& condition, ShowType showType = ShowType::Play) const;

@@ -21,6 +21,7 @@
 #include "screens/side_bar_layer.h"
 #include "screens/story_layer.h"
 #include "sprites/animate_layer.h"
+#include "sprites/part_support.h"
 #include "ui/base_scene.h"
 #include "ui/custom_alert.h"
 #include "ui/ks_collection_view_cell.h"
@@ -91,6 +92,25 @@ NodePtr findTopmost(const Test& test) {
 
 NodePtr findButton(const std::string& name) {
     return findTopmost([&name](const Node& node) { return isButton(node) && answersTo(node, name); });
+}
+
+std::vector<Vec2> locateButtons() {
+    std::vector<Vec2> middles;
+    findTopmost([&middles](const Node& node) {
+        if (is<MenuItem>(node))
+            middles.push_back(node.convertToWorldSpace(node.getContentSize().center()));
+        return false;
+    });
+    const Rect window{{}, Director::getInstance().getWinSize()};
+    std::erase_if(middles, [window](Vec2 middle) { return !window.contains(middle); });
+    return middles;
+}
+
+Rect getTouchBox(const Variant& area) {
+    const Vec2 origin = pointOf(area.asMap());
+    if (const float radius = area["radius"].asFloat(); radius > 0)
+        return {origin - Vec2{radius, radius}, {2 * radius, 2 * radius}};
+    return {origin, {area["width"].asFloat(), area["height"].asFloat()}};
 }
 
 std::string getSceneName() {

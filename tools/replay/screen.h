@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/variant.h"
 #include "engine/scene/menu_item.h"
 
 namespace ombrel::screen {
@@ -21,6 +22,11 @@ std::shared_ptr<T> findTopmost() {
 
 /// The topmost visible button or card that shows that text or picture, or that has or holds a node of that name.
 NodePtr findButton(const std::string& name);
+
+/// The middle of every button that is shown on the screen, covered or not.
+std::vector<Vec2> locateButtons();
+/// The rectangle of a touch area, or the square around a round one, in fractions of its view.
+Rect getTouchBox(const Variant& area);
 
 /// Such as "GameScene"; empty before the first frame.
 std::string getSceneName();

@@ -7,6 +7,8 @@
 #include <string>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace ombrel {
 
 class TemporaryFolder {
@@ -21,13 +23,15 @@ public:
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
     ~TemporaryFolder() {
         std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
+        if (getpid() == creator) // a fork that ends leaves the folder to its parent
+            std::filesystem::remove_all(path, ignored);
     }
 
     const std::filesystem::path& getPath() const { return path; }
 
 private:
     std::filesystem::path path;
+    pid_t creator = getpid();
 };
 
 } // namespace ombrel

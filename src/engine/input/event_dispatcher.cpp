@@ -34,7 +34,7 @@ void EventDispatcher::postEvent(std::string_view name, const Variant& userData) 
 }
 
 void EventDispatcher::beginTouch(int id, Vec2 location) {
-    if (!inputEnabled || touches.contains(id))
+    if (!inputEnabled || touches.contains(id) || (!multiTouchEnabled && !touches.empty()))
         return;
     ActiveTouch active{.touch = {id, location, location, location}};
     bool swallowed = false;

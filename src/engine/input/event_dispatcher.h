@@ -43,6 +43,8 @@ public:
 
     /// Samples are dropped until this is switched on.
     void setAccelerometerEnabled(bool enabled) { accelerometerEnabled = enabled; }
+    /// While this is off, a finger that comes down beside another is not heard.
+    void setMultiTouchEnabled(bool enabled) { multiTouchEnabled = enabled; }
     /// Switches touches, keys and text. Switching off cancels the touches that are down.
     void setInputEnabled(bool enabled);
 
@@ -71,6 +73,7 @@ private:
     std::vector<std::shared_ptr<Listener>> listeners;
     std::map<int, ActiveTouch> touches;
     bool inputEnabled = true;
+    bool multiTouchEnabled = true;
     bool accelerometerEnabled = false;
 };
 

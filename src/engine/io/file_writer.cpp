@@ -4,6 +4,7 @@
 // only then one by one; the journal goes when all have landed. A start that finds a journal writes its files again.
 #include "engine/io/file_writer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <utility>
@@ -30,6 +31,13 @@ std::string normalize(const std::string& path) {
 bool isPresent(const std::string& path) {
     std::error_code error;
     return fs::exists(path, error) || error;
+}
+
+bool isJournal(const Variant& root) {
+    using enum Variant::Kind;
+    return root.getKind() == Map && std::ranges::all_of(root.asMap(), [](const auto& entry) {
+               return entry.second == Variant(false) || entry.second.getKind() == List || entry.second.getKind() == Map;
+           });
 }
 
 /// Never over one that was kept aside before.
@@ -71,14 +79,6 @@ bool FileWriter::writeNow(const std::string& path, Variant value) {
     return !findPending(path);
 }
 
-FileWriter::Hold FileWriter::holdGroup() {
-    const std::lock_guard lock(mutex);
-    Hold held = hold.lock();
-    if (!held)
-        hold = held = Hold(this, [](FileWriter* writer) { writer->scheduleEndOfTurn(); });
-    return held;
-}
-
 bool FileWriter::flush() {
     closeGroup();
     return commit();
@@ -109,7 +109,7 @@ void FileWriter::recover(const std::string& folder) {
         if (!journalOnDisk)
             return;
         const auto entries = parsePropertyList(disk::read(journal).value_or(""));
-        if (!entries) {
+        if (!entries || !isJournal(*entries)) {
             OMBREL_LOG("%s is damaged", journal.c_str());
             journalOnDisk = !moveAside(journal);
             return;
@@ -134,8 +134,6 @@ void FileWriter::endTurn() {
     {
         const std::lock_guard lock(mutex);
         endOfTurnScheduled = false;
-        if (!hold.expired())
-            return;
     }
     closeGroup();
     TaskPool::getInstance().enqueue(TaskPool::Queue::Io, [this] { commit(); });

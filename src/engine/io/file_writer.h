@@ -3,7 +3,6 @@
 
 #include <functional>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -21,7 +20,6 @@ class FileWriter {
 public:
     /// Called on the main thread with whether the change is on the disk.
     using Completion = std::function<void(bool succeeded)>;
-    using Hold = std::shared_ptr<void>;
 
     static FileWriter& getInstance();
 
@@ -33,9 +31,7 @@ public:
     /// Writes this one file before returning, apart from the open group.
     bool writeNow(const std::string& path, Variant value);
 
-    /// Keeps the group open beyond this turn, until the last hold is dropped: for a change that takes an animation.
-    [[nodiscard]] Hold holdGroup();
-    /// Lands everything asked for so far before returning, held or not; false if something failed.
+    /// Lands everything asked for so far before returning; false if something failed.
     bool flush();
 
     // For the file system and the property-list reader.
@@ -70,7 +66,6 @@ private:
     Group closed;
     /// What is being written, or has failed to be. Changed only under both locks.
     Changes landing;
-    std::weak_ptr<void> hold;
     bool endOfTurnScheduled = false;
 
     /// Held while the disk is being changed, and guards what follows. Taken before `mutex`.

@@ -78,14 +78,11 @@ TEST_F(FileWriterTest, ChangesTakeEffectInOrderAndAreSeenAtOnce) {
     EXPECT_EQ(onDisk("flags"), kNoFile);
 }
 
-TEST_F(FileWriterTest, AHeldGroupWaitsWhileAnImmediateWriteDoesNot) {
-    auto hold = writer.holdGroup();
+TEST_F(FileWriterTest, AGroupWaitsForTheEndOfTheTurnWhileAnImmediateWriteDoesNot) {
     save("flags", 1);
-    wait(1);
     EXPECT_TRUE(writer.writeNow(pathOf("settings"), VariantList{5}));
     EXPECT_EQ(onDisk("settings"), 5);
     EXPECT_EQ(onDisk("flags"), kNoFile);
-    hold = nullptr;
     frame();
     EXPECT_EQ(onDisk("flags"), 1);
 }

@@ -1,0 +1,146 @@
+// The program as a player runs it, with its window, its loop and the real clock, left in each of the ways there are.
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <future>
+#include <thread>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "app/launch.h"
+#include "data/data_manager.h"
+#include "engine/base/format.h"
+#include "engine/io/disk.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/scheduler.h"
+#include "game/process.h"
+#include "game/progress.h"
+#include "game/ways.h"
+#include "interaction/main_sprite.h"
+#include "replay/screen.h"
+#include "support/paths.h"
+
+namespace ombrel {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Size kWindow{135, 270};
+constexpr int kHearth = 13;
+constexpr int kBucket = 1;
+/// In seconds. A game that does not follow would otherwise wait for ever.
+constexpr unsigned kPatience = 280;
+
+// A person at the desk, on a thread of their own, who looks at the screen and sends the window's events.
+
+template <class Question>
+auto ask(Question question) {
+    std::packaged_task<decltype(question())()> task(question);
+    Scheduler::getInstance().performInMainThread(std::ref(task));
+    return task.get_future().get();
+}
+
+void waitFor(const std::function<bool()>& condition) {
+    while (!ask([&] { return screen::takesTouches() && condition(); }))
+        std::this_thread::sleep_for(10ms);
+}
+
+void send(SDL_Event event) {
+    SDL_PushEvent(&event);
+}
+
+void click(const std::function<NodePtr()>& find, const std::function<Vec2()>& fractions) {
+    waitFor([&] { return find() != nullptr; });
+    const Vec2 place = ask([&] { return find()->convertToWorldSpace(find()->getContentSize().at(fractions())); });
+    for (const bool down : {true, false})
+        send({.button = {.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP,
+                         .button = SDL_BUTTON_LEFT,
+                         .state = static_cast<Uint8>(down ? SDL_PRESSED : SDL_RELEASED),
+                         .x = static_cast<int>(place.x),
+                         .y = static_cast<int>(kWindow.height - place.y)}});
+}
+
+void press(const char* name) {
+    click([name] { return screen::findButton(name); }, [] { return Vec2{0.5f, 0.5f}; });
+}
+
+void clickArea(const char* key, int value) {
+    click([] { return screen::findTopmost<MainSprite>(); }, [=] { return findArea(key, value); });
+}
+
+void pressEscape() {
+    send({.key = {.type = SDL_KEYUP, .state = SDL_RELEASED, .keysym = {.sym = SDLK_ESCAPE}}});
+}
+
+void takeTheBucket() {
+    const auto& data = DataManager::sharedManager();
+    press("START");
+    clickArea("warpID", kHearth);
+    waitFor([&] { return data.getNowBack() == kHearth; });
+    // The disk takes nothing from now until the loop has ended, so only the way out can save the bucket.
+    disk::setFaultHook([](disk::Step, const std::string&) { return EIO; });
+    clickArea("getItemID", kBucket);
+    waitFor([&] { return data.findItemWithItemID(kBucket); });
+}
+
+/// Pages that are cached before there is a renderer are decoded only when drawn, which spares this test most of them.
+void cacheTitlePages() {
+    for (const auto& file : std::filesystem::recursive_directory_iterator(resourcesDir() / "Titles"))
+        if (file.path().stem().string().starts_with("atlas_") && file.path().extension() != ".plist")
+            TextureCache::getInstance().addImage(file.path());
+}
+
+struct WayOut {
+    const char* name;
+    void (*take)();
+};
+
+constexpr WayOut kWaysOut[] = {
+    {"BackKey",
+     [] {
+         pressEscape();
+         waitFor([] { return screen::getLayerNames().empty(); });
+         pressEscape();
+         press("OK");
+     }},
+    {"CloseButton", [] { send({.type = SDL_QUIT}); }},
+    {"Sigterm", [] { kill(getpid(), SIGTERM); }},
+};
+
+class QuittingTest : public testing::TestWithParam<WayOut> {};
+
+TEST_P(QuittingTest, LosesNothing) {
+    const auto dataDir = newDataDir();
+    // A game that has begun, and so shows no instructions.
+    Progress{.flags = {{"11", true}}, .items = {6}}.saveIn(dataDir);
+
+    const Ending ending = runApart([&] {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        alarm(kPatience);
+        cacheTitlePages();
+        const auto resources = resourcesDir();
+        const auto size = format("%.0fx%.0f", kWindow.width, kWindow.height);
+        const std::vector arguments{"ombrel", "--resources", resources.c_str(), "--data-dir", dataDir.c_str(),
+                                    "--size", size.c_str(),  "--lang",          "en"};
+        std::thread([] {
+            takeTheBucket();
+            GetParam().take();
+        }).detach();
+        EXPECT_EQ(
+            play(static_cast<int>(arguments.size()), arguments.data(),
+                 [](const LaunchOptions& options) { return std::make_shared<DesktopHost>(getHostOptions(options)); }),
+            EXIT_SUCCESS);
+        disk::setFaultHook({});
+    });
+    EXPECT_TRUE(ending.succeeded);
+    EXPECT_EQ(Progress::savedIn(dataDir), (Progress{.flags = {{"1", true}, {"11", true}}, .items = {6, kBucket}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(By, QuittingTest, testing::ValuesIn(kWaysOut),
+                         [](const auto& info) { return info.param.name; });
+
+} // namespace
+} // namespace ombrel

@@ -1,0 +1,48 @@
+// The title's walkthrough, cut into steps wherever it makes progress, so that a test can begin at any of them.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "game/progress.h"
+#include "replay/script.h"
+
+namespace ombrel {
+
+class Walkthrough {
+public:
+    /// The game at rest, as a step finds it.
+    struct Step {
+        Progress progress;
+        std::size_t firstCommand = 0;
+        int back = 0;
+        int shownItem = 0;
+        int selectedItem = 0;
+    };
+
+    static ReplayScript readScript();
+
+    /// Learns the steps by playing the script in another process. Throws std::runtime_error if that fails.
+    Walkthrough();
+
+    /// The first begins in the room of a new game, and the last ends on the clear scene.
+    const std::vector<Step>& getSteps() const { return steps; }
+    std::optional<std::size_t> findStep(const Progress& progress) const;
+
+    /// Takes a game that has been launched on the step's save to where the step begins.
+    void resume(Player& player, std::size_t step) const;
+    /// Like `resume`, throws std::runtime_error unless the game goes as it did when undisturbed.
+    void play(Player& player, std::size_t step) const;
+    /// The step's commands, for a game that may not follow them.
+    std::span<const ReplayScript::Command> getCommands(std::size_t step) const;
+
+private:
+    void requireProgressOf(std::size_t step) const;
+
+    ReplayScript script = readScript();
+    std::vector<Step> steps;
+};
+
+} // namespace ombrel
