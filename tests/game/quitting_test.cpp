@@ -79,8 +79,10 @@ void takeTheBucket() {
     press("START");
     clickArea("warpID", kHearth);
     waitFor([&] { return data.getNowBack() == kHearth; });
-    // The disk takes nothing from now until the loop has ended, so only the way out can save the bucket.
-    disk::setFaultHook([](disk::Step, const std::string&) { return EIO; });
+    // The background writer gets nothing onto the disk, so only the way out can save the bucket.
+    disk::setFaultHook([main = ask(std::this_thread::get_id)](disk::Step, const std::string&) {
+        return std::this_thread::get_id() == main ? 0 : EIO;
+    });
     clickArea("getItemID", kBucket);
     waitFor([&] { return data.findItemWithItemID(kBucket); });
 }
@@ -133,7 +135,6 @@ TEST_P(QuittingTest, LosesNothing) {
             play(static_cast<int>(arguments.size()), arguments.data(),
                  [](const LaunchOptions& options) { return std::make_shared<DesktopHost>(getHostOptions(options)); }),
             EXIT_SUCCESS);
-        disk::setFaultHook({});
     });
     EXPECT_TRUE(ending.succeeded);
     EXPECT_EQ(Progress::savedIn(dataDir), (Progress{.flags = {{"1", true}, {"11", true}}, .items = {6, kBucket}}));
