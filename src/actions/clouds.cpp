@@ -72,6 +72,7 @@ ActionPtr CustomActionManager::cloudBounceAction(Node& parent, const std::vector
 ActionPtr CustomActionManager::cloudBounceAction(Node& parent, const std::vector<std::string>& names, Vec2 anchor,
                                                  const Pivot& cloud, const std::string& sound) {
     std::vector<Pivot> bouncers;
+    bouncers.reserve(names.size());
     for (const auto& name : names)
         bouncers.push_back({name, anchor});
     return cloudBounceAction(parent, bouncers, cloud, sound);

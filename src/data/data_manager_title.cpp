@@ -106,6 +106,7 @@ void DataManager::resetAllData(bool removeFiles) {
     showingAngle = 0;
     resetCamera();
     isShowingSideBar = false;
+    isShowingPromoteHint = false;
 
     // The released hints stay, as their file does: a new game loads nothing, and its first release rewrites that file.
     ownedItemIDs.clear();

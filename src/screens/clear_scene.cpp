@@ -33,7 +33,7 @@ float randomPercent(int low, int high) {
 }
 
 ParticleSystemPtr createStar() {
-    const auto star = ParticleSystem::create("kirakira.plist");
+    auto star = ParticleSystem::create("kirakira.plist");
     if (!star)
         return nullptr;
     star->setAutoRemoveOnFinish(true);

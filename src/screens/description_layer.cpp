@@ -47,7 +47,7 @@ struct Page {
 };
 
 SpritePtr addPicture(Node& parent, const char* name, float height, Vec2 position) {
-    const auto picture = addAt(parent, createPicture(name), position);
+    auto picture = addAt(parent, createPicture(name), position);
     scaleToHeight(*picture, height);
     return picture;
 }
@@ -69,7 +69,7 @@ void drawMovePage(const Page& page) {
 void drawItemPage(const Page& page) {
     const Size square = Size{1, 1} * (0.75f * kPictureBand * page.size.height);
     const auto addBox = [&](const char* item, float x, std::uint8_t opacity) {
-        const auto box = addAt(page.node, Sprite::createRectangle(square), page.size.at(x, kPictureY));
+        auto box = addAt(page.node, Sprite::createRectangle(square), page.size.at(x, kPictureY));
         box->setCascadeOpacityEnabled(true);
         box->setOpacity(opacity);
         const auto picture = addCentered(*box, createStagePicture(item));

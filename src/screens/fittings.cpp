@@ -20,7 +20,7 @@ constexpr Vec2 kShadowOffset{2, -4};
 constexpr float kSunkenScale = 0.95f;
 
 SpritePtr orEmpty(const SpritePtr& picture) {
-    const auto sprite = picture ? picture : Sprite::create();
+    auto sprite = picture ? picture : Sprite::create();
     sprite->setCascadeOpacityEnabled(true);
     return sprite;
 }
@@ -32,13 +32,13 @@ std::shared_ptr<Menu> addMenu(Node& parent, const std::vector<MenuItemPtr>& item
 }
 
 SpritePtr createStencil(Size size, Vec2 center) {
-    const auto stencil = Sprite::createRectangle(size);
+    auto stencil = Sprite::createRectangle(size);
     stencil->setPosition(center);
     return stencil;
 }
 
 std::shared_ptr<ClippingNode> addClip(Node& parent, const NodePtr& stencil) {
-    const auto clip = ClippingNode::create(stencil, {.alphaThreshold = 0.0f});
+    auto clip = ClippingNode::create(stencil, {.alphaThreshold = 0.0f});
     clip->setCascadeOpacityEnabled(true);
     parent.addChild(clip);
     return clip;
@@ -76,7 +76,7 @@ std::string getMessage(std::string_view key) {
 
 std::shared_ptr<KSLabel> createCaption(const std::string& text, float fontSize, const CaptionStyle& style) {
     const std::string font = style.localFont ? OmbrelCommon::getFontNameForCooper() : fonts::kDisplay;
-    const auto label = KSLabel::createWithTTF(text, font, fontSize, {{}, HAlign::Center, VAlign::Center});
+    auto label = KSLabel::createWithTTF(text, font, fontSize, {{}, HAlign::Center, VAlign::Center});
     label->setLineSpacing(-label->getContentSize().height / 6);
     label->setTextColor(colors::kGold);
     label->enableShadow(withAlpha(colors::kBlack, style.shadowOpacity), kShadowOffset, style.shadowBlur);
@@ -86,14 +86,14 @@ std::shared_ptr<KSLabel> createCaption(const std::string& text, float fontSize, 
 }
 
 std::shared_ptr<KSLabel> createText(const std::string& text, float fontSize, float width, Color3 color) {
-    const auto label = KSLabel::createWithTTF(text, Common::getUsableFontPath(fonts::kText), fontSize,
-                                              {{width, 0}, HAlign::Center, VAlign::Center});
+    auto label = KSLabel::createWithTTF(text, Common::getUsableFontPath(fonts::kText), fontSize,
+                                        {{width, 0}, HAlign::Center, VAlign::Center});
     label->setTextColor(color);
     return label;
 }
 
 std::shared_ptr<MenuItemScale> createSinkingButton(const NodePtr& face, MenuItem::Callback onTap) {
-    const auto button = MenuItemScale::create(face, face, std::move(onTap));
+    auto button = MenuItemScale::create(face, face, std::move(onTap));
     button->setTappedScale(kSunkenScale);
     return button;
 }

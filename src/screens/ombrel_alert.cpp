@@ -38,7 +38,7 @@ BodyShape getBodyShape(ContentsType type) {
 
 std::shared_ptr<OmbrelAlert> OmbrelAlert::confirm(const std::string& title, const std::string& question,
                                                   std::function<void()> onYes) {
-    const auto alert = create(title, question, {"YES", "NO"});
+    auto alert = create(title, question, {"YES", "NO"});
     alert->setDidPushButtonCallback([onYes = std::move(onYes)](CustomAlert& answered) {
         if (answered.getSelectedButtonNum() == 0)
             onYes();

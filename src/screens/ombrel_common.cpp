@@ -29,7 +29,7 @@ void stain(Node& wood, Color3 color, std::uint8_t opacity) {
 } // namespace
 
 std::shared_ptr<ClippingNode> OmbrelCommon::addWoodClip(Node& node, const NodePtr& stencil, WoodFinish finish) {
-    const auto clip = addClip(node, stencil);
+    auto clip = addClip(node, stencil);
     const auto wood = addAt(*clip, createPicture(kWood), stencil->getPosition());
     const Size area = stencil->getContentSize();
     const Size grain = wood->getContentSize();

@@ -95,7 +95,7 @@ CollectionLayout PromoteHintLayer::getCollectionLayout() const {
 }
 
 CollectionCellPtr PromoteHintLayer::collectionCellAtIndex(KSCollectionView& /*view*/, int index) {
-    const auto card = KSCollectionViewCell::create();
+    auto card = KSCollectionViewCell::create();
     card->setName(format("hintCard_%d", index));
     card->setContentSize(cellSize);
 

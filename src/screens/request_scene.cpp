@@ -21,7 +21,7 @@ constexpr float kOpenTime = 0.6f;
 /// A text that names the choice which the player is asked to make, with that name in red.
 std::shared_ptr<KSLabel> createPlea(std::string_view key, float fontSize, float width) {
     const std::string emphasis = getMessage("request_tracking_emphasis");
-    const auto label = createText(fillPlaceholder(getMessage(key), emphasis), fontSize, width);
+    auto label = createText(fillPlaceholder(getMessage(key), emphasis), fontSize, width);
     label->changeColor(emphasis, kEmphasisColor, colors::kInk);
     return label;
 }

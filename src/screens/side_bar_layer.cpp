@@ -72,7 +72,7 @@ void SideBarLayer::createMenu() {
     OmbrelCommon::addWoodClip(*barSprite, {.rotated = true, .whiteOpacity = 10});
 
     const auto createAt = [this](float y, const char* picture, std::function<void()> action) {
-        const auto button = createWoodCircleButton(picture, withClick(std::move(action)));
+        auto button = createWoodCircleButton(picture, withClick(std::move(action)));
         button->setPosition(barWidth / 2, y);
         return button;
     };
@@ -157,7 +157,7 @@ void SideBarLayer::changeAnimation(const NodePtr& from, const NodePtr& to) {
 // Woodwork.
 
 SpritePtr SideBarLayer::createWoodCircleSp(const std::string& imageName) {
-    const auto disc = createPicture("circle_wood.png");
+    auto disc = createPicture("circle_wood.png");
     scaleToWidth(*addCentered(*disc, createPicture(imageName)), 0.7f * disc->getContentSize().width);
     return disc;
 }

@@ -65,7 +65,7 @@ void lightUp(Node& picture) {
 /// They take turns in the picture's upper corners.
 std::vector<MenuItemPtr> createAppButtons(Rect picture) {
     const float side = picture.size.width / 5;
-    const auto apps = OmbrelCommon::createContainerAppsMenuItems();
+    auto apps = OmbrelCommon::createContainerAppsMenuItems();
     for (float direction = -1; const auto& app : apps) {
         scaleToWidth(*app, side);
         app->setPosition(picture.center().x + direction * (picture.size.width / 2 - 0.6f * side),

@@ -109,7 +109,7 @@ Vec2 TopMenuSprite::createBoard() {
 void TopMenuSprite::createButtons(float inset) {
     const Size bar = getContentSize();
     const auto createButton = [&](const char* picture, float x, MenuItem::Callback onTap) {
-        const auto button = createSinkingButton(createPicture(picture), std::move(onTap));
+        auto button = createSinkingButton(createPicture(picture), std::move(onTap));
         scaleToHeight(*button, 0.6f * bar.height);
         button->setPosition(x, 0.4f * bar.height);
         return button;
@@ -158,7 +158,7 @@ std::shared_ptr<MenuItemToggle> TopMenuSprite::createItemBox(int itemID) {
         return nullptr;
     const auto selected = createBoxState(itemID, 255);
     itemImages.insert(itemImages.end(), {unselected, selected});
-    const auto box = MenuItemToggle::create(
+    auto box = MenuItemToggle::create(
         {unselected, selected}, [this](MenuItem& tapped) { onItemBoxTapped(static_cast<MenuItemToggle&>(tapped)); });
     box->setTag(itemID);
     box->setName(format("itemBox_%d", itemID));

@@ -1,4 +1,5 @@
 // The scripts that dress backs, hints, answers and close-ups.
+#include <cmath>
 #include <set>
 
 #include "actions/stage_test.h"
@@ -34,7 +35,7 @@ protected:
     Names watch(double seconds) {
         Names seen;
         std::set<const Node*> shown;
-        for (double time = 0; time < seconds; time += kFrameTime) {
+        for (auto left = std::lround(seconds / kFrameTime); left > 0; --left) {
             frame();
             for (const auto& picture : view->getChildren())
                 if (picture->getOpacity() < 255)

@@ -1,5 +1,6 @@
 // The hint list, its videos and its gauge.
 #include "platform/admob_reward_bridge.h"
+#include "screens/escape_loading_scene.h"
 #include "screens/promote_hint_layer.h"
 #include "screens/screens_test.h"
 #include "support/host_recorder.h"
@@ -52,6 +53,14 @@ TEST_F(HintListTest, AVideoThatIsMissingOrCutShortEarnsNothingAndSaysSo) {
 TEST_F(HintListTest, TwoCardsTappedAtOnceOpenOneDialog) {
     play("press hintCard_0; press hintCard_2; settle");
     EXPECT_THAT(layers(), ElementsAre("PromoteHintLayer", "OmbrelAlert"));
+}
+
+// A second finger can open it while the ending plays.
+TEST_F(HintListTest, AListThatGoesWithItsSceneLeavesTheNextGamesButtonsWorking) {
+    EscapeLoadingScene::open(LoadingType::ToTitle);
+    start();
+    play("press hint_icon.png; settle");
+    EXPECT_THAT(layers(), ElementsAre("PromoteHintLayer"));
 }
 
 TEST_F(HintListTest, TheGaugeHasItsCaptionAtOneEndAndTheProgressAtTheOther) {
