@@ -30,8 +30,11 @@ class Record(dict):
 
 def load(path):
     """The file's value. Top-level keys that begin with "_" only hold anchors, and are dropped."""
+    data = path.read_bytes()
     try:
-        root = yaml.compose(path.read_bytes(), yaml.CSafeLoader)
+        root = yaml.compose(data, yaml.CSafeLoader)
+    except yaml.reader.ReaderError as error:
+        raise SourceError(Place(path, data.count(b"\n", 0, error.position) + 1), error.reason) from None
     except yaml.YAMLError as error:
         mark = getattr(error, "problem_mark", None)
         raise SourceError(Place(path, mark.line + 1 if mark else 1),

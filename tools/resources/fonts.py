@@ -3,7 +3,7 @@
 import io
 from pathlib import Path
 
-from fontTools.ttLib import TTFont
+from fontTools.ttLib import TTFont, TTLibError
 
 from . import documents
 from .errors import SourceError
@@ -18,7 +18,10 @@ def fonts(listing, workshop):
         if not source.is_file():
             raise SourceError(place, f"there is no font '{source}'; run scripts/setup")
         data = source.read_bytes()
-        return name, workshop.cached(__file__, [entry, data], lambda: _adapt(data, entry)), place
+        try:
+            return name, workshop.cached(__file__, [entry, data], lambda: _adapt(data, entry)), place
+        except TTLibError as error:
+            raise SourceError(place, f"cannot read the font '{source}': {error}") from None
 
     return workshop.map(make, documents.load_entries([listing] if listing.exists() else []))
 

@@ -61,13 +61,19 @@ def emitters(folder):
         entry.allow_only([*_EMITTER_DEFAULTS, *_EMITTER_COLOURS])
         emitter = dict(_EMITTER_DEFAULTS)
         for key, value in entry.items():
-            if key not in _EMITTER_COLOURS:
-                emitter[key] = value
-            elif isinstance(value, list) and len(value) == 4:
-                emitter.update(zip(_colour(key, 0.0), value))
-            else:
-                raise SourceError(entry.places[key], f"{key} takes [red, green, blue, alpha]")
+            emitter.update(_emitter_setting(key, value, entry.places[key]))
         yield name, _serialise(emitter, place), place
+
+
+def _emitter_setting(key, value, place):
+    """The keys of the property list that one key of the source stands for, with their values."""
+    if key in _EMITTER_COLOURS:
+        if not (isinstance(value, list) and len(value) == 4):
+            raise SourceError(place, f"{key} takes [red, green, blue, alpha]")
+        return zip(_colour(key, 0.0), value)
+    if key != "textureFileName" and not isinstance(value, (int, float)):
+        raise SourceError(place, f"{key} must be a number")
+    return {key: value}
 
 
 def _serialise(value, place):

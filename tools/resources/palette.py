@@ -3,7 +3,7 @@
 import re
 
 from . import documents
-from .errors import SourceError
+from .errors import Place, SourceError
 
 _HEX = re.compile(r"#?([0-9a-fA-F]{6})")
 _NAME = re.compile(r"\$(\w+)([+-]\d+)?")
@@ -14,6 +14,8 @@ class Palette:
 
     def __init__(self, path):
         entries = documents.load(path) if path.exists() else {}
+        if not isinstance(entries, dict):
+            raise SourceError(Place(path), "expected a map of colours")
         self._colours = {}
         for name, value in entries.items():
             match = _HEX.fullmatch(str(value))

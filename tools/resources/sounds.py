@@ -146,7 +146,10 @@ def _sox(place, samples, effects):
 def _with_effects(samples, record, place):
     if "effects" not in record:
         return samples
-    return _sox(record.places["effects"], _scaled(samples, _HEADROOM, place), record["effects"])
+    changed = _sox(record.places["effects"], _scaled(samples, _HEADROOM, place), record["effects"])
+    if not changed.any():
+        raise SourceError(record.places["effects"], "the effects leave only silence")
+    return changed
 
 
 def _scaled(samples, peak, place):

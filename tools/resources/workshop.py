@@ -10,7 +10,7 @@ from pathlib import Path
 from .errors import SourceError
 
 #: The workers already fill the cores, so rsvg-convert's own threads only cost time. So does the allocator
-#: when it hands every filter's buffer back to the system. Together these save about a third of its time.
+#: when it hands every filter's buffer back to the system.
 _TOOL_SETTINGS = {"RAYON_NUM_THREADS": "1",
                   "MALLOC_MMAP_THRESHOLD_": str(2 ** 24), "MALLOC_TRIM_THRESHOLD_": str(2 ** 29)}
 
