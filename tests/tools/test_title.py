@@ -73,6 +73,7 @@ class CheckTest(unittest.TestCase):
             ("back", "11", {"arrow_center": {"warpID": 1}}, "back 11: nothing leads to it"),
             ("flag", "1", {"place": {}}, "flag 1: it has no place"),
             ("flag", "1", {"hintArray": []}, "flag 1: it has no hints"),
+            ("flag", "1", {"hintArray": [{"id": 10}] * 4}, "flag 1: it has more than 3 hints"),
             ("flag", "1", {"hintArray": [{"isItem": True, "id": 10}]}, "flag 1: there is no item 10"),
             ("flag", "1", {"place": {"en": "here"}}, "flag 1: a text lacks the language ko"),
             ("flag", "0.5", {}, "flag 0.5: the hints can offer it when it cannot be set"),

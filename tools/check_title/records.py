@@ -7,6 +7,8 @@ from .title import ARROWS, PARTS, STAGES, action_keys, identifier, part_of, valu
 LANGUAGES = ("en", "ja", "ch", "tw", "ko")
 FIRST_BACKS = [back for back, _ in STAGES]
 ANSWER, COMMENTARY = 6, 7
+#: The hint list shows this many cards, and no sign of any more.
+MOST_HINTS = 3
 
 #: The keys whose value, or each of whose values, is the id of something in another list.
 REFERENCES = {
@@ -77,6 +79,8 @@ def steps(title):
             yield f"{where}: it has no place"
         if not flag.get("hintArray"):
             yield f"{where}: it has no hints"
+        elif len(flag["hintArray"]) > MOST_HINTS:
+            yield f"{where}: it has more than {MOST_HINTS} hints"
         for hint in flag.get("hintArray", []):
             yield from _hint(title, where, hint)
     given = values_of("getItemI[dD]s?", data)

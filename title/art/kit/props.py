@@ -2,11 +2,11 @@
 
 import random
 
-from .materials import (ball, blob, box_shadow, glow, lamplit, polished, recess, rivet, rod, rounded, shade_below,
-                        shadow, slab, stitches, tube, wood)
+from .materials import (ball, blob, box_shadow, glow, lamplit, planks, polished, recess, rivet, rod, rounded,
+                        shade_below, shadow, slab, stitches, tube, wood)
 from .palette import (BLUE, BRASS, BRICK, CREAM, FLAME, GLOW, INK, IRON, MOSS, MUSTARD, OAK, PAPER, PLUM, RED, SKY,
                       TEAL, WALNUT, WHITE, shade, tint)
-from .svg import along_swag, at, circle, circle_line, ellipse, line, linear, path, rect, swag
+from .svg import along_swag, at, box_path, circle, circle_line, clipped, ellipse, line, linear, path, rect, swag
 from .symbols import symbol
 
 TOY_COLOURS = (RED, MUSTARD, TEAL, CREAM, BLUE, PLUM)
@@ -155,6 +155,9 @@ def open_cupboard(x, y, width, height, colour, hinge=-1):
     post = x if hinge < 0 else x + width
     reach, flare = hinge * width * 0.2, height * 0.08
     return [recess(x, y, width, height, WALNUT, 3),
+            clipped(box_path(x, y, width, height),
+                    planks(x + width * 0.1, y, width * 0.8, height * 0.86, 5, shade(OAK, 0.35), edge=1.5),
+                    shade_below(x, y, width, height * 0.55, 0.6)),
             path(f"M{x} {y + height}l{width * 0.1} {-height * 0.14}h{width * 0.8}l{width * 0.1} {height * 0.14}Z",
                  linear(shade(WALNUT), OAK)),
             blob(f"M{post} {y}l{reach} {-flare}v{height + 2 * flare}l{-reach} {-flare}Z", shade(colour, 0.15))]

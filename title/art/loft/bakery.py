@@ -6,6 +6,7 @@ from .toys import VELVET, outline_of, sunburst, valance
 from .views import bakery, chimneys, mill, shop, shop_door
 
 _CRUST = "#d9944a"
+_STACKS = 150, 340, 530
 #: The chimneys' caps, left to right, each in a box of 100 around (0, 0).
 CAPS = (("M-50 36V22a50 54 0 0 1 100 0V36Z", TEAL), ("M-42 36V-44H42V36Z", MUSTARD), ("M-52 36 0-56 52 36Z", RED))
 
@@ -32,7 +33,7 @@ bakery.paint(shadow(480, 884, 230, 18, 0.6), box_shadow(296, 480, 350, 400, 10),
 
 
 def stacks():
-    for index, x in enumerate((150, 340, 530)):
+    for index, x in enumerate(_STACKS):
         yield [masonry(x - 44, 520, 88, 136, 40, 23, BRICK),
                rect(x - 44, 520, 88, 136, linear((INK, 0), (INK, 0.3), to=(1, 0))),
                shade_below(x - 44, 534, 88, 20),
@@ -47,7 +48,9 @@ def puff(x):
 
 
 chimneys.paint(list(stacks()))
-for number, across in enumerate((150, 340, 530)):
+# From afar the smoke only draws the eye; its order shows in the chimneys' own view.
+chimneys.layer("smoke", [puff(x) for x in _STACKS], since=SNAIL_RUNNING, skip=[chimneys])
+for number, across in enumerate(_STACKS):
     chimneys.frame(f"smoke_{number}", puff(across), lit=False)
 
 

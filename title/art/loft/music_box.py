@@ -75,12 +75,14 @@ def winding_plate():
 
 
 def winding_key(turn):
-    return shadowed(at(340, 560, at(0, 44, clipped(box_path(-200, -200, 400, 216), things.spring())), turn=turn,
-                       scale=0.85), depth=14)
+    """Seen from its bow, with the shaft pointing into the hole."""
+    bow = clipped(polygon([(-200, -200), (200, -200), (200, 40), (40, 40), (24, 2), (-24, 2), (-40, 40), (-200, 40)]),
+                  things.spring())
+    return shadowed(at(340, 560, at(0, 34, bow), turn=turn, scale=0.85), depth=14)
 
 
 winding_hole.paint(winding_plate())
-_KEY_ANGLES = (0, 105, 210, 315)
+_KEY_ANGLES = (0, 110, 220, 330)
 winding_hole.layer("key_outline",
                    at(340, 466, outline_of(clipped(box_path(-200, -200, 400, 300), things.spring())), scale=0.5),
                    until=WOUND)

@@ -108,10 +108,17 @@ def balloons(count):
              for (x, y), colour in zip(places, (MUSTARD, RED, SKY, ROSE, MOSS))], ball(*hand, 12.5, SKIN)]
 
 
+def turn_marks(turn, turns):
+    """Which bunch this is: the show runs round with hardly a pause to tell where it begins."""
+    return [slab(372, 724, 44 * turns + 12, 48, PAPER, 24),
+            [circle(400 + 44 * i, 748, 14, PLUM if i <= turn else shade(PAPER, 0.18)) for i in range(turns)]]
+
+
 booth_stage.paint(closed_curtain())
 booth_stage.layer("jester", open_stage(), since=TICKET_PAID)
-for count in (4, 2, 5, 3):
-    booth_stage.frame(f"anim_{count}", balloons(count))
+_BUNCHES = (4, 2, 5, 3)
+for number, count in enumerate(_BUNCHES):
+    booth_stage.frame(f"anim_{count}", balloons(count), turn_marks(number, len(_BUNCHES)))
 
 
 def slot():

@@ -9,7 +9,7 @@ from .views import banner, bracket, chart, middle
 SQUARES = (("moon", "shell", "bird", "star"), ("leaf", "fish", "crown", "drop"),
            ("bell", "cloud", "key", "heart"), ("anchor", "sun", "flower", "umbrella"))
 _LEFT, _TOP, _SIDE = 92, 226, 124
-_MOORING, _HARBOUR = (196, 690), (526, 536)
+_MOORING, _HARBOUR = (182, 694), (526, 536)
 
 
 def sea_chart():
@@ -18,7 +18,7 @@ def sea_chart():
         start = name == "anchor"
         return [rect(x, y, _SIDE, _SIDE, matte(GLOW if start else mix(SKY, TEAL, 0.15 + (column + row) % 2 * 0.17)),
                      stroke=CREAM, stroke_width=3),
-                symbol(name, x + 44, y + 48, 74) if start else
+                symbol(name, x + 36, y + 40, 64) if start else
                 [line(f"M{x + 10} {y + 112}q6-7 12 0t12 0M{x + 90} {y + 14}q6-7 12 0t12 0", WHITE, 2, 0.6),
                  ball(x + 62, y + 63, 43, PAPER, 41, 1), symbol(name, x + 62, y + 62, 56)]]
 
@@ -34,12 +34,18 @@ def boat_magnet(x, y):
             at(x, y + 27, toy_boat(), scale=0.39)]
 
 
+def loose_boat(x, y):
+    """Its four arrowheads say that it is dragged, where everything else is tapped."""
+    return [[at(x, y, path("M-15-52 0-71 15-52Z", RED, stroke=WHITE, stroke_width=3, stroke_linejoin="round"),
+                turn=degrees) for degrees in range(0, 360, 90)], boat_magnet(x, y)]
+
+
 chart.paint(sea_chart())
-chart.layer("moored_boat", boat_magnet(*_MOORING), until=BOAT_HOME, skip=[chart])
+chart.layer("moored_boat", loose_boat(*_MOORING), until=BOAT_HOME, skip=[chart])
 chart.layer("landed_boat", boat_magnet(*_HARBOUR), since=BOAT_HOME, skip=[chart])
 chart.layer("chart_drawer", open_drawer(170, 786, 340, 84, BLUE), since=BOAT_HOME)
 chart.frame("boat_end", boat_magnet(*_HARBOUR))
-picture("sup_211_boat.png", boat_magnet(60, 60), size=(120, 120))
+picture("sup_211_boat.png", loose_boat(75, 75), size=(150, 150))
 
 
 # The banner: what belongs under the sun, and what under the rain.

@@ -81,10 +81,13 @@ def toy_train():
 
 
 def sunbeams():
-    """Each is many faint beams inside one another, so that its edges stay soft in the closest views."""
-    return [beam([(251 + 46 * i - half, 200), (251 + 46 * i + half, 200),
-                  (340 + 120 * i + half * 2.6, 960), (340 + 120 * i - half * 2.6, 960)], opacity=0.026)
-            for i in range(3) for half in range(6, 26, 2)]
+    """Each is many beams inside one another, so that its edges stay soft in the closest views.
+
+    They are dimmed together: dimmed one by one, their rounding errors add up to green and pink bands.
+    """
+    return group([beam([(251 + 46 * i - half, 200), (251 + 46 * i + half, 200),
+                        (340 + 120 * i + half * 2.6, 960), (340 + 120 * i - half * 2.6, 960)], opacity=0.2)
+                  for i in range(3) for half in range(6, 26, 2)], opacity=0.22)
 
 
 room.paint(wall(), window(), roof(), things_on_the_beam(), kite(), bunting(92, 152, 216, 62, 26, 6, 20),
