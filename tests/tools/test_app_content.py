@@ -45,17 +45,13 @@ class AppContentTest(unittest.TestCase):
                 self.assertEqual(len({tuple(re.findall("%.?", line)) for line in text.values()}), 1)
 
     def test_every_character_has_a_glyph_in_the_font_of_its_language(self):
+        title = list(localized_texts([value for _, value, _ in lists.read_lists(REPOSITORY / "title/data")]))
+        self.assertTrue(title)
         for font, languages in (("CooperBlackRegular", {"en"}), ("TsukushiAMaruGothic", {"en", "ja"}),
                                 ("NotoSansCJKkr-DemiLight", LANGUAGES)):
             with self.subTest(font):
-                used = {letter for text in self.texts for code in languages for letter in text[code]}
+                used = {letter for text in self.texts + title for code in languages for letter in text[code]}
                 self.assertEqual(used - set(map(chr, self.fonts[font].getBestCmap())), {"\n"})
-
-    def test_every_character_of_the_title_has_a_glyph_in_the_fallback_font(self):
-        texts = localized_texts([value for _, value, _ in lists.read_lists(REPOSITORY / "title/data")])
-        used = {letter for text in texts for line in text.values() for letter in line}
-        self.assertIn("伞", used)
-        self.assertLessEqual(used - set(map(chr, self.fonts["NotoSansCJKkr-DemiLight"].getBestCmap())), {"\n"})
 
     def test_every_message_that_the_game_asks_for_exists(self):
         asked = named_in_the_game(r'(?:getMessage|getSystemMessage|getAppTextMap)\("(\w+)"')
