@@ -25,6 +25,7 @@ bool ActionRunner::contains(int tag) const {
     return std::ranges::find(runs, tag, &Run::tag) != runs.end();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the argument may be the very element that is erased
 void ActionRunner::finish(std::shared_ptr<Run> run) {
     run->context.stopped = true;
     std::erase(runs, run);

@@ -49,7 +49,7 @@ std::shared_ptr<Samples> Mixer::decode(std::string_view bytes) const {
     return samples->chunk ? samples : nullptr;
 }
 
-void Mixer::play(int id, std::shared_ptr<Samples> samples, bool loop, float volume) {
+void Mixer::play(int id, const std::shared_ptr<Samples>& samples, bool loop, float volume) {
     if (const int paused = findChannel(id); paused >= 0) {
         Mix_Resume(paused);
         return;

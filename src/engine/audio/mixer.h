@@ -25,7 +25,7 @@ public:
     std::shared_ptr<Samples> decode(std::string_view bytes) const;
 
     /// Starts the track's voice, or resumes it.
-    void play(int id, std::shared_ptr<Samples> samples, bool loop, float volume);
+    void play(int id, const std::shared_ptr<Samples>& samples, bool loop, float volume);
     void pause(int id);
     void setVolume(int id, float volume);
     void stop(int id);

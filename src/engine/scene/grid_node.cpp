@@ -55,7 +55,7 @@ ActionPtr bendGrid(const GridWaves& effect, const std::function<Vec2(Vec2, float
         if (auto* node = dynamic_cast<GridNode*>(&target))
             node->distort(effect.grid, [displace, phase](Vec2 point) { return displace(point, phase); });
     };
-    return act::tween(effect.duration, [bend](Node&) { return bend; });
+    return act::tween(effect.duration, [bend](Node&) { return act::Tween(bend); });
 }
 
 } // namespace

@@ -22,7 +22,7 @@ void Node::addChild(const NodePtr& child) {
 void Node::addChild(const NodePtr& child, int zOrder) {
     if (!child)
         return;
-    const NodePtr held = child; // the argument may be an element of the list that it is about to leave
+    const auto held = share(*child); // the argument may be an element of the list that it is about to leave
     held->detach();
     held->parent = this;
     held->localZOrder = zOrder;

@@ -149,7 +149,7 @@ TEST_F(LabelTest, SurvivesAbsurdSizes) {
 
 TEST_F(LabelTest, DrawsABitmapFontFromItsPage) {
     Image page(32, 32, withAlpha(colors::kWhite));
-    std::ranges::fill(page.getPixels().first(32 * 16), withAlpha(colors::kRed));
+    std::ranges::fill(page.getPixels().first(page.getPixels().size() / 2), withAlpha(colors::kRed));
     writeScratch("my page.png", page.encode());
     const std::string font = writeScratch("digits.fnt", R"(common lineHeight=20 base=16
 page id=0 file="my page.png"
