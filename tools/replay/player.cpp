@@ -26,9 +26,7 @@
 namespace ombrel {
 namespace {
 
-Vec2 centerOf(const Node& node) {
-    return node.convertToWorldSpace(node.getContentSize().center());
-}
+using screen::centerOf;
 
 const ScrollView* findStrip(const Node& box) {
     for (const Node* node = &box; node != nullptr; node = node->getParent())

@@ -86,6 +86,10 @@ bool keepsThePlayerWaiting(const Node& node) {
 
 } // namespace
 
+Vec2 centerOf(const Node& node) {
+    return node.convertToWorldSpace(node.getContentSize().center());
+}
+
 NodePtr findTopmost(const Test& test) {
     return findTopmostIn(Director::getInstance().getRunningScene(), test);
 }
@@ -98,7 +102,7 @@ std::vector<Vec2> locateButtons() {
     std::vector<Vec2> middles;
     findTopmost([&middles](const Node& node) {
         if (is<MenuItem>(node))
-            middles.push_back(node.convertToWorldSpace(node.getContentSize().center()));
+            middles.push_back(centerOf(node));
         return false;
     });
     const Rect window{{}, Director::getInstance().getWinSize()};

@@ -11,6 +11,9 @@
 
 namespace ombrel::screen {
 
+/// In the window.
+Vec2 centerOf(const Node& node);
+
 /// The last node to be drawn, of those that are shown and satisfy the test; null without one.
 NodePtr findTopmost(const std::function<bool(const Node&)>& test);
 
