@@ -62,16 +62,17 @@ door.paint(door_frame(), door_leaf(), wash_stand(), seascape(), bunting(40, 14, 
            at(146, 922, wellington(shade(MUSTARD, 0.1))), at(108, 932, wellington(MUSTARD)))
 door.frame("open", stairway())
 
-# The bells swing in their own view, so there they are pictures of their own.
-_BELLS = (at(200, 350, round_bell(), scale=1.15), at(480, 350, tall_bell(), scale=1.15))
+# The bells swing in their own view, so there they are pictures of their own. They turn by only a few
+# degrees, and it takes their long cords to make that plain to see.
+_BELLS = [[rope(f"M{x} 182V352", width=9), at(x, 350, bell, scale=1.15), ball(x, 182, 17, IRON)]
+          for x, bell in ((200, round_bell()), (480, tall_bell()))]
 
 
 def bell_bracket():
-    return [box_shadow(70, 250, 540, 64, 14), blob("M190 256Q250 240 280 200Q340 140 400 200Q430 240 490 256Z", OAK),
-            symbol("flower", 340, 216, 52, CREAM), wood(70, 250, 540, 64, OAK, 24, 3),
-            [[shadow(x + 26, y, 104, ry, 0.35), rod(f"M{x} 284V352", IRON, 10), ball(x, 282, 17, IRON)]
-             for x, y, ry in ((200, 510, 112), (480, 560, 160))],
-            [symbol("leaf", x, 282, 34, MOSS) for x in (116, 340, 564)]]
+    return [box_shadow(70, 150, 540, 64, 14), blob("M190 156Q250 140 280 100Q340 40 400 100Q430 140 490 156Z", OAK),
+            symbol("flower", 340, 116, 52, CREAM), wood(70, 150, 540, 64, OAK, 24, 3),
+            shadow(226, 500, 104, 112, 0.35), shadow(506, 550, 104, 160, 0.35),
+            [symbol("leaf", x, 182, 34, MOSS) for x in (116, 340, 564)]]
 
 
 bells.paint(bell_bracket())
