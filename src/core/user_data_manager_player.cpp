@@ -76,8 +76,7 @@ std::string UserDataManager::getCustomerInfo() const {
     const std::string version = Application::getVersion();
     const std::string facts = Common::localize(
         format("Device Name:%s\nOS Version:%s\nApp Version:%s", model.c_str(), system.c_str(), version.c_str()),
-        format("デバイス名:%s\nOSバージョン:%s\nアプリバージョン:%s", model.c_str(), system.c_str(),
-               version.c_str()));
+        format("デバイス名:%s\nOSバージョン:%s\nアプリバージョン:%s", model.c_str(), system.c_str(), version.c_str()));
     const std::string supplement = Common::localize(
         "<Supplement>\n Please kindly note that respond to e-mails might take 1-3 working days."
         "You can also contact us via Twitter.\n",

@@ -46,8 +46,9 @@ void EscapeDataManager::operateCathe(int index, int jpegCount, int pngCount, boo
         return;
     }
     const AtlasPage page =
-        index < pngCount ? Common::getAtlasPage(getResourceDirWithFile(kPngAtlas), AtlasFormat::Png, index)
-                         : Common::getAtlasPage(getResourceDirWithFile(kJpegAtlas), AtlasFormat::Jpeg, index - pngCount);
+        index < pngCount
+            ? Common::getAtlasPage(getResourceDirWithFile(kPngAtlas), AtlasFormat::Png, index)
+            : Common::getAtlasPage(getResourceDirWithFile(kJpegAtlas), AtlasFormat::Jpeg, index - pngCount);
     const int next = index + 1;
     if (load) {
         OMBREL_LOG("[%s][%s]をキャッシュします。", page.frameList.c_str(), page.picture.c_str());

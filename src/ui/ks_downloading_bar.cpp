@@ -32,8 +32,8 @@ bool KSDownloadingBar::init() {
         addChild(spinner);
     }
 
-    const auto label = Label::create(Common::localize("Downloading", "ダウンロード中"), fonts::kInterface, 0.45f * height,
-                                     {.dimensions = {width - spinnerRoom, 0}});
+    const auto label = Label::create(Common::localize("Downloading", "ダウンロード中"), fonts::kInterface,
+                                     0.45f * height, {.dimensions = {width - spinnerRoom, 0}});
     label->setName(kLabelName);
     label->setTextColor(colors::kSnow);
     label->setPosition((width + spinnerRoom) / 2, height / 2);

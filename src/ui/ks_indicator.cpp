@@ -47,7 +47,8 @@ bool KSIndicator::init(const SwithInfo& info) {
         addChild(dot);
     }
     switchIndicator(0);
-    runAction(act::every(info.stepDelay, [this, dots = info.dotCount] { switchIndicator((highlightedDot + 1) % dots); }));
+    runAction(
+        act::every(info.stepDelay, [this, dots = info.dotCount] { switchIndicator((highlightedDot + 1) % dots); }));
     return true;
 }
 

@@ -17,10 +17,9 @@ bool KSSegmentedControlContents::init(const std::vector<std::string>& texts, Siz
     setTextureRect({{}, size});
     setColor(pageColor);
 
-    tabs = KSSegmentedControl::create(
-        texts, {size.width, style.tabHeight},
-        [this](KSSegmentedControl& row) { onTabTapped(row.getSelectedSegmentIndex()); },
-        {.normal = Common::getColorFromHex(style.tabColor), .selected = pageColor});
+    tabs = KSSegmentedControl::create(texts, {size.width, style.tabHeight},
+                                      [this](KSSegmentedControl& row) { onTabTapped(row.getSelectedSegmentIndex()); },
+                                      {.normal = Common::getColorFromHex(style.tabColor), .selected = pageColor});
     tabs->setPosition(size.width / 2, size.height - style.tabHeight / 2);
     addChild(tabs);
 

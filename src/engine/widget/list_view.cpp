@@ -50,7 +50,8 @@ void ListView::layOutItems() {
 bool ListView::onTouchBegan(const Touch& touch) {
     if (!ScrollView::onTouchBegan(touch))
         return false;
-    const auto item = std::ranges::find_if(items, [&](const NodePtr& n) { return n->containsWorldPoint(touch.location); });
+    const auto item =
+        std::ranges::find_if(items, [&](const NodePtr& n) { return n->containsWorldPoint(touch.location); });
     touchedIndex.reset();
     if (item != items.end())
         touchedIndex = static_cast<std::size_t>(item - items.begin());
