@@ -1,5 +1,6 @@
 // Runs each test in a process of its own, because the game's managers live as long as the process does.
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,15 +26,26 @@ void setUpFiles() {
     files.setWritablePath(ombrel::scratchDir() / "writable");
 }
 
-/// The tests whose full name matches the filter, taken as one shell pattern.
+bool matchesAny(const std::string& patterns, const std::string& name) {
+    std::istringstream list(patterns);
+    for (std::string pattern; std::getline(list, pattern, ':');)
+        if (fnmatch(pattern.c_str(), name.c_str(), 0) == 0)
+            return true;
+    return false;
+}
+
+/// The tests that a filter of the form "WANTED:WANTED-UNWANTED:UNWANTED" selects.
 std::vector<std::string> findTests(const std::string& filter) {
+    const auto dash = filter.find('-');
+    const std::string wanted = dash == 0 ? "*" : filter.substr(0, dash);
+    const std::string unwanted = dash == std::string::npos ? "" : filter.substr(dash + 1);
     std::vector<std::string> names;
     const auto& program = *testing::UnitTest::GetInstance();
     for (int s = 0; s < program.total_test_suite_count(); ++s) {
         const auto& suite = *program.GetTestSuite(s);
         for (int t = 0; t < suite.total_test_count(); ++t) {
             std::string name = std::string(suite.name()) + "." + suite.GetTestInfo(t)->name();
-            if (fnmatch(filter.c_str(), name.c_str(), 0) == 0)
+            if (matchesAny(wanted, name) && !matchesAny(unwanted, name))
                 names.push_back(std::move(name));
         }
     }

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "engine/base/c_handle.h"
 #include "engine/base/log.h"
@@ -18,6 +19,15 @@ constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kForever = -1;
 
+void ignoreError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*code*/, const char* /*format*/,
+                 ...) {}
+
+/// Without a sound card, the system's sound library would fill the terminal with its search for one.
+void hushSoundLibrary() {
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(decltype(&ignoreError))>(setHandler)(ignoreError);
+}
+
 } // namespace
 
 struct Samples {
@@ -25,6 +35,7 @@ struct Samples {
 };
 
 std::unique_ptr<Mixer> Mixer::open() {
+    hushSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         Mix_Init(MIX_INIT_MP3);
         if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames) == 0)
