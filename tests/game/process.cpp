@@ -79,7 +79,9 @@ LaunchOptions getLaunchOptions(const std::filesystem::path& dataDir) {
 
 std::filesystem::path newDataDir() {
     static int count = 0;
-    return scratchDir() / format("data%d", ++count);
+    const auto folder = scratchDir() / format("data%d", ++count);
+    std::filesystem::create_directory(folder);
+    return folder;
 }
 
 int getRounds(int usual) {

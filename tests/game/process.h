@@ -30,7 +30,7 @@ void tellParent(const Variant& message);
 [[noreturn]] void pullThePlug();
 
 LaunchOptions getLaunchOptions(const std::filesystem::path& dataDir);
-/// The path of a scratch folder that does not exist yet.
+/// An empty scratch folder.
 std::filesystem::path newDataDir();
 
 // scripts/soak makes the long form of a check through these two.
