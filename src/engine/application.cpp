@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/audio/audio_player.h"
 #include "engine/base/clock.h"
 #include "engine/base/immortal.h"
 #include "engine/input/event_dispatcher.h"
@@ -76,8 +77,11 @@ void Application::runFrames(View& view) {
         // Input ends an idle sleep, but never brings a frame forward: a mouse reports far more often than that.
         const double idleTime = director.needsDraw() ? 0 : director.getIdleTime();
         handle(view.waitForEvents(std::max(idleTime, nextFrame - clock.getSeconds())));
-        while (!director.hasEnded() && clock.getSeconds() < nextFrame)
+        while (!director.hasEnded() && clock.getSeconds() < nextFrame) {
+            // Or a chain of loads, each begun when the last has ended, would take a frame for every link.
+            Scheduler::getInstance().runHandedOverWork();
             handle(view.waitForEvents(nextFrame - clock.getSeconds()));
+        }
     }
 }
 
@@ -94,7 +98,9 @@ void Application::setInBackground(bool value) {
     if (value) {
         EventDispatcher::getInstance().cancelTouches();
         didEnterBackground();
+        AudioPlayer::getInstance().setAwake(false);
     } else {
+        AudioPlayer::getInstance().setAwake(true);
         willEnterForeground();
     }
 }

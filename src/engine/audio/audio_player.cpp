@@ -60,6 +60,11 @@ void AudioPlayer::closeDevice() {
     mixer = nullptr;
 }
 
+void AudioPlayer::setAwake(bool awake) {
+    if (mixer)
+        mixer->setAwake(awake);
+}
+
 int AudioPlayer::play(const std::string& file, bool loop, float volume) {
     const auto sound = load(file);
     if (!sound)
@@ -152,17 +157,16 @@ void AudioPlayer::decode(const std::shared_ptr<Sound>& sound, std::string bytes)
     sound->decoding = true;
     const auto decoded = std::make_shared<std::shared_ptr<Samples>>();
     // On a thread of its own, so that a click never waits for a piece of music.
-    TaskPool::getInstance().runDetached(
-        [decoded, device = mixer.get(), bytes = std::move(bytes)] { *decoded = device->decode(bytes); },
-        [this, sound, decoded] {
-            sound->decoding = false;
-            sound->samples = std::move(*decoded);
-            if (!sound->samples)
-                OMBREL_LOG("Cannot decode %s", sound->file.c_str());
-            for (auto& [id, track] : tracks)
-                if (track.sound == sound)
-                    run(id, track);
-        });
+    TaskPool::getInstance().runDetached([decoded, bytes = std::move(bytes)] { *decoded = Mixer::decode(bytes); },
+                                        [this, sound, decoded] {
+                                            sound->decoding = false;
+                                            sound->samples = std::move(*decoded);
+                                            if (!sound->samples)
+                                                OMBREL_LOG("Cannot decode %s", sound->file.c_str());
+                                            for (auto& [id, track] : tracks)
+                                                if (track.sound == sound)
+                                                    run(id, track);
+                                        });
 }
 
 void AudioPlayer::run(int id, Track& track) {

@@ -27,6 +27,8 @@ public:
     bool openDevice();
     /// Stops every sound.
     void closeDevice();
+    /// Asleep, it makes no sound and leaves the device to others.
+    void setAwake(bool awake);
 
     /// Starts an MP3 or WAV file. Ids count from 1; an empty name, or a missing or unreadable file, gets `kRefused`.
     int play(const std::string& file, bool loop = false, float volume = 1);

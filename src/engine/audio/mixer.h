@@ -1,13 +1,17 @@
 // The sound device, which mixes decoded sounds.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <span>
 #include <string_view>
-#include <vector>
+
+#include "engine/base/synchronized.h"
 
 namespace ombrel {
 
-/// A sound in the device's own format.
+/// A sound in the mixer's own format.
 struct Samples;
 
 /// A voice is known by its track's id; an id without a voice is ignored. All but `decode` is for the main thread.
@@ -15,33 +19,40 @@ class Mixer {
 public:
     /// Null, and one log line, when there is no device.
     static std::unique_ptr<Mixer> open();
+    /// Null for bytes that cannot be decoded. Only while a mixer exists.
+    static std::shared_ptr<Samples> decode(std::string_view bytes);
 
-    Mixer() = default;
+    Mixer();
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
     ~Mixer();
 
-    /// Null for bytes that cannot be decoded.
-    std::shared_ptr<Samples> decode(std::string_view bytes) const;
+    /// Asleep, it has let go of the device, whose thread would go on waking to play silence. The voices wait.
+    void setAwake(bool awake);
 
     /// Starts the track's voice, or resumes it.
-    void play(int id, const std::shared_ptr<Samples>& samples, bool loop, float volume);
+    void play(int id, std::shared_ptr<Samples> samples, bool loop, float volume);
     void pause(int id);
     void setVolume(int id, float volume);
     void stop(int id);
 
 private:
+    class DeviceHold;
+
     struct Voice {
-        int id = 0;
         std::shared_ptr<Samples> samples;
+        bool loop = false;
+        float volume = 1;
+        bool paused = false;
+        /// In bytes.
+        std::size_t position = 0;
+
+        void mixInto(std::span<std::uint8_t> output);
     };
 
-    /// The voice's channel, or a negative number.
-    int findChannel(int id) const;
-    int claimChannel();
-
-    /// By channel.
-    std::vector<Voice> voices;
+    /// By id. The device's thread reads them and moves them on.
+    Synchronized<std::map<int, Voice>> voices;
+    std::unique_ptr<DeviceHold> device;
 };
 
 } // namespace ombrel

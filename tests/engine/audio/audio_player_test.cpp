@@ -110,6 +110,18 @@ TEST_F(AudioPlayerTest, TheDeviceHearsEachTrackAtItsOwnVolume) {
     EXPECT_TRUE(reaches(0));
     player.resume(loud);
     EXPECT_TRUE(reaches(0.47));
+
+    // Asleep, it has closed the device's file, and still decodes. Its voices go on when it wakes.
+    player.setAwake(false);
+    player.uncacheAll();
+    player.play(tone, true, 0.25f);
+    player.setVolume(loud, 0);
+    frame();
+    const std::string output = readScratch("out.raw");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(readScratch("out.raw").size(), output.size());
+    player.setAwake(true);
+    EXPECT_TRUE(reaches(0.12));
     player.closeDevice();
 }
 
