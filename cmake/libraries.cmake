@@ -3,9 +3,12 @@
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_mixer libpng glesv2 freetype2 harfbuzz libunibreak pugixml libcurl libzip zlib)
+    sdl2 SDL2_mixer libpng libturbojpeg glesv2 freetype2 harfbuzz libunibreak pugixml libcurl libzip zlib)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
+
+# A yardstick for the benchmark.
+pkg_check_modules(Plist REQUIRED IMPORTED_TARGET libplist-2.0)
 
 # For the shared library and its tests; the desktop program links none of it. The JDK is the one that javac belongs to.
 find_package(Java REQUIRED COMPONENTS Development)

@@ -35,6 +35,8 @@ public:
 
     // The title's atlases.
 
+    /// Begins to load the pictures of all pages, so that `manageCatheAtlas` need not wait for each in turn.
+    void prefetchAtlas() const;
     /// Loads or unloads every page, posting "downloadProgress" on the way, and then calls `done`, if it is set.
     void manageCatheAtlas(bool load, const std::function<void()>& done);
     /// The same from page `index` on, where the PNG pages count before the JPEG pages.

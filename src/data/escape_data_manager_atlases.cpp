@@ -25,6 +25,16 @@ void finishWalk(bool load, const std::function<void()>& done) {
 
 } // namespace
 
+void EscapeDataManager::prefetchAtlas() const {
+    if (DebugManager::getInstance().getLocalMode() != LocalMode::Atlas)
+        return;
+    for (const auto& [name, format] : {std::pair{kPngAtlas, AtlasFormat::Png}, {kJpegAtlas, AtlasFormat::Jpeg}}) {
+        const std::string base = getResourceDirWithFile(name);
+        for (int number = 0, count = Common::countAtlasFileExist(base, format); number < count; ++number)
+            TextureCache::getInstance().addImageAsync(Common::getAtlasPage(base, format, number).picture);
+    }
+}
+
 void EscapeDataManager::manageCatheAtlas(bool load, const std::function<void()>& done) {
     HttpAccessManager::postNotification(events::kDownloadProgress, 0);
     if (DebugManager::getInstance().getLocalMode() != LocalMode::Atlas) {

@@ -66,6 +66,7 @@ bool CorporationScene::init() {
         return false;
     createLogo();
     addCornerIndicator(*this);
+    EscapeDataManager::getInstance().prefetchAtlas();
     return true;
 }
 

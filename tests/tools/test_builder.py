@@ -71,6 +71,17 @@ class AtlasTest(BuilderTest):
             expected.paste((n, 0, 0, 255), (n, n * 3, n + n * 37 % 800 + 1, n * 3 + n * 211 % 800 + 1))
             self.assertTrue(frames[f"{n}.png"].tobytes() == expected.tobytes(), f"frame {n}")
 
+    def test_equal_pixels_share_one_spot_and_keep_their_own_places(self):
+        self.build({"assets/art/dots.svg": svg("""
+            <rect picture="left.png" x="1" y="1" width="2" height="2" fill="red"/>
+            <rect picture="right.png" x="5" y="1" width="2" height="2" fill="#F00"/>
+            <rect picture="other.png" x="5" y="1" width="2" height="2" fill="blue"/>""")})
+        spots = {name: entry["frame"] for name, entry in self.plist("gameAtlas_p0.plist")["frames"].items()}
+        self.assertEqual(spots["left.png"], spots["right.png"])
+        seen = {name: (image.getpixel((1, 1)), image.getpixel((5, 1)))
+                for name, image in self.frames("gameAtlas_p").items()}
+        self.assertEqual(seen, {"left.png": (RED, CLEAR), "right.png": (CLEAR, RED), "other.png": (CLEAR, BLUE)})
+
     def test_backs_pack_six_to_a_page_and_are_bordered_by_their_own_colour(self):
         self.build({"assets/art/a.svg": svg("""
             <rect each="n in 0..6" picture="back_{n}.jpg" size="680x1020" width="8" height="8"

@@ -1,5 +1,7 @@
 """Packs renderings into the numbered pages of an atlas."""
 
+import functools
+import hashlib
 import plistlib
 from pathlib import PurePosixPath
 
@@ -18,14 +20,14 @@ class _Page:
     """Free space is kept as all the largest empty rectangles, which may overlap."""
 
     def __init__(self):
-        self.spots = {}  # rendered file -> top-left corner; equal pictures share one spot
+        self.spots = {}  # digest of the pixels -> top-left corner; equal pictures share one spot
         self.frames = []
         self.size = (0, 0)
         self._free = [(0, 0, PAGE_SIDE, PAGE_SIDE)]
 
     def add(self, frame):
         """False when there is no room."""
-        if frame.file not in self.spots:
+        if _digest(frame) not in self.spots:
             width, height = (side + 2 * BORDER for side in frame.trimmed_size)
             corners = [(top, left) for left, top, right, bottom in self._free
                        if right - left >= width and bottom - top >= height]
@@ -33,7 +35,7 @@ class _Page:
                 return False
             top, left = min(corners)
             self._occupy(left, top, left + width, top + height)
-            self.spots[frame.file] = (left + BORDER, top + BORDER)
+            self.spots[_digest(frame)] = (left + BORDER, top + BORDER)
         self.frames.append(frame)
         return True
 
@@ -54,7 +56,7 @@ class _Page:
     def image(self):
         page = Image.new("RGBA", self.size)
         for frame in self.frames:
-            x, y = self.spots[frame.file]
+            x, y = self.spots[_digest(frame)]
             pixels = numpy.pad(numpy.asarray(frame.trimmed()),
                                ((BORDER, BORDER), (BORDER, BORDER), (0, 0)), mode="edge")
             page.paste(Image.fromarray(pixels), (x - BORDER, y - BORDER))
@@ -62,7 +64,7 @@ class _Page:
 
     def frame_list(self, texture_name):
         return plistlib.dumps({
-            "frames": {frame.name: _describe(frame, self.spots[frame.file])
+            "frames": {frame.name: _describe(frame, self.spots[_digest(frame)])
                        for frame in self.frames},
             "metadata": {"format": 2, "textureFileName": texture_name, "size": _pair(*self.size)},
         })
@@ -78,13 +80,20 @@ def pack(base, renderings, opaque, workshop):
             pages[-1].add(frame)
 
     def texture(page):
-        layout = [(file.name, spot) for file, spot in page.spots.items()]
+        layout = list(page.spots.items())
         return workshop.cached(__file__, [layout, opaque], lambda: encode(page.image(), opaque))
 
     for number, (page, file) in enumerate(zip(pages, workshop.map(texture, pages))):
         texture_path = f"{base}{number}.{'jpg' if opaque else 'png'}"
         yield texture_path, file
         yield f"{base}{number}.plist", page.frame_list(PurePosixPath(texture_path).name)
+
+
+@functools.cache
+def _digest(frame):
+    """The same for pictures with the same trimmed pixels, however they were drawn and placed."""
+    png = frame.file.read_bytes()
+    return hashlib.sha256(str(frame.trimmed_size).encode() + png[png.index(b"IDAT"):]).hexdigest()
 
 
 def _contains(outer, inner):

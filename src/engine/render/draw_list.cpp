@@ -15,6 +15,12 @@ Rect boundsOf(const QuadVertices& quad) {
     return Rect::between(low, high);
 }
 
+bool isUpright(const QuadVertices& quad) {
+    const auto& [a, b, c, d] = quad;
+    return a.position.y == b.position.y && c.position.y == d.position.y && a.position.x == c.position.x &&
+           b.position.x == d.position.x;
+}
+
 void DrawList::add(const QuadVertices& quad, const TexturePtr& texture, std::optional<BlendFunc> blend) {
     if (!continues(texture, blend))
         batches.push_back({.texture = texture, .blend = blend, .first = quads.size()});
@@ -42,11 +48,10 @@ Rect DrawList::getBounds() const {
 bool DrawList::isSolidRectangle(std::optional<float> alphaThreshold) const {
     if (quads.size() != 1)
         return false;
-    const auto& [a, b, c, d] = quads.front();
-    const bool upright = a.position.y == b.position.y && c.position.y == d.position.y && a.position.x == c.position.x &&
-                         b.position.x == d.position.x;
+    const QuadVertices& quad = quads.front();
     const TexturePtr& texture = batches.front().texture;
-    return upright && (!alphaThreshold || (a.color.a > *alphaThreshold * 255 && (!texture || texture->isOpaque())));
+    return isUpright(quad) &&
+           (!alphaThreshold || (quad[0].color.a > *alphaThreshold * 255 && (!texture || texture->isOpaque())));
 }
 
 } // namespace ombrel

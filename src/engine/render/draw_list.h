@@ -14,6 +14,8 @@ using QuadVertices = std::array<Vertex, 4>;
 
 /// The upright rectangle around the quad.
 Rect boundsOf(const QuadVertices& quad);
+/// Whether the quad fills its bounds.
+bool isUpright(const QuadVertices& quad);
 
 class DrawList {
 public:

@@ -36,6 +36,7 @@ precision highp float;
 precision mediump float;
 #endif
 uniform sampler2D picture;
+uniform sampler2D blue;
 uniform float threshold;
 varying vec2 point;
 varying vec4 tint;
@@ -77,6 +78,15 @@ void select(const Canvas& canvas) {
     setBox(glScissor, mapArea(canvas, canvas.viewport).applyToRect(canvas.visible));
 }
 
+void bind(Texture& texture) {
+    if (const GLuint blue = texture.getBlueDriverName(); blue != 0) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, blue);
+        glActiveTexture(GL_TEXTURE0);
+    }
+    glBindTexture(GL_TEXTURE_2D, texture.getDriverName());
+}
+
 void setBlending(std::optional<BlendFunc> blend) {
     if (!blend) {
         glDisable(GL_BLEND);
@@ -108,6 +118,8 @@ Painter::Program::Program(const char* pixelColor) {
         throw std::runtime_error("The graphics driver cannot compile OpenGL ES 2 shaders.");
     projectionUniform = glGetUniformLocation(name, "projection");
     thresholdUniform = glGetUniformLocation(name, "threshold");
+    glUseProgram(name);
+    glUniform1i(glGetUniformLocation(name, "blue"), 1);
 }
 
 void Painter::Program::use(const Canvas& canvas, float alphaThreshold) const {
@@ -119,6 +131,7 @@ void Painter::Program::use(const Canvas& canvas, float alphaThreshold) const {
 
 Painter::Painter()
     : plain("gl_FragColor = tint;"), textured("gl_FragColor = texture2D(picture, point) * tint;"),
+      texturedFromTwo("gl_FragColor = vec4(texture2D(picture, point).ra, texture2D(blue, point).r, 1.0) * tint;"),
       plainCutOut("if (tint.a <= threshold) discard; gl_FragColor = tint;"),
       texturedCutOut("if (texture2D(picture, point).a * tint.a <= threshold) discard; gl_FragColor = tint;") {
     std::vector<GLushort> pattern;
@@ -151,7 +164,9 @@ void Painter::paint(const Canvas& canvas, const DrawList& list) {
 
     const Program* inUse = nullptr;
     for (const auto& batch : list.getBatches()) {
-        const Program* wanted = batch.texture ? &textured : &plain;
+        const Program* wanted = &plain;
+        if (batch.texture)
+            wanted = batch.texture->getBlueDriverName() != 0 ? &texturedFromTwo : &textured;
         if (std::exchange(inUse, wanted) != wanted)
             wanted->use(canvas);
         setBlending(batch.blend);
@@ -172,7 +187,8 @@ void Painter::paintStencil(const Canvas& canvas, const DrawList& shape, const Cl
     setBlending(std::nullopt);
     for (const auto& batch : shape.getBatches()) {
         if (options.alphaThreshold)
-            (batch.texture ? texturedCutOut : plainCutOut).use(canvas, *options.alphaThreshold);
+            (batch.texture && !batch.texture->isOpaque() ? texturedCutOut : plainCutOut)
+                .use(canvas, *options.alphaThreshold);
         else
             plain.use(canvas);
         draw(shape, batch);
@@ -182,7 +198,7 @@ void Painter::paintStencil(const Canvas& canvas, const DrawList& shape, const Cl
 
 void Painter::draw(const DrawList& list, const DrawList::Batch& batch) {
     if (batch.texture)
-        glBindTexture(GL_TEXTURE_2D, batch.texture->getDriverName());
+        bind(*batch.texture);
     const Vertex& first = list.getQuads()[batch.first].front();
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
     glVertexAttribPointer(kTextureCoordinate, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.textureCoordinate);

@@ -55,6 +55,7 @@ private:
 
     Program plain;
     Program textured;
+    Program texturedFromTwo;
     Program plainCutOut;
     Program texturedCutOut;
     Object indices{Object::Kind::Buffer};

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <climits>
 
-#include <SDL_image.h>
 #include <png.h>
+#include <turbojpeg.h>
 
 #include "engine/base/c_handle.h"
 
@@ -13,14 +13,13 @@ namespace ombrel {
 namespace {
 
 using namespace std::string_view_literals;
-using Surface = CHandle<SDL_Surface, SDL_FreeSurface>;
+using JpegCodec = CHandle<void, tjDestroy>;
 
 constexpr auto kPngStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
 constexpr auto kPngEnd = "IEND"sv;
 constexpr auto kJpegStart = "\xff\xd8"sv;
 constexpr auto kJpegEnd = "\xff\xd9"sv;
 constexpr int kJpegQuality = 90;
-constexpr int kPixelBytes = sizeof(Color4);
 
 /// Bytes beyond the end read as zero, and a number beyond int as the largest int.
 int readBigEndian(std::string_view file, std::size_t offset, std::size_t length) {
@@ -52,56 +51,59 @@ PixelSize measureJpeg(std::string_view file) {
     return {};
 }
 
-/// The library would do this by itself, but not safely on two threads.
-void loadCodecs() {
-    [[maybe_unused]] static const int loaded = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-}
-
-/// Not through the library that reads JPEG, which lets libpng write its complaints to the terminal.
-std::optional<Image> decodePng(std::string_view file) {
+/// Like `decodeJpeg`, false unless the file fills exactly that image.
+bool decodePng(std::string_view file, Image& image) {
     png_image png{.version = PNG_IMAGE_VERSION};
     const CHandle<png_image, png_image_free> owner(&png);
-    if (png_image_begin_read_from_memory(&png, file.data(), file.size()) == 0)
-        return std::nullopt;
+    if (png_image_begin_read_from_memory(&png, file.data(), file.size()) == 0 ||
+        PixelSize{static_cast<int>(png.width), static_cast<int>(png.height)} != image.getSize())
+        return false;
     png.format = PNG_FORMAT_RGBA;
     png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-
-    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
-    const auto [width, height] = image.getSize();
-    const int pitch = width * kPixelBytes;
-    void* pixels = image.getPixels().data();
-    // The only format that premultiplying takes. It has its alpha in the same byte as ours, which is all that matters.
-    constexpr auto kLayout = SDL_PIXELFORMAT_BGRA32;
-    if (image.getPixels().size() != std::size_t{png.width} * png.height ||
-        png_image_finish_read(&png, nullptr, pixels, pitch, nullptr) == 0 ||
-        SDL_PremultiplyAlpha(width, height, kLayout, pixels, pitch, kLayout, pixels, pitch) != 0)
-        return std::nullopt;
-    return image;
+    if (png_image_finish_read(&png, nullptr, image.getPixels().data(), 0, nullptr) == 0)
+        return false;
+    for (Color4& pixel : image.getPixels())
+        if (pixel.a != 255)
+            pixel = pixel.a == 0 ? colors::kClear : premultiply(pixel);
+    return true;
 }
 
-std::optional<Image> decodeJpeg(std::string_view file) {
-    loadCodecs();
-    const Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
-    if (!surface)
-        return std::nullopt;
-    Image image(surface->w, surface->h);
-    const auto [width, height] = image.getSize();
-    if (SDL_ConvertPixels(width, height, surface->format->format, surface->pixels, surface->pitch,
-                          SDL_PIXELFORMAT_RGBA32, image.getPixels().data(), width * kPixelBytes) != 0)
-        return std::nullopt;
-    return image;
+bool decodeJpeg(std::string_view file, Image& image) {
+    const JpegCodec codec(tjInitDecompress());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
+    PixelSize size;
+    int subsampling = 0;
+    int colorSpace = 0;
+    const auto succeeded = [&](int status) { return status == 0 || tjGetErrorCode(codec.get()) == TJERR_WARNING; };
+    return codec &&
+           succeeded(tjDecompressHeader3(codec.get(), bytes, file.size(), &size.width, &size.height, &subsampling,
+                                         &colorSpace)) &&
+           size == image.getSize() &&
+           succeeded(tjDecompress2(codec.get(), bytes, file.size(),
+                                   reinterpret_cast<unsigned char*>(image.getPixels().data()), size.width, 0,
+                                   size.height, TJPF_RGBA, TJFLAG_LIMITSCANS));
 }
 
-/// A stream that appends to `bytes`.
-SDL_RWops streamInto(std::string& bytes) {
-    SDL_RWops stream{};
-    stream.hidden.unknown.data1 = &bytes;
-    stream.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return 0; };
-    stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
-        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-        return count;
-    };
-    return stream;
+std::string encodePng(std::span<const Color4> pixels, PixelSize size) {
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(size.width),
+                  .height = static_cast<png_uint_32>(size.height),
+                  .format = PNG_FORMAT_RGBA};
+    png_alloc_size_t length = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::string bytes(length, '\0');
+    const bool encoded = png_image_write_to_memory(&png, bytes.data(), &length, 0, pixels.data(), 0, nullptr) != 0;
+    return bytes.substr(0, encoded ? length : 0);
+}
+
+std::string encodeJpeg(std::span<const Color4> pixels, PixelSize size) {
+    const JpegCodec codec(tjInitCompress());
+    unsigned long length = tjBufSize(size.width, size.height, TJSAMP_420);
+    std::string bytes(length, '\0');
+    auto* output = reinterpret_cast<unsigned char*>(bytes.data());
+    const bool encoded =
+        codec && tjCompress2(codec.get(), reinterpret_cast<const unsigned char*>(pixels.data()), size.width, 0,
+                             size.height, TJPF_RGBA, &output, &length, TJSAMP_420, kJpegQuality, TJFLAG_NOREALLOC) == 0;
+    return bytes.substr(0, encoded ? length : 0);
 }
 
 Color4 unpremultiply(Color4 color) {
@@ -130,8 +132,10 @@ std::optional<Image> Image::decode(std::string_view file) {
     const auto size = measure(file);
     if (!size)
         return std::nullopt;
-    auto image = file.starts_with(kPngStart) ? decodePng(file) : decodeJpeg(file);
-    return image && image->getSize() == *size ? std::move(image) : std::nullopt;
+    Image image(size->width, size->height);
+    if (!(file.starts_with(kPngStart) ? decodePng(file, image) : decodeJpeg(file, image)))
+        return std::nullopt;
+    return image;
 }
 
 Image::Image(int width, int height, Color4 fill)
@@ -150,18 +154,9 @@ void Image::flipVertically() {
 std::string Image::encode(Format format) const {
     if (isEmpty())
         return {};
-    loadCodecs();
     std::vector<Color4> straight(pixels.size());
     std::ranges::transform(pixels, straight.begin(), unpremultiply);
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), size.width, size.height,
-                                                             kPixelBytes * CHAR_BIT, size.width * kPixelBytes,
-                                                             SDL_PIXELFORMAT_RGBA32));
-    std::string bytes;
-    SDL_RWops stream = streamInto(bytes);
-    const bool encoded =
-        surface && (format == Format::Png ? IMG_SavePNG_RW(surface.get(), &stream, 0)
-                                          : IMG_SaveJPG_RW(surface.get(), &stream, 0, kJpegQuality)) == 0;
-    return encoded ? bytes : std::string();
+    return format == Format::Png ? encodePng(straight, size) : encodeJpeg(straight, size);
 }
 
 } // namespace ombrel

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/color.h"
+#include "engine/base/page_allocator.h"
 
 namespace ombrel {
 
@@ -55,7 +56,7 @@ private:
     std::size_t indexOf(int x, int row) const { return static_cast<std::size_t>(row) * size.width + x; }
 
     PixelSize size;
-    std::vector<Color4> pixels;
+    std::vector<Color4, PageAllocator<Color4>> pixels;
 };
 
 } // namespace ombrel

@@ -6,6 +6,7 @@
 #include "engine/base/numeric.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl_painter.h"
+#include "engine/render/paint_queue.h"
 #include "engine/render/render_target.h"
 
 namespace ombrel {
@@ -13,6 +14,8 @@ namespace {
 
 /// In square points. Blending a smaller quad needlessly costs less than another draw call.
 constexpr float kAreaWorthOwnBatch = 128 * 128;
+/// Of the world that is drawn. An opaque quad of this size saves more pixels beneath it than the extra calls cost.
+constexpr float kShareWorthHiding = 0.25f;
 
 Renderer* current = nullptr;
 
@@ -23,6 +26,19 @@ struct Renderer::Pass {
     DrawList list;
     /// Whether the list is gathering a clip's shape, which is never seen.
     bool gatheringShape = false;
+    PaintQueue queue;
+
+    /// Before the canvas changes.
+    void endList() { queue.addPaint(canvas, list); }
+    /// For a rectangle that is about to be filled with an opaque picture.
+    void hide(const Rect& cover) {
+        const Size whole = canvas.area.size;
+        if (gatheringShape || canvas.stencilBits != 0 ||
+            cover.size.width * cover.size.height < kShareWorthHiding * whole.width * whole.height)
+            return;
+        endList();
+        queue.hide(cover);
+    }
 };
 
 Renderer* Renderer::getCurrent() {
@@ -51,6 +67,8 @@ void Renderer::drawQuad(const Affine& nodeToWorld, const Quad& quad, const Textu
         return;
 
     const bool opaque = color.a == 255 && quad.blend == kNormalBlend && (!texture || texture->isOpaque());
+    if (opaque && isUpright(vertices))
+        pass->hide(seen);
     const bool replaces =
         opaque && (seen.size.width * seen.size.height >= kAreaWorthOwnBatch || !pass->list.endsBlending(texture));
     pass->list.add(vertices, texture, replaces ? std::nullopt : std::optional(quad.blend));
@@ -72,7 +90,7 @@ void Renderer::drawClipped(const ClipOptions& options, const std::function<void(
         drawContent();
         return;
     }
-    flush();
+    pass->endList();
     pass->gatheringShape = true;
     drawShape();
     pass->gatheringShape = false;
@@ -85,14 +103,14 @@ void Renderer::drawClipped(const ClipOptions& options, const std::function<void(
     // Zero beyond eight nested shapes, where a clip has to make do with its bounds.
     const auto freeBit = static_cast<std::uint8_t>(canvas.stencilBits + 1);
     if (!canvas.visible.isEmpty() && !scissorSuffices && freeBit != 0) {
-        painter->paintStencil(canvas, pass->list, options, freeBit);
+        pass->queue.addStencil(canvas, pass->list, options, freeBit);
         canvas.stencilBits |= freeBit;
     }
     pass->list.clear();
 
     if (!canvas.visible.isEmpty())
         drawContent();
-    flush();
+    pass->endList();
     canvas = outer;
 }
 
@@ -119,10 +137,9 @@ void Renderer::drawFrame(const Rect& viewport, Size worldSize, const std::functi
 }
 
 void Renderer::flush() {
-    if (pass->gatheringShape)
-        return;
-    painter->paint(pass->canvas, pass->list);
-    pass->list.clear();
+    if (!pass->gatheringShape)
+        pass->endList();
+    pass->queue.run(*painter);
 }
 
 Rect Renderer::getArea() const {

@@ -1,8 +1,10 @@
 // A picture that the renderer can draw from.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/geometry.h"
 #include "engine/render/image.h"
@@ -38,16 +40,26 @@ public:
     unsigned getDriverName();
     /// Decodes the file if that is still to do.
     bool isOpaque();
+    /// A large opaque picture is kept without its alpha, and in two textures, since drivers pad three channels to four.
+    /// The first then holds red as its luminance and green as its alpha, and this one blue. 0 for any other picture.
+    unsigned getBlueDriverName();
 
 private:
+    using Bytes = std::vector<std::uint8_t, PageAllocator<std::uint8_t>>;
+
+    void take(Image decoded);
     void decode();
     void upload();
 
     PixelSize size;
     Image image;
+    /// Instead of the image, for a picture that is kept in two textures.
+    Bytes redAndGreen;
+    Bytes blue;
     std::string undecodedPath;
     bool opaque = false;
     std::unique_ptr<gl::Object> object;
+    std::unique_ptr<gl::Object> blueObject;
 };
 
 } // namespace ombrel

@@ -8,9 +8,13 @@
 #include "engine/io/file_system.h"
 #include "engine/io/task_pool.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scheduler.h"
 
 namespace ombrel {
 namespace {
+
+/// Enough decoders to keep the main thread supplied, few enough that its uploads fit between two steps of a spinner.
+constexpr std::size_t kMostLoadsAtOnce = 3;
 
 /// A name that finds no file stays as it is, so that loading reports it.
 std::string pathOf(const std::string& file) {
@@ -34,18 +38,37 @@ TexturePtr TextureCache::addImage(const std::string& file) {
     return cached ? cached : keep(path, Texture::load(path, chooseDecoding()));
 }
 
-void TextureCache::addImageAsync(const std::string& file, std::function<void(const TexturePtr&)> done) {
+void TextureCache::addImageAsync(const std::string& file, Callback done) {
     const std::string path = pathOf(file);
-    const auto result = std::make_shared<TexturePtr>(find(path));
-    TaskPool::Work load;
-    if (!*result)
-        load = [result, path, decoding = chooseDecoding()] { *result = Texture::load(path, decoding); };
-    TaskPool::getInstance().enqueue(TaskPool::Queue::Other, load, [this, result, path, done = std::move(done)] {
-        // Moved out, so that the pool's thread is never the last to hold it.
-        const TexturePtr texture = keep(path, std::exchange(*result, nullptr));
-        if (done)
-            done(texture);
-    });
+    const auto [waiting, isFirst] = waitingByPath.try_emplace(path);
+    if (done)
+        waiting->second.push_back(std::move(done));
+    if (!isFirst)
+        return;
+    if (const TexturePtr cached = find(path))
+        return Scheduler::getInstance().performInMainThread([=, this] { finishLoad(path, cached); });
+    queuedPaths.push_back(path);
+    startLoads();
+}
+
+void TextureCache::startLoads() {
+    while (!queuedPaths.empty() && waitingByPath.size() - queuedPaths.size() < kMostLoadsAtOnce) {
+        const std::string path = std::move(queuedPaths.front());
+        queuedPaths.pop_front();
+        const auto result = std::make_shared<TexturePtr>();
+        TaskPool::getInstance().runDetached(
+            [=, decoding = chooseDecoding()] { *result = Texture::load(path, decoding); },
+            // Moved out, so that the pool's thread is never the last to hold it.
+            [=, this] { finishLoad(path, std::exchange(*result, nullptr)); });
+    }
+}
+
+void TextureCache::finishLoad(const std::string& path, const TexturePtr& loaded) {
+    const auto waiting = waitingByPath.extract(path);
+    startLoads();
+    const TexturePtr texture = keep(path, loaded);
+    for (const Callback& done : waiting.mapped())
+        done(texture);
 }
 
 void TextureCache::removeTexture(const std::string& file) {

@@ -137,6 +137,26 @@ TEST_F(Drawing, AnAlphaThresholdCutsAPictureStencilToItsShape) {
     }
 }
 
+TEST_F(Drawing, ALargeOpaquePictureKeepsItsColoursInTwoTextures) {
+    constexpr Color3 kGround{200, 0, 90};
+    constexpr Color3 kCorner{30, 160, 250};
+    Image page(1025, 1025, withAlpha(kGround)); // odd, so that its rows are not aligned
+    page.at(1024, 1024) = withAlpha(kCorner);
+    const auto texture = Texture::create(page);
+    const auto part = [&](float from, Vec2 center) {
+        auto sprite = Sprite::createWithTexture(texture);
+        sprite->setTextureRect({{from, from}, {1, 1}});
+        sprite->setScale(100);
+        sprite->setPosition(center);
+        return sprite;
+    };
+    add(part(1024, {50, 50}));
+    add(part(0, {150, 50}))->setOpacity(128);
+    add(clip(part(0, {250, 50}), fill(kGreen), {.alphaThreshold = 0.5f}));
+    expectPixels({{{50, 50}, kCorner}, {{150, 50}, {100, 0, 45}}, {{250, 50}, kGreen}});
+    EXPECT_NE(texture->getBlueDriverName(), 0U);
+}
+
 TEST_F(Drawing, ATurnedStencilClipsToItsShapeAndAsksForAFrame) {
     const auto stencil = box({{100, 100}, {100, 100}});
     add(clip(stencil, fill(kRed), {.alphaThreshold = 0}));
@@ -162,6 +182,25 @@ TEST_F(Drawing, OneAtlasTakesOneCallAndWhatCannotBeSeenTakesNone) {
         add(Sprite::createWithTexture(texture));
     add(Sprite::createWithTexture(texture))->setPosition(300, 300);
     expectPixels({{{300, 300}, {9, 9, 9}}});
+}
+
+TEST_F(Drawing, OnlyWhatALargeOpaquePictureHidesGoesUnpainted) {
+    add(fill(kRed));
+    add(clip(box({{100, 100}, {50, 50}}), fill(kGreen)));
+    const auto cover = add(box({{20.5f, 20.5f}, {480, 480}}));
+    EXPECT_EQ(drawAndCount().drawCalls, 5) << "four strips of red, no green, and the cover";
+    for (int x = 18; x < 24; ++x)
+        for (const Vec2 point : {Vec2{static_cast<float>(x), 200}, Vec2{200, static_cast<float>(x + 480)}})
+            EXPECT_THAT(pixelAt(point), testing::AnyOf(looksLike(kRed), looksLike(kWhite))) << "a seam at " << x;
+
+    cover->setOpacity(128);
+    expectPixels({{{125, 125}, {128, 255, 128}}});
+    cover->setOpacity(255);
+    cover->setRotation(45);
+    expectPixels({{{40, 40}, kRed}});
+    cover->removeFromParent();
+    add(clip(disc({270, 270}, 260), fill(kWhite)));
+    expectPixels({{{20, 20}, kRed}});
 }
 
 TEST_F(Drawing, LinesPolygonsAndSectorsCoverTheirShapes) {

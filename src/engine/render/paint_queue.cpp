@@ -1,0 +1,75 @@
+// Paints each list only where no later opaque picture hides it.
+#include "engine/render/paint_queue.h"
+
+#include <algorithm>
+#include <span>
+#include <utility>
+
+namespace ombrel {
+namespace {
+
+/// In points. A pixel whose centre lies this near the edge of a cover may be rounded out of it.
+constexpr float kDoubt = 0.02f;
+
+float areaOf(const Rect& rect) {
+    return rect.isEmpty() ? 0 : rect.size.width * rect.size.height;
+}
+
+} // namespace
+
+void PaintQueue::addPaint(const gl::Canvas& canvas, DrawList& list) {
+    if (!list.getQuads().empty())
+        add(canvas, list);
+}
+
+void PaintQueue::addStencil(const gl::Canvas& canvas, DrawList& shape, const ClipOptions& options, std::uint8_t bit) {
+    Job& job = add(canvas, shape);
+    job.clip = options;
+    job.stencilBit = bit;
+}
+
+PaintQueue::Job& PaintQueue::add(const gl::Canvas& canvas, DrawList& list) {
+    if (count == jobs.size())
+        jobs.emplace_back();
+    Job& job = jobs[count++];
+    job = {.canvas = canvas, .list = std::exchange(list, std::move(job.list))};
+    return job;
+}
+
+void PaintQueue::hide(const Rect& cover) {
+    const Vec2 doubt{kDoubt, kDoubt};
+    const Rect certain = Rect::between(cover.origin + doubt, Vec2{cover.maxX(), cover.maxY()} - doubt);
+    for (Job& job : std::span(jobs).first(count))
+        if (areaOf(certain) > areaOf(job.hidden))
+            job.hidden = certain;
+}
+
+void PaintQueue::run(gl::Painter& painter) {
+    for (Job& job : std::span(jobs).first(std::exchange(count, 0))) {
+        if (job.clip)
+            painter.paintStencil(job.canvas, job.list, *job.clip, job.stencilBit);
+        else
+            paintAroundHidden(painter, job);
+        job.list.clear();
+    }
+}
+
+void PaintQueue::paintAroundHidden(gl::Painter& painter, Job& job) {
+    const Rect whole = job.canvas.visible;
+    const Rect bounds = job.hidden.isEmpty() ? Rect() : job.list.getBounds();
+    const Rect hole = job.hidden.intersectedWith(whole);
+    if (hole.intersectedWith(bounds).isEmpty())
+        return painter.paint(job.canvas, job.list);
+
+    for (const Rect& strip : {Rect::between(whole.origin, {whole.maxX(), hole.minY()}),
+                              Rect::between({whole.minX(), hole.maxY()}, {whole.maxX(), whole.maxY()}),
+                              Rect::between({whole.minX(), hole.minY()}, {hole.minX(), hole.maxY()}),
+                              Rect::between({hole.maxX(), hole.minY()}, {whole.maxX(), hole.maxY()})}) {
+        if (const Size left = strip.intersectedWith(bounds).size; std::min(left.width, left.height) > 2 * kDoubt) {
+            job.canvas.visible = strip;
+            painter.paint(job.canvas, job.list);
+        }
+    }
+}
+
+} // namespace ombrel
