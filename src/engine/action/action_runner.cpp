@@ -2,7 +2,9 @@
 #include "engine/action/action_runner.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <memory_resource>
 #include <utility>
 
 namespace ombrel {
@@ -32,8 +34,10 @@ void ActionRunner::finish(std::shared_ptr<Run> run) {
 }
 
 void ActionRunner::advance(const std::weak_ptr<Node>& node, double seconds, std::uint64_t frame) {
-    // The copy keeps each run alive while its steps change the list.
-    for (const auto& run : std::vector(runs)) {
+    // The copy keeps each run alive while its steps change the list. It is made in every frame, so mostly on the stack.
+    std::array<std::byte, 4 * sizeof(runs.front())> room;
+    std::pmr::monotonic_buffer_resource memory(room.data(), room.size());
+    for (const auto& run : std::pmr::vector<std::shared_ptr<Run>>(runs.begin(), runs.end(), &memory)) {
         if (run->context.stopped || run->addedFrame >= frame)
             continue;
         const bool starting = !run->playback;

@@ -105,7 +105,9 @@ const Variant& BasicVariantMap<Key, KeyView>::operator[](KeyView key) const {
 
 template <class Key, class KeyView>
 void BasicVariantMap<Key, KeyView>::set(Key key, Variant value) {
-    entries.write().insert_or_assign(std::move(key), std::move(value));
+    // Files hold their keys in order, so the end is the likeliest place.
+    auto& map = entries.write();
+    map.insert_or_assign(map.end(), std::move(key), std::move(value));
 }
 
 template <class Key, class KeyView>

@@ -30,8 +30,9 @@ pugi::xml_node nextElement(pugi::xml_node node) {
 
 /// Comments and CDATA sections cut a text into several nodes.
 std::string getText(pugi::xml_node element) {
-    std::string text;
-    for (auto node = element.first_child(); node; node = node.next_sibling())
+    auto node = element.first_child();
+    std::string text = node.value();
+    while ((node = node.next_sibling()))
         text += node.value();
     return text;
 }

@@ -8,6 +8,17 @@
 #include "engine/scene/scheduler.h"
 
 namespace ombrel {
+namespace {
+
+/// As `holdLineage` does, but without a list, which would cost an allocation for every moving node in every frame.
+void whileHolding(Node* lineage, const std::invocable auto& work) {
+    if (lineage == nullptr)
+        return work();
+    const NodePtr held = lineage->shared_from_this();
+    whileHolding(lineage->getParent(), work);
+}
+
+} // namespace
 
 Node::~Node() {
     for (const auto& child : children)
@@ -156,10 +167,11 @@ void Node::schedule() {
 void Node::advance(double seconds, std::uint64_t frame) {
     if (frame <= enteredFrame)
         return;
-    const auto lineage = holdLineage();
-    actions.advance(weak_from_this(), frame > enteredFrame + 1 ? seconds : 0, frame);
-    if (running && updating && frame > updatingFrame)
-        update(frame > std::max(enteredFrame, updatingFrame) + 1 ? static_cast<float>(seconds) : 0);
+    whileHolding(parent, [&] { // the scheduler holds the node itself
+        actions.advance(weak_from_this(), frame > enteredFrame + 1 ? seconds : 0, frame);
+        if (running && updating && frame > updatingFrame)
+            update(frame > std::max(enteredFrame, updatingFrame) + 1 ? static_cast<float>(seconds) : 0);
+    });
 }
 
 std::shared_ptr<Listener> Node::addListener(Listener listener) {
