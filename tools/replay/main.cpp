@@ -1,5 +1,4 @@
 // ombrel-replay: plays the game by a script, without a window and in virtual time.
-#include <fstream>
 #include <iostream>
 #include <optional>
 
@@ -10,15 +9,6 @@
 
 namespace ombrel {
 namespace {
-
-ReplayScript readScript(const std::string& path) {
-    if (path == "-")
-        return ReplayScript(std::cin);
-    std::ifstream file(path);
-    if (!file || std::filesystem::is_directory(path))
-        throw std::runtime_error("cannot read " + path);
-    return ReplayScript(file);
-}
 
 void replay(LaunchOptions options, const ReplayScript& script) {
     std::optional<TemporaryFolder> dataDir;
@@ -40,7 +30,7 @@ int main(int argc, char** argv) try {
     LaunchOptions options;
     if (const auto status = parseCommandLine(command, options, argc, argv))
         return *status;
-    replay(options, readScript(path));
+    replay(options, path == "-" ? ReplayScript(std::cin) : ReplayScript::read(path));
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::cerr << "ombrel-replay: " << error.what() << '\n';

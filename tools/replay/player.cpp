@@ -116,7 +116,7 @@ void Player::select(int itemID) {
 }
 
 void Player::shake() {
-    EventDispatcher::getInstance().shake();
+    runGame([] { EventDispatcher::getInstance().shake(); });
     frame();
 }
 

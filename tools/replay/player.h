@@ -20,7 +20,7 @@ public:
 
     /// Launches the game. Only with graphics can `shoot` work.
     Player(const LaunchOptions& options, Graphics graphics);
-    ~Player();
+    ~Player() override;
 
     /// Waits, for a minute at most, until the game takes touches again.
     void settle();

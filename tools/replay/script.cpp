@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <istream>
+#include <fstream>
 #include <iterator>
 #include <map>
 #include <ostream>
@@ -132,6 +132,13 @@ const char* ReplayScript::getHelp() {
   shot FILE.png                     save the screen
   state                             print one line of JSON
   expect scene|back|flag|item VALUE check the state)";
+}
+
+ReplayScript ReplayScript::read(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    if (!file || std::filesystem::is_directory(path))
+        throw std::runtime_error("cannot read " + path.string());
+    return ReplayScript(file);
 }
 
 ReplayScript::ReplayScript(std::istream& text) {

@@ -1,6 +1,7 @@
 // The replay language: one command a line, and # starts a comment.
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ public:
     /// A summary of the commands.
     static const char* getHelp();
 
+    /// Throws std::runtime_error when the file cannot be read.
+    static ReplayScript read(const std::filesystem::path& path);
     explicit ReplayScript(std::istream& text);
 
     const std::vector<Command>& getCommands() const { return commands; }

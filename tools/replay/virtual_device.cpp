@@ -28,7 +28,8 @@ void VirtualDevice::frame(double seconds) {
     // Background work takes no virtual time: what was begun before a frame completes in it, on any machine.
     TaskPool::getInstance().waitUntilIdle();
     clock.advance(seconds);
-    Director::getInstance().runFrame();
+    runGame([] { Director::getInstance().runFrame(); });
+    showFrame();
     TaskPool::getInstance().waitUntilIdle();
 }
 
@@ -54,18 +55,18 @@ void VirtualDevice::drag(const std::vector<Vec2>& path) {
     if (path.empty())
         return;
     auto& events = EventDispatcher::getInstance();
-    events.beginTouch(kFinger, path.front());
+    runGame([&] { events.beginTouch(kFinger, path.front()); });
     frame();
     for (const Vec2 point : std::span(path).subspan(1)) {
-        events.moveTouch(kFinger, point);
+        runGame([&] { events.moveTouch(kFinger, point); });
         frame();
     }
-    events.endTouch(kFinger, path.back());
+    runGame([&] { events.endTouch(kFinger, path.back()); });
     frame();
 }
 
 void VirtualDevice::pressBackKey() {
-    EventDispatcher::getInstance().releaseKey(Key::Back);
+    runGame([] { EventDispatcher::getInstance().releaseKey(Key::Back); });
     frame();
 }
 

@@ -17,6 +17,7 @@ public:
     static constexpr double kFrameTime = 1.0 / 60;
 
     VirtualDevice();
+    virtual ~VirtualDevice() = default;
 
     VirtualClock& getClock() { return clock; }
 
@@ -34,6 +35,12 @@ public:
     /// Presses at the first point, moves to each further one a frame apart, and lifts.
     void drag(const std::vector<Vec2>& path);
     void pressBackKey();
+
+protected:
+    /// The game's own work, be it an input or a frame, passes through here.
+    virtual void runGame(const std::function<void()>& work) { work(); }
+    /// Ends every frame. Nothing is drawn unless this does it.
+    virtual void showFrame() {}
 
 private:
     VirtualClock clock;

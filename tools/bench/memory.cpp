@@ -1,0 +1,87 @@
+// How much memory the game takes at most, and whether that grows as it is played again and again.
+#include <fstream>
+#include <regex>
+
+#include "bench/measures.h"
+#include "bench/timed_player.h"
+#include "data/data_manager.h"
+#include "engine/base/format.h"
+#include "engine/io/file_system.h"
+#include "engine/render/image.h"
+#include "replay/screen.h"
+
+namespace ombrel::bench {
+namespace {
+
+constexpr double kMegabyte = 1024 * 1024;
+constexpr double kMostBeyondPages = 200;
+constexpr double kMostInAll = 600;
+/// What the allocator may gain or lose between two moments of the same state.
+constexpr double kSlack = 5;
+/// Enough to give every view its textures, in a fraction of the time.
+constexpr int kDrawingInterval = 20;
+
+/// In megabytes: "VmRSS:" is what the process holds now, "VmHWM:" the most that it has held.
+double readStatus(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;)
+        if (double kilobytes = 0; word == field && status >> kilobytes)
+            return kilobytes * 1024 / kMegabyte;
+    throw std::runtime_error("the system does not tell " + field);
+}
+
+double sumAtlasPages() {
+    auto& files = FileSystem::getInstance();
+    const auto resources = std::filesystem::path(files.resolve("gameAtlas_p0.png")).parent_path();
+    const std::regex pageName(R"(.*_[pj]\d+\.(png|jpg))");
+    double bytes = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(resources)) {
+        if (!std::regex_match(entry.path().filename().string(), pageName))
+            continue;
+        const PixelSize size = Image::measure(files.read(entry.path().string()).value_or("")).value_or(PixelSize());
+        bytes += static_cast<double>(sizeof(Color4)) * size.width * size.height;
+    }
+    return bytes / kMegabyte;
+}
+
+/// From the clear scene to the title screen of a game that has not been begun.
+void startOver(Player& player) {
+    player.waitUntil([&] {
+        player.tap(player.locate(Player::Area::Window, {0.5f, 0.5f}));
+        return !screen::getLayerNames().empty();
+    });
+    player.settle();
+    player.press("HOME");
+    player.waitUntil([] { return screen::getSceneName() == "TitleScene"; });
+    DataManager::sharedManager().resetAllData(/*removeFiles=*/true);
+}
+
+} // namespace
+
+Result measureMemory(const Setup& setup) {
+    const int plays = setup.quick ? 1 : 10;
+    TimedPlayer player(setup);
+    player.drawingInterval = kDrawingInterval;
+    std::vector<double> held;
+    for (int play = 0; play < plays; ++play) {
+        if (play > 0)
+            startOver(player);
+        player.playThrough();
+        player.takeState(); // the player's own notes would grow
+        held.push_back(readStatus("VmRSS:"));
+    }
+
+    const double peak = readStatus("VmHWM:");
+    const double pages = sumAtlasPages();
+    std::string course;
+    for (const double megabytes : held)
+        course += format(" %.0f", megabytes);
+    return {
+        format(
+            "peak %.0f MB, %.0f MB beyond the %.0f MB of the atlas pages at four bytes a pixel; after each play%s MB",
+            peak, peak - pages, pages, course.c_str()),
+        "at most 200 MB beyond, under 600 MB, level",
+        peak - pages <= kMostBeyondPages && peak < kMostInAll && held.back() <= held.front() + kSlack};
+}
+
+} // namespace ombrel::bench
