@@ -53,8 +53,8 @@ Result measureFrames(const Setup& setup) {
     };
     player.playThrough();
 
-    return {format("%zu frames drawn: median %.1f ms, 99th percentile %.1f ms, of which the main thread, GL calls "
-                   "included, %.2f and %.2f ms; one blended layer %.1f ms; draw calls: a plain room %.0f, most %d, the "
+    return {format("%zu frames drawn: median %.1f ms, 99th percentile %.1f ms, of which our own code "
+                   "%.2f and %.2f ms; one blended layer %.1f ms; draw calls: a plain room %.0f, most %d, the "
                    "slowest frame %d (%.0f ms, %s)",
                    whole.size(), whole.getMedian(), whole.getPercentile(99), own.getMedian(), own.getPercentile(99),
                    timeOneLayer(), roomCalls.getMedian(), mostCalls, slowest.drawing.drawCalls, slowest.whole,

@@ -17,7 +17,7 @@ constexpr double kMegabyte = 1024 * 1024;
 constexpr double kMostBeyondPages = 200;
 constexpr double kMostInAll = 600;
 /// What the allocator may gain or lose between two moments of the same state.
-constexpr double kSlack = 5;
+constexpr double kSlack = 3;
 /// Enough to give every view its textures, in a fraction of the time.
 constexpr int kDrawingInterval = 20;
 
@@ -73,6 +73,8 @@ Result measureMemory(const Setup& setup) {
 
     const double peak = readStatus("VmHWM:");
     const double pages = sumAtlasPages();
+    // Only the second play has seen everything, such as the title screen of a game that has been cleared.
+    const double settled = held[std::min<std::size_t>(1, held.size() - 1)];
     std::string course;
     for (const double megabytes : held)
         course += format(" %.0f", megabytes);
@@ -80,8 +82,8 @@ Result measureMemory(const Setup& setup) {
         format(
             "peak %.0f MB, %.0f MB beyond the %.0f MB of the atlas pages at four bytes a pixel; after each play%s MB",
             peak, peak - pages, pages, course.c_str()),
-        "at most 200 MB beyond, under 600 MB, level",
-        peak - pages <= kMostBeyondPages && peak < kMostInAll && held.back() <= held.front() + kSlack};
+        "at most 200 MB beyond, under 600 MB, level from the second play on",
+        peak - pages <= kMostBeyondPages && peak < kMostInAll && held.back() <= settled + kSlack};
 }
 
 } // namespace ombrel::bench

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <utility>
 
+#include "bench/driver_time.h"
 #include "bench/timing.h"
 #include "engine/audio/audio_player.h"
 #include "engine/scene/director.h"
@@ -44,9 +45,10 @@ void TimedPlayer::enterRoom() {
 }
 
 void TimedPlayer::runGame(const std::function<void()>& work) {
+    const double driverBefore = getDriverTime();
     const Stopwatch processor(Stopwatch::Kind::Thread);
     current.whole += millisecondsOf(work);
-    current.own += processor.getMilliseconds();
+    current.own += processor.getMilliseconds() - (getDriverTime() - driverBefore);
 }
 
 void TimedPlayer::showFrame() {

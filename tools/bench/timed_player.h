@@ -17,7 +17,7 @@ public:
         double logic = 0;
         /// Until the last pixel is drawn.
         double whole = 0;
-        /// The main thread's processor time. It includes the driver's share of the GL calls, but no rasterising.
+        /// The main thread's processor time, less the graphics driver's share of it.
         double own = 0;
         Renderer::Statistics drawing;
     };
