@@ -20,8 +20,8 @@ public:
 
     /// Null for a missing or malformed file.
     TexturePtr addImage(const std::string& file);
-    /// Decodes in the background, several files at a time. `done` always runs, later and on the main thread, with null
-    /// after a failure.
+    /// Decodes in the background, several files at a time, which may end in any order. `done` always runs, later and
+    /// on the main thread, with null after a failure.
     void addImageAsync(const std::string& file, Callback done = {});
     /// Whoever still holds the texture can go on drawing it.
     void removeTexture(const std::string& file);

@@ -2,6 +2,7 @@
 #include "engine/scene/scheduler.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "engine/base/clock.h"
@@ -12,6 +13,8 @@ namespace ombrel {
 namespace {
 
 constexpr double kNever = std::numeric_limits<double>::infinity();
+/// In seconds. Handed-over work that has not begun by then waits for the next turn.
+constexpr double kLongestTurn = 0.01;
 
 } // namespace
 
@@ -34,16 +37,18 @@ void Scheduler::setWakeHandler(std::function<void()> handler) {
 }
 
 void Scheduler::runHandedOverWork() {
-    // Only what is due now: work that hands over more work must not keep the frame from coming.
-    std::vector<std::function<void()>> due;
-    {
-        const std::scoped_lock lock(mutex);
-        const auto end = workByDueTime.upper_bound(Clock::getCurrent().getSeconds() + kTimeTolerance);
-        for (auto entry = workByDueTime.begin(); entry != end; entry = workByDueTime.erase(entry))
-            due.push_back(std::move(entry->second));
+    // Only what is due now, and only for so long: work must not keep the frame from coming.
+    const Clock& clock = Clock::getCurrent();
+    const double start = clock.getSeconds();
+    std::unique_lock lock(mutex);
+    auto due = std::distance(workByDueTime.begin(), workByDueTime.upper_bound(start + kTimeTolerance));
+    for (; due > 0 && !workByDueTime.empty() && clock.getSeconds() - start < kLongestTurn; --due) {
+        auto work = workByDueTime.extract(workByDueTime.begin());
+        lock.unlock();
+        work.mapped()();
+        work = {}; // what it holds may hand over more work as it goes
+        lock.lock();
     }
-    for (const auto& work : due)
-        work();
 }
 
 double Scheduler::getTimeUntilWork() const {

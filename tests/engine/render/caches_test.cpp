@@ -85,7 +85,7 @@ TEST_F(PictureFiles, BackgroundLoadsAnswerLaterAndShareTheCache) {
 
     const TexturePtr cached = textures.addImage(path);
     EXPECT_EQ(cached->getSize(), (Size{8, 4}));
-    EXPECT_THAT(answers, testing::ElementsAre(cached, cached, nullptr));
+    EXPECT_THAT(answers, testing::UnorderedElementsAre(cached, cached, nullptr));
     textures.removeTexture(path);
     EXPECT_NE(textures.addImage(path), cached);
 }

@@ -102,6 +102,19 @@ TEST_F(DirectorTest, HandedOverWorkRunsWhileStoppedTimeDoesNotCount) {
     EXPECT_NEAR(node->getPosition().x, 2, 1e-4);
 }
 
+TEST_F(DirectorTest, SlowHandedOverWorkLetsAFrameComeBetween) {
+    for (const char* name : {"first ", "second "}) {
+        Scheduler::getInstance().performInMainThread([this, name] {
+            diary += name;
+            getClock().advance(0.05);
+        });
+    }
+    frame();
+    EXPECT_EQ(diary, "first ");
+    frame();
+    EXPECT_EQ(diary, "first second ");
+}
+
 TEST_F(DirectorTest, AHookMayRemoveItsParentOrMoveItsNode) {
     Node* doomed = add(Node::create()).get();
     const auto node = std::make_shared<HookedNode>();
