@@ -106,7 +106,7 @@ void LiveGame::run() {
 void LiveGame::takeStep(double deadline) {
     if (steps.empty() || now() > deadline)
         return Director::getInstance().end();
-    double pause = Director::getInstance().getFrameInterval();
+    double pause = Director::getInstance().getFrameInterval() / 2;
     if (steps.front().attempt()) {
         pause = steps.front().pauseAfter;
         deadline = now() + pause + kPatience;

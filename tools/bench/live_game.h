@@ -16,7 +16,7 @@ public:
     explicit LiveGame(const LaunchOptions& options);
 
     void then(std::function<void()> work, double pauseAfter = 0);
-    /// Asks once a frame, for a minute at most.
+    /// Asks twice a frame, for a minute at most.
     void waitUntil(std::function<bool()> condition);
     void waitForScene(const std::string& name);
     /// Waits for that button, and taps it.
