@@ -100,7 +100,7 @@ void LiveGame::run() {
     AudioPlayer::getInstance().closeDevice();
     FileWriter::getInstance().flush();
     if (!steps.empty())
-        throw std::runtime_error(Director::getInstance().hasEnded() ? "the game ended early" : "the launch failed");
+        throw std::runtime_error("the game ended early, or kept a step waiting for a minute");
 }
 
 void LiveGame::takeStep(double deadline) {
