@@ -188,6 +188,7 @@ class BadSourceTest(BuilderTest):
             ("data/back.yaml", "a: 1\nb: c: d", 2, "not allowed"),
             ("data/back.yaml", "a: 1\na: 2", 2, "twice"),
             ("data/back.yaml", "a: 1\nb:", 2, "missing"),
+            ("data/back.yaml", "a: 1\nb: &b {c: [*b]}", 2, "alias of itself"),
             ("data/back.yaml", "a: 1\nb: \a", 2, "control characters"),
             ("art/palette.yaml", "[red]", 1, "map of colours"),
             ("fonts.yaml", f"a.ttf: {{source: {__file__}}}", 1, "cannot read the font"),

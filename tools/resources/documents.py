@@ -77,11 +77,13 @@ def _merge(first, second, place):
     return first
 
 
-def _convert(node, path):
+def _convert(node, path, outer=()):
+    if node in outer:
+        raise SourceError(_place(node, path), "this value contains an alias of itself")
     if isinstance(node, yaml.SequenceNode):
-        return [_convert(item, path) for item in node.value]
+        return [_convert(item, path, (*outer, node)) for item in node.value]
     if isinstance(node, yaml.MappingNode):
-        return _convert_map(node, path)
+        return _convert_map(node, path, (*outer, node))
     if node.style:
         return node.value
     if not node.value:
@@ -93,7 +95,7 @@ def _convert(node, path):
     return _BOOLEANS.get(node.value, node.value)
 
 
-def _convert_map(node, path):
+def _convert_map(node, path, outer):
     record = Record()
     bases = []
     for key, value in node.value:
@@ -102,7 +104,7 @@ def _convert_map(node, path):
             raise SourceError(place, "a key must be a text or a number")
         if key.value in record:
             raise SourceError(place, f"'{key.value}' is given twice")
-        converted = _convert(value, path)
+        converted = _convert(value, path, outer)
         if key.value != "<<":
             record.put(key.value, converted, place)
             continue
