@@ -16,7 +16,7 @@ public:
     /// Each format has a folder of that name under seeds/.
     static std::vector<std::string> getFormats();
 
-    explicit Harness(const std::string& format);
+    explicit Harness(const std::string& name);
     ~Harness();
 
     /// Whether the reader accepted the bytes. Throws std::logic_error when it broke one of its promises.

@@ -79,7 +79,7 @@ LaunchOptions getLaunchOptions(const std::filesystem::path& dataDir) {
 
 std::filesystem::path newDataDir() {
     static int count = 0;
-    const auto folder = scratchDir() / format("data%d", ++count);
+    auto folder = scratchDir() / format("data%d", ++count);
     std::filesystem::create_directory(folder);
     return folder;
 }

@@ -127,9 +127,9 @@ TEST_P(QuittingTest, LosesNothing) {
         const auto size = format("%.0fx%.0f", kWindow.width, kWindow.height);
         const std::vector arguments{"ombrel", "--resources", resources.c_str(), "--data-dir", dataDir.c_str(),
                                     "--size", size.c_str(),  "--lang",          "en"};
-        std::thread([] {
+        std::thread([takeWayOut = GetParam().take] {
             takeTheBucket();
-            GetParam().take();
+            takeWayOut();
         }).detach();
         EXPECT_EQ(
             play(static_cast<int>(arguments.size()), arguments.data(),

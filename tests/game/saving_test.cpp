@@ -29,7 +29,7 @@ protected:
     int pick(std::size_t count) { return static_cast<int>(chance() % count); }
 
     fs::path makeSaveOf(std::size_t step) {
-        const auto dataDir = newDataDir();
+        auto dataDir = newDataDir();
         steps.at(step).progress.saveIn(dataDir);
         return dataDir;
     }
@@ -223,8 +223,8 @@ TEST_F(SavingTest, DamagedFilesAreKeptAsideAndTheGameStarts) {
         std::map<std::string, std::string> unreadable;
         for (const auto& [name, kind] : kSaveFiles) {
             // First each kind of damage to all files at once, then a mixture.
-            const auto bytes =
-                damage(readScratch(dataDir / name), Damage{round < kKinds ? round : pick(2 * kKinds)}, chance);
+            const auto bytes = damage(readScratch(dataDir / name),
+                                      Damage{round < kKinds ? round : pick(2 * std::size_t{kKinds})}, chance);
             writeScratch(dataDir / name, bytes);
             if (parsePropertyList(bytes).value_or(Variant()).getKind() != kind)
                 unreadable[name] = bytes;

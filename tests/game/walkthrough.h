@@ -32,7 +32,7 @@ public:
     std::optional<std::size_t> findStep(const Progress& progress) const;
 
     /// Takes a game that has been launched on the step's save to where the step begins.
-    void resume(Player& player, std::size_t step) const;
+    void resume(Player& player, std::size_t index) const;
     /// Like `resume`, throws std::runtime_error unless the game goes as it did when undisturbed.
     void play(Player& player, std::size_t step) const;
     /// The step's commands, for a game that may not follow them.

@@ -20,6 +20,7 @@
 #include "support/finger.h"
 
 /// Null without a sanitizer, whose allocator the C library knows nothing of.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizers chose the name.
 extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace ombrel {
