@@ -3,6 +3,7 @@
 import os
 import shutil
 import subprocess
+import unittest
 
 import numpy
 from PIL import Image
@@ -10,6 +11,7 @@ from PIL import Image
 from support import TITLE, BuilderTest, numbers, svg
 
 from resources.errors import SourceError
+from resources.workshop import usable_processors
 
 RED, BLUE, CLEAR = (255, 0, 0, 255), (0, 0, 255, 255), (0, 0, 0, 0)
 BEEP = "beep.mp3: {layers: [{synth: 0.3 pinknoise}]}"
@@ -129,6 +131,16 @@ class SoundTest(BuilderTest):
             samples = numpy.frombuffer(pcm, "<i2") / 32768
             self.assertAlmostEqual(len(samples) / 2 / 44100, seconds, delta=0.005)
             self.assertAlmostEqual(10 * numpy.log10(numpy.mean(samples ** 2)), loudness, delta=3)
+
+
+class JobsTest(unittest.TestCase):
+    def test_the_builder_runs_no_more_at_once_than_the_processors_it_may_use(self):
+        allowed = os.sched_getaffinity(0)
+        try:
+            os.sched_setaffinity(0, {min(allowed)})
+            self.assertEqual(usable_processors(), 1)
+        finally:
+            os.sched_setaffinity(0, allowed)
 
 
 class RebuildTest(BuilderTest):

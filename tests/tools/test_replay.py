@@ -11,8 +11,8 @@ REPLAY = os.environ.get("OMBREL_REPLAY", REPOSITORY / "build/release/ombrel-repl
 RESOURCES = os.environ.get("OMBREL_RESOURCES", REPOSITORY / "build/release/resources")
 
 
-def replay(*lines):
-    return subprocess.run([REPLAY, "--resources", RESOURCES, "--lang", "en", "-"], input="\n".join(lines),
+def replay(*lines, options=()):
+    return subprocess.run([REPLAY, "--resources", RESOURCES, "--lang", "en", *options, "-"], input="\n".join(lines),
                           capture_output=True, text=True, check=False)
 
 
@@ -39,7 +39,7 @@ class ReplayTest(unittest.TestCase):
 
     def test_state_tells_where_the_game_is_and_what_has_happened_since_the_last_time(self):
         run = replay("settle", "state", "press START  # a first game opens the how-to-play pages", "settle", "state",
-                     "state")
+                     "state", options=["--quiet"])
         self.assertEqual((run.returncode, run.stderr), (0, ""))
         title, play, later = map(json.loads, run.stdout.splitlines())
 
@@ -48,3 +48,9 @@ class ReplayTest(unittest.TestCase):
         self.assertEqual(play["sounds"], ["tap.mp3", "opening_1.mp3"])
         self.assertEqual(later, {"scene": "GameScene", "back": 1, "flags": [], "items": [], "selected": 0, "showing": 0,
                                  "layers": ["DescriptionLayer"], "sounds": [], "calls": [], "missing": []})
+
+    def test_a_run_that_went_well_ends_by_saying_where_the_game_is(self):
+        run = replay("settle", "wait 75")
+        self.assertEqual((run.returncode, run.stdout), (0, ""))
+        self.assertRegex(run.stderr, r"^ombrel-replay: the script ran to its end: TitleScene, back \d+, 1 min \d+ s "
+                                     r"of virtual time\.\n$")

@@ -18,7 +18,10 @@ namespace {
 using Measure = Result (*)(const Setup&);
 
 const std::map<std::string, Measure> kMeasures{
-    {"frames", measureFrames}, {"launch", measureLaunch},   {"memory", measureMemory}, {"plist", measurePropertyList},
+    {"frames", measureFrames}, {"launch", measureLaunch}, {"memory", measureMemory},
+#ifdef OMBREL_OUTSIDE_YARDSTICK
+    {"plist", measurePropertyList},
+#endif
     {"rest", measureRest},     {"sprites", measureSprites}, {"tap", measureTap},
 };
 

@@ -149,4 +149,11 @@ std::string Player::takeState() {
     return state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+std::string Player::describePlace() {
+    const auto seconds = static_cast<long>(getClock().getSeconds());
+    const auto scene = screen::getSceneName();
+    return format("%s, back %d, %ld min %ld s of virtual time", scene.empty() ? "no scene" : scene.c_str(),
+                  DataManager::sharedManager().getNowBack(), seconds / 60, seconds % 60);
+}
+
 } // namespace ombrel

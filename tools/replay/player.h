@@ -37,6 +37,8 @@ public:
 
     /// One line of JSON. Its sounds, host calls and missing files are those since the last call.
     std::string takeState();
+    /// Where the game is and how long it has run, for a person: "GameScene, back 12, 3 min 20 s of virtual time".
+    std::string describePlace();
 
 private:
     AppDelegate app;

@@ -1,7 +1,6 @@
 """Command line of the resource builder; docs/resources.md describes the sources."""
 
 import argparse
-import os
 import sys
 from pathlib import Path
 
@@ -10,7 +9,7 @@ sys.path[0] = str(Path(__file__).resolve().parent.parent)
 
 from resources import build, lists, preview
 from resources.errors import SourceError
-from resources.workshop import Workshop
+from resources.workshop import Workshop, usable_processors
 
 REPOSITORY = Path(__file__).resolve().parents[2]
 
@@ -24,7 +23,8 @@ def parse_arguments():
                         help="the title's sources")
     parser.add_argument("--cache", type=Path, default=REPOSITORY / "build/resource-cache",
                         metavar="DIR", help="where finished work is kept between runs")
-    parser.add_argument("--jobs", type=int, default=os.cpu_count(), metavar="N")
+    parser.add_argument("--jobs", type=int, default=usable_processors(), metavar="N",
+                        help="how many pictures and sounds to make at once (default: the processors this may use)")
 
     task = parser.add_mutually_exclusive_group(required=True)
     task.add_argument("--out", type=Path, metavar="DIR", help="build everything into DIR")

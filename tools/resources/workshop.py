@@ -15,6 +15,11 @@ _TOOL_SETTINGS = {"RAYON_NUM_THREADS": "1",
                   "MALLOC_MMAP_THRESHOLD_": str(2 ** 24), "MALLOC_TRIM_THRESHOLD_": str(2 ** 29)}
 
 
+def usable_processors():
+    """Those that this process may run on, which a shared or limited machine sets below those it has."""
+    return len(os.sched_getaffinity(0))
+
+
 def digest(*inputs):
     """A name for these inputs; each is bytes, or a value with a stable repr."""
     hasher = hashlib.sha256()
