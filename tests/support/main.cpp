@@ -64,6 +64,17 @@ bool passesAlone(char* program, const std::string& name) {
 
 } // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+/// GCC 12's sanitizer runtime takes a block of a library's dynamic thread-local storage that starts 16 bytes into a
+/// page for one with a header before it, as older C libraries wrote, and reads its range from that. The GL driver's
+/// block lands there on some machines, and then the leak check at exit reads a range made of whatever precedes it, and
+/// dies after every test has passed. Without the guess the check still reaches that storage, through the heap blocks
+/// that point to it.
+extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     const auto names = findTests(GTEST_FLAG_GET(filter));
