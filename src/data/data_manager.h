@@ -92,6 +92,8 @@ public:
 
     void setTemporaryFlag(const std::string& name, int value);
     Variant getTemporaryFlag(std::string_view name) const;
+    /// For a photo, the value that held when it was taken.
+    Variant getTemporaryFlag(std::string_view name, ShowType showType) const;
     void eraseTemporaryFlag(std::string_view name) { temporaryFlagMap.erase(name); }
     /// The data's list of settings or, only when it has none, its single setting.
     static VariantList getSettings(const VariantMap& data, std::string_view oneKey, std::string_view listKey);

@@ -22,6 +22,10 @@ Variant DataManager::getTemporaryFlag(std::string_view name) const {
     return temporaryFlagMap.has(name) ? temporaryFlagMap[name] : secondaryTemporaryFlagMap[name];
 }
 
+Variant DataManager::getTemporaryFlag(std::string_view name, ShowType showType) const {
+    return showType == ShowType::Photo ? getShowingSnapshot().temporaryFlags[name] : getTemporaryFlag(name);
+}
+
 void DataManager::setTemporaryFlagWithMap(const VariantMap& data) {
     for (const auto& setting : getSettings(data, "setTemporaryFlag", "setTemporaryFlags"))
         setTemporaryFlag(setting["key"].asString(), setting["value"].asInt());

@@ -144,7 +144,7 @@ void SupplementsManager::addNamedFlagPictures(const ViewBuild& build) {
         if (!checkAddable(entry) || !data.getEnableWithTemporaryFlagMap(entry, build.showType))
             continue;
         const auto name = entry["name"].asString();
-        const int value = data.getTemporaryFlag(entry["key"].asString()).asInt();
+        const int value = data.getTemporaryFlag(entry["key"].asString(), build.showType).asInt();
         addPicture(build.view, entry["dynamic"].asBool() ? numberedPicture(name, value) : name);
     }
     for (const auto& element : DataManager::getOtherFlagSupplementsVec(build.record)) {

@@ -101,6 +101,20 @@ TEST_F(ViewsTest, PhotoShowsTheNamedFlagsOfItsMoment) {
     EXPECT_THAT(childNames(*view), ElementsAre("open", "lit"));
 }
 
+TEST_F(ViewsTest, PhotoNumbersItsPictureByTheValueOfItsMoment) {
+    addNumberedPictures("gauge", 3);
+    const Map record{{"supplements_temporary",
+                      List{Map{{"name", "gauge"}, {"key", "level"}, {"values", List{0, 1, 2}}, {"dynamic", true}}}}};
+    data.setTemporaryFlag("level", 1);
+    data.addPhotoID(7, PhotoType::Camera);
+    data.setTemporaryFlag("level", 2);
+
+    build(record, ShowType::Photo);
+    EXPECT_THAT(childNames(*view), ElementsAre("gauge_1.png"));
+    build(record);
+    EXPECT_THAT(childNames(*view), ElementsAre("gauge_2.png"));
+}
+
 TEST_F(ViewsTest, AnchoredAndClippedPicturesMindTheirGates) {
     addPictures({"free", "mask", "fish", "peg_1.png"});
     const Map refused{{"name", "fish"}, {"needFlagID", 5}, {"clipName", "lost mask"}};
