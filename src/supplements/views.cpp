@@ -88,13 +88,19 @@ void SupplementsManager::addSupplementToPopUp(Node& view, int itemID, int angle,
 
 std::shared_ptr<EscapeStageSprite> SupplementsManager::createItemBox(int itemID) {
     const auto record = DataManager::sharedManager().getItemData(itemID);
-    auto picture = EscapeStageSprite::createWithSpriteFileName(record["name"].asString());
-    if (!picture)
+    if (record.empty())
         return nullptr;
-    picture->setCascadeOpacityEnabled(true);
-    // Boxes are rebuilt whenever the items change, also while a close-up is open and its parts are in use.
-    buildCloseUp({.view = *picture, .record = record, .id = itemID, .onPopUp = true, .live = false},
-                 /*withGimmicks=*/true);
+    auto picture = EscapeStageSprite::createWithSpriteFileName(record["name"].asString());
+    if (picture) {
+        picture->setCascadeOpacityEnabled(true);
+        // Boxes are rebuilt whenever the items change, also while a close-up is open and its parts are in use.
+        buildCloseUp({.view = *picture, .record = record, .id = itemID, .onPopUp = true, .live = false},
+                     /*withGimmicks=*/true);
+    } else {
+        // An item that is owned must stay selectable. What lies on its picture is placed and sized by the picture, so
+        // without one the box stays blank.
+        picture = EscapeStageSprite::create();
+    }
     createDebugLabel(*picture, itemID);
     return picture;
 }

@@ -42,6 +42,18 @@ TEST_F(PlaySceneTest, OneItemIsSelectedAtATimeAndNoneWhileTheSideBarIsOpen) {
     EXPECT_THAT(layers(), IsEmpty());
 }
 
+TEST_F(PlaySceneTest, AnItemWithoutAPictureHasABlankBoxThatWorksLikeAnyOther) {
+    for (const int item : {3, 1})
+        data.addNewItem(item);
+    ASSERT_TRUE(screen::findButton("itemBox_3"));
+    EXPECT_LT(screen::findButton("itemBox_3")->getPosition().x, screen::findButton("itemBox_1")->getPosition().x);
+    play("select 3");
+    EXPECT_EQ(data.getSelectedItemID(), 3);
+    play("select 1; select 3; select 3; settle");
+    EXPECT_THAT(layers(), ElementsAre("PopUpLayer"));
+    EXPECT_EQ(data.getShowingItemID(), 3);
+}
+
 TEST_F(PlaySceneTest, AnArrowThatLeadsToNoBackDoesNothing) {
     play("press arrow_left; settle; expect back 1");
     EXPECT_FALSE(screen::findButton("arrow_center"));

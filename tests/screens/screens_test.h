@@ -23,7 +23,8 @@ using List = VariantList;
 using Map = VariantMap;
 
 /// Back 1 has item 1 on its left half and item 2 on its right. Its right arrow leads to back 2, where item 2 ends the
-/// game, and its left arrow nowhere. The first step has a hint, a commentary and an answer.
+/// game, and its left arrow nowhere. Item 3 has lost its picture. The first step has a hint, a commentary and an
+/// answer.
 class ScreensTest : public testing::Test {
 protected:
     ScreensTest() {
@@ -88,7 +89,8 @@ private:
         write(title_files::kTouches,
               {{"1", List{half(0, {{"getItemID", 1}, {"enFlagID", 1}}), half(0.5, {{"getItemID", 2}})}},
                {"2", List{half(0, {{"needItemID", 2}, {"customActionKey", "use_match_2"}})}}});
-        write(title_files::kItems, {{"1", Map{{"name", "item.png"}}}, {"2", Map{{"name", "item.png"}}}});
+        write(title_files::kItems,
+              {{"1", Map{{"name", "item.png"}}}, {"2", Map{{"name", "item.png"}}}, {"3", Map{{"name", "lost.png"}}}});
         const List hints{Map{{"hintType", 2}, {"id", 1}}, Map{{"hintType", 7}, {"en", "100% sure %s"}},
                          Map{{"hintType", 6}, {"backs", List{Map{{"id", 1}}}}}};
         write(title_files::kFlags, {{"1", Map{{"hintArray", hints}}}, {"2", Map{}}});

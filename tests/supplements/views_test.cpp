@@ -190,6 +190,14 @@ TEST_F(ViewsTest, ItemBoxLeavesAnOpenCloseUpAlive) {
     EXPECT_FALSE(manager.createItemBox(4));
 }
 
+TEST_F(ViewsTest, ItemBoxWithoutItsPictureIsBlank) {
+    addPictures({"front"});
+    install({.items = {{"3", Map{{"name", "lost.png"}, {"supplements", Map{{"0", List{"front"}}}}}}}});
+    const auto box = manager.createItemBox(3);
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->getChildren().empty());
+}
+
 TEST_F(ViewsTest, RecordsOfTheWrongShapeDrawWithoutHarm) {
     const Variant oddities[] = {7, "text", List{-1, "x", List{}, Map{}}, Map{{"0", 1}}};
     for (const auto& odd : oddities) {
