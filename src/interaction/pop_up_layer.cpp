@@ -90,19 +90,24 @@ void PopUpLayer::showItemImage() {
 
 void PopUpLayer::addItemPicture() {
     const Size square = baseSprite->getContentSize();
-    const auto fileName = getShowingFileName();
-    itemSprite = EscapeStageSprite::createWithSpriteFileName(fileName);
-    if (!itemSprite) {
-        const auto title = EscapeDataManager::getInstance().getTitleName();
-        FireBaseBridge::getInstance().logForCrashlytics(
-            format("プレイタイトル%s：アイテムネーム%s", title.c_str(), fileName.c_str()));
-        itemSprite = EscapeStageSprite::create();
-        itemSprite->setContentSize(square);
-    }
+    itemSprite = EscapeStageSprite::create();
+    showItemPicture();
     scaleToWidth(*itemSprite, square.width);
     itemSprite->setPosition(square.center());
     itemSprite->setCascadeOpacityEnabled(true);
     baseSprite->addChild(itemSprite);
+}
+
+void PopUpLayer::showItemPicture() {
+    const auto fileName = getShowingFileName();
+    if (itemSprite->initWithSpriteFileName(fileName))
+        return;
+    const auto title = EscapeDataManager::getInstance().getTitleName();
+    FireBaseBridge::getInstance().logForCrashlytics(
+        format("プレイタイトル%s：アイテムネーム%s", title.c_str(), fileName.c_str()));
+    // Blank, the size of the panel: the picture of another angle must not stand in for this one.
+    itemSprite->setSpriteFrame(
+        std::make_shared<SpriteFrame>(SpriteFrame{.originalSize = baseSprite->getContentSize()}));
 }
 
 void PopUpLayer::addSupplements() {
@@ -120,7 +125,7 @@ std::string PopUpLayer::getShowingFileName() const {
 
 void PopUpLayer::reloadItemImage() {
     itemSprite->removeAllChildren();
-    itemSprite->initWithSpriteFileName(getShowingFileName());
+    showItemPicture();
     scaleToWidth(*itemSprite, baseSprite->getContentSize().width);
     addSupplements();
 }

@@ -60,6 +60,8 @@ private:
     void loadData();
     void showItemImage();
     void addItemPicture();
+    /// The picture of the shown angle, or a blank one when it is missing.
+    void showItemPicture();
     void addSupplements();
 
     void addEventListner();

@@ -1,13 +1,25 @@
 // Touch areas, and what a touch gives in the room view and in the close-up.
+#include "engine/render/sprite_frame_cache.h"
 #include "interaction/room_test.h"
 #include "screens/clear_scene.h"
 #include "support/finger.h"
+#include "support/host_recorder.h"
 
 namespace ombrel {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+
+std::vector<std::string> takeCrashNotes(HostRecorder& host) {
+    std::vector<std::string> notes;
+    for (const auto& arguments : host.getArguments("FireBaseBridge.logForCrashlytics"))
+        notes.push_back(arguments[0].asString());
+    host.clear();
+    return notes;
+}
 
 using TouchAreaTest = RoomTest;
 
@@ -205,6 +217,23 @@ TEST_F(CloseUpTest, TurnsToItsLastAngleAndThenCloses) {
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(stage->closings, 1);
     EXPECT_EQ(data.getShowingItemID(), 0);
+}
+
+TEST_F(CloseUpTest, AnAngleWithoutAPictureIsShownBlank) {
+    open({Map{{"changeAngle", true}}}, {{"angles", Map{{"images", List{"lost.png", "item.png"}}}}});
+    HostRecorder host;
+    const auto closeUp = stage->closeUp.lock();
+    const auto& picture = *closeUp->itemSprite;
+    const auto itemPicture = SpriteFrameCache::getInstance().getSpriteFrameByName("item.png");
+    ASSERT_EQ(picture.getSpriteFrame(), itemPicture);
+    const Rect panel{{}, closeUp->baseSprite->getContentSize()};
+
+    press({0});
+    EXPECT_NE(picture.getSpriteFrame(), itemPicture);
+    EXPECT_EQ(picture.getBoundingBox(), panel);
+    EXPECT_THAT(takeCrashNotes(host), Contains(HasSubstr("アイテムネームlost.png")));
+    press({0});
+    EXPECT_EQ(picture.getSpriteFrame(), itemPicture);
 }
 
 TEST_F(CloseUpTest, CombinesTwoItemsInThePlaceOfTheShownOne) {
