@@ -2,8 +2,11 @@
 #include "interaction/warp_manager.h"
 
 #include "data/data_manager.h"
+#include "data/escape_data_manager.h"
+#include "engine/base/format.h"
 #include "engine/base/immortal.h"
 #include "engine/base/log.h"
+#include "platform/firebase_bridge.h"
 #include "sprites/escape_stage_sprite.h"
 #include "sprites/part_support.h"
 
@@ -35,8 +38,17 @@ ReplaceType WarpManager::getReplaceType(const VariantMap& map) {
 }
 
 bool WarpManager::isPossible(Warp warp) {
-    return warp.warpID > 0 &&
-           EscapeStageSprite::createWithSpriteFileName(DataManager::sharedManager().getBackName(warp.warpID));
+    if (warp.warpID <= 0)
+        return false;
+    const auto picture = DataManager::sharedManager().getBackName(warp.warpID);
+    if (EscapeStageSprite::createWithSpriteFileName(picture))
+        return true;
+    // The room view cannot be drawn without it, so the player stays; all the player sees is that nothing happens.
+    OMBREL_LOG("背景%dの画像[%s]がないため移動しません", warp.warpID, picture.c_str());
+    FireBaseBridge::getInstance().logForCrashlytics(format("プレイタイトル%s：表示背景番号%d：スプライトネーム%s",
+                                                           EscapeDataManager::getInstance().getTitleName().c_str(),
+                                                           warp.warpID, picture.c_str()));
+    return false;
 }
 
 bool WarpManager::perform(Warp warp) {

@@ -25,7 +25,7 @@ public:
     static Warp getWarpStruct(const VariantMap& map);
     /// The map's "replaceType", which is a fade unless it says otherwise.
     static ReplaceType getReplaceType(const VariantMap& map);
-    /// Whether the warp leads to a back that has a picture.
+    /// Whether the warp leads to a back that has a picture. A back that lacks it is logged and noted for crash reports.
     static bool isPossible(Warp warp);
     /// Changes the back and answers true, if the warp is possible.
     static bool perform(Warp warp);

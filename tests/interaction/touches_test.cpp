@@ -4,10 +4,12 @@
 #include "screens/clear_scene.h"
 #include "support/finger.h"
 #include "support/host_recorder.h"
+#include "support/log_recorder.h"
 
 namespace ombrel {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -108,6 +110,16 @@ TEST_F(RoomViewTest, WarpsFollowTheFlagsAndNeverLeadToABackWithoutAPicture) {
     }
     EXPECT_THAT(visited, ElementsAre(1, 2, 1, 3, 2));
     EXPECT_FALSE(isSet(8));
+}
+
+TEST_F(RoomViewTest, AWarpToABackWithoutAPictureIsRefusedAloud) {
+    play({.backs = {{"4", Map{{"fileName", "lost.png"}}}}, .touches = {{"1", buttons({Map{{"warpID", 4}}})}}});
+    HostRecorder host;
+    LogRecorder log;
+    press({0});
+    EXPECT_EQ(data.getNowBack(), 1);
+    EXPECT_THAT(takeCrashNotes(host), Contains(HasSubstr("表示背景番号4：スプライトネームlost.png")));
+    EXPECT_THAT(log.take(), Contains(AllOf(HasSubstr("4"), HasSubstr("lost.png"))));
 }
 
 TEST_F(RoomViewTest, AnItemIsUsedUpUnlessItsAreaRetainsIt) {
