@@ -57,8 +57,10 @@ void CustomActionManager::showClearAlert(const std::string& message) {
     playClearMusic();
     audio.playSE("clap.mp3");
     audio.playSE("cheering.mp3");
-    const auto leave = [](CustomAlert&) { goToClearScene(); };
-    ContentsAlert::create(createClearPicture(), "Congratulations!", message, {"CLOSE"}, leave)->showAlert();
+    const auto dialog = ContentsAlert::create(createClearPicture(), "Congratulations!", message, {"CLOSE"});
+    // A tap beside the dialog or the back key closes it as well as its button, and the game is over all the same.
+    dialog->setDidDisappearCallback(goToClearScene);
+    dialog->showAlert();
 }
 
 void CustomActionManager::showClearAlert() {

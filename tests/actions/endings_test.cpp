@@ -4,6 +4,7 @@
 #include "screens/escape_loading_scene.h"
 #include "screens/story_layer.h"
 #include "support/host_recorder.h"
+#include "ui/base_scene.h"
 #include "ui/custom_alert.h"
 
 namespace ombrel {
@@ -57,6 +58,35 @@ TEST_F(EndingTest, TheDialogWaitsForItsButtonEvenWithoutATextOrAPicture) {
     EXPECT_FALSE(reaches<ClearScene>());
     findOnScene<CustomAlert>()->closeAnimation(true);
     EXPECT_TRUE(reaches<ClearScene>());
+}
+
+TEST_F(EndingTest, TheDialogLeadsToTheClearSceneOnceHoweverItCloses) {
+    const std::pair<const char*, std::function<void(CustomAlert&)>> ways[] = {
+        {"button, then a tap beside it",
+         [this](CustomAlert& dialog) {
+             dialog.closeAnimation(true);
+             frame();
+             tap(Vec2{5, 5});
+         }},
+        {"a tap beside it",
+         [this](CustomAlert&) {
+             tap(Vec2{5, 5});
+         }},
+        {"the back key", [this](CustomAlert&) { pressBackKey(); }},
+    };
+    for (const auto& [way, close] : ways) {
+        SCOPED_TRACE(way);
+        run(BaseScene::create(withAlpha(colors::kWhite)));
+        host.clear();
+        Kit::showClearAlert();
+        wait(1);
+        close(*findOnScene<CustomAlert>());
+        ASSERT_TRUE(reaches<ClearScene>());
+        wait(6);
+        // Each clear scene that is made cancels the reminders.
+        EXPECT_EQ(std::ranges::count(host.getArguments("NotificationBridge.cancelLocalNotification"), VariantList{1}),
+                  1);
+    }
 }
 
 TEST_F(EndingTest, ClearingInPlaceLetsOnlyTheMinigameLeave) {
