@@ -69,6 +69,9 @@ void PromoteHintLayer::showDetailAlert(int index) {
     else
         detail = HintExpansionPopup::create(isAnswer(index) ? createAnswerSprite(ShowType::Answer)
                                                             : createHintSprite(index, ShowType::Hint));
+    // Without a dialog there is nothing to wait for, and the list must go on taking taps.
+    if (!detail)
+        return;
     waitFor(*detail);
     detail->showAlert();
 }
