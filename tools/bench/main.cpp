@@ -18,11 +18,11 @@ namespace {
 using Measure = Result (*)(const Setup&);
 
 const std::map<std::string, Measure> kMeasures{
-    {"frames", measureFrames}, {"launch", measureLaunch}, {"memory", measureMemory},
+    {"frames", measureFrames},      {"launch", measureLaunch},   {"memory", measureMemory},
 #ifdef OMBREL_OUTSIDE_YARDSTICK
     {"plist", measurePropertyList},
 #endif
-    {"rest", measureRest},     {"sprites", measureSprites}, {"tap", measureTap},
+    {"rest", measureRest},          {"sprites", measureSprites}, {"tap", measureTap},
 };
 
 int report(const std::string& name, const Setup& setup) try {
