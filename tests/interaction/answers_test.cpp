@@ -1,0 +1,188 @@
+// How the answer manager judges an answer record, and what a right answer gives and when.
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "core/value_helper.h"
+#include "interaction/answer_manager.h"
+#include "interaction/room_test.h"
+#include "sprites/rotate_sprite.h"
+#include "sprites/slider_sprite.h"
+#include "sprites/switch_sprite.h"
+#include "supplements/supplements_manager.h"
+
+namespace ombrel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class AnswerTest : public RoomTest {
+protected:
+    /// A live part that stands at that index, as the room view would have made it.
+    template <class Part>
+    static std::shared_ptr<Part> standingAt(int index, bool disabled = false) {
+        auto part = std::make_shared<Part>();
+        if constexpr (std::is_same_v<Part, SliderSprite>)
+            part->setPosIndex(index);
+        else
+            part->setIndex(index);
+        part->setDisabled(disabled);
+        return part;
+    }
+
+    /// The verdict on the record, with time enough for a right answer's delay; empty when none came.
+    std::optional<bool> judge(const char* type, const Variant& record, bool onItem = false) {
+        const auto verdict = std::make_shared<std::optional<bool>>();
+        answers.checkAnswer(type, record, onItem, [verdict](bool right) { *verdict = right; });
+        wait(1);
+        return *verdict;
+    }
+
+    AnswerManager& answers = AnswerManager::getInstance();
+    SupplementsManager& supplements = SupplementsManager::getInstance();
+};
+
+TEST_F(AnswerTest, DisabledSwitchesAndSlidersAreLeftOutOfThePasscodeButDisabledDialsCount) {
+    supplements.switchSprites = {standingAt<SwitchSprite>(1), standingAt<SwitchSprite>(0), standingAt<SwitchSprite>(2),
+                                 standingAt<SwitchSprite>(1, true)};
+    supplements.sliderSprites = {standingAt<SliderSprite>(2, true), standingAt<SliderSprite>(1)};
+    supplements.rotateSprites = {standingAt<RotateSprite>(3), standingAt<RotateSprite>(11, true)};
+    supplements.switchSpritesOnPopUp = {standingAt<SwitchSprite>(2, true), standingAt<SwitchSprite>(0)};
+    const struct {
+        const char* type;
+        const char* passcode;
+        bool right;
+        bool onItem = false;
+    } cases[] = {
+        {"switch", "102", true},  {"switch", "1021", false}, {"slider", "1", true},       {"slider", "21", false},
+        {"rotate", "0311", true}, {"rotate", "03", false},   {"switch", "0", true, true}, {"switch", "20", false, true},
+    };
+    for (const auto& [type, passcode, right, onItem] : cases) {
+        SCOPED_TRACE(std::string(type) + " " + passcode);
+        data.setShowingItemID(onItem ? 4 : 0);
+        EXPECT_EQ(judge(type, Map{{"answer", passcode}}, onItem), right);
+    }
+}
+
+TEST_F(AnswerTest, AStringAnswerTakesEitherPasscodeButNeverAnEmptyOne) {
+    supplements.switchSprites = {standingAt<SwitchSprite>(1), standingAt<SwitchSprite>(2)};
+    const struct {
+        const char* type;
+        Map record;
+        bool right;
+    } cases[] = {
+        {"switch", {{"answer", "12"}}, true},
+        {"switch", {{"answer", "21"}, {"answer_1", "12"}}, true},
+        {"switch", {{"answer", "21"}}, false},
+        {"switch", {{"answer_1", "12"}}, false},
+        {"switch", {{"answer", 12}}, false},
+        {"label", {{"answer", ""}}, false},
+        {"unknown", {{"answer", ""}, {"answer_1", ""}}, false},
+    };
+    for (const auto& [type, record, right] : cases) {
+        SCOPED_TRACE(ValueHelper::getDumpString(record));
+        EXPECT_EQ(judge(type, record), right);
+    }
+}
+
+TEST_F(AnswerTest, AListAnswerComparesTemporaryFlagsAsText) {
+    data.setTemporaryFlag("lamp", 2);
+    data.setTemporaryFlag("door", 0);
+    const auto is = [](const char* key, const Variant& value) { return Map{{"key", key}, {"value", value}}; };
+    const std::pair<List, bool> cases[] = {
+        {{}, true},
+        {{is("lamp", "2")}, true},
+        {{is("door", 0), is("lamp", 2)}, true},
+        {{is("lamp", 2), is("door", 1)}, false},
+        {{is("lamp", 1), is("door", 0)}, false},
+        {{is("unset", 0)}, false},
+    };
+    for (const auto& [tests, right] : cases) {
+        SCOPED_TRACE(ValueHelper::getDumpString(tests));
+        EXPECT_EQ(judge("unknown", Map{{"answer", tests}}), right);
+    }
+}
+
+TEST_F(AnswerTest, ARightAnswerWaitsItsDelayUnderABlockerAndSoundsAsItEnds) {
+    SoundRecorder sounds;
+    const std::pair<Variant, double> cases[] = {{Variant(), 0.7}, {0, 0.7}, {-1, 0.7}, {1.5, 1.5}, {0.2, 0.2}};
+    for (const auto& [delay, seconds] : cases) {
+        SCOPED_TRACE(seconds);
+        Map record{{"answer", List{}}, {"playSE", "p.mp3"}};
+        if (!delay.isNull())
+            record.set("delay", delay);
+        int calls = 0;
+        std::vector<std::string> heardBefore;
+        bool blockedThen = true;
+        answers.checkAnswer("unknown", record, false, [&](bool right) {
+            EXPECT_TRUE(right);
+            ++calls;
+            heardBefore = sounds.take();
+            blockedThen = scene().getChildByName(kTouchBlockerName) != nullptr;
+        });
+        wait(seconds - 0.05);
+        EXPECT_EQ(calls, 0);
+        EXPECT_NE(scene().getChildByName(kTouchBlockerName), nullptr);
+        EXPECT_THAT(sounds.take(), IsEmpty());
+        wait(0.1);
+        EXPECT_EQ(calls, 1);
+        EXPECT_THAT(heardBefore, ElementsAre("p.mp3"));
+        EXPECT_FALSE(blockedThen);
+    }
+}
+
+TEST_F(AnswerTest, AnItemGoesWithTheFlagOfTheAnswersMomentAndPhotosAreRenumberedAtOnce) {
+    const Map answer{{"answer", "0"},
+                     {"removeItemWithFlag", Map{{"flag", 4}, {"id", 5}}},
+                     {"setCamera", Map{{"from", 3}, {"to", 8}}}};
+    const Map lever{{"sprites", List{Map{{"name", "lever"}, {"count", 1}}}}, {"answer", answer}};
+    play({.backs = {{"1", Map{{"switchSprites", lever}}}},
+          .touches = {{"1", buttons({Map{{"customActionKey", "switch_0"}, {"enFlagID", 4}},
+                                     Map{{"setCamera", Map{{"from", 8}, {"to", 9}}}}})}}});
+    data.addNewItem(5);
+    data.setMaxPhotoCount(3);
+    for (const int back : {3, 5, 3})
+        data.addPhotoID(back, PhotoType::Camera);
+    data.addPhotoID(3, PhotoType::Secondary);
+
+    tapButton(0);
+    wait(0.2);
+    ASSERT_NE(scene().getChildByName(kTouchBlockerName), nullptr) << "the answer's delay is still running";
+    EXPECT_THAT(data.getPhotoIDs(PhotoType::Camera), ElementsAre(8, 5, 8));
+    EXPECT_THAT(data.getPhotoIDs(PhotoType::Secondary), ElementsAre(3));
+    settle();
+    EXPECT_TRUE(isSet(4));
+    EXPECT_THAT(data.ownedItemIDs, ElementsAre(5)) << "the flag was set after the answer";
+
+    press({0});
+    EXPECT_THAT(data.ownedItemIDs, IsEmpty());
+    press({1});
+    EXPECT_THAT(data.getPhotoIDs(PhotoType::Camera), ElementsAre(9, 5, 9));
+}
+
+TEST_F(AnswerTest, TemporaryFlagsAreSetOrErasedAndWhatTheyHeldComesBackToPutThemBack) {
+    data.setTemporaryFlag("a", 1);
+    const List settings{Map{{"key", "a"}, {"value", 5}}, Map{{"key", "b"}, {"value", "2"}}, Map{{"key", "a"}}};
+    const List replaced = answers.manageTemporaryFlags(settings);
+    EXPECT_TRUE(data.getTemporaryFlag("a").isNull());
+    EXPECT_EQ(data.getTemporaryFlag("b").asInt(), 2);
+    ASSERT_EQ(replaced.size(), 3U);
+    EXPECT_EQ(replaced[0]["key"], Variant("a"));
+    EXPECT_EQ(replaced[0]["value"].asInt(), 1);
+    EXPECT_EQ(replaced[1]["key"], Variant("b"));
+    EXPECT_TRUE(replaced[1]["value"].isNull());
+    EXPECT_EQ(replaced[2]["value"].asInt(), 5);
+
+    List putBack;
+    for (auto entry = replaced.end(); entry != replaced.begin();)
+        putBack.push_back(*--entry);
+    answers.manageTemporaryFlags(putBack);
+    EXPECT_EQ(data.getTemporaryFlag("a").asInt(), 1);
+    EXPECT_TRUE(data.getTemporaryFlag("b").isNull());
+}
+
+} // namespace
+} // namespace ombrel
