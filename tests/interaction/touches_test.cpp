@@ -1,7 +1,12 @@
 // Touch areas, and what a touch gives in the room view and in the close-up.
+#include "core/audio_manager.h"
+#include "core/value_helper.h"
+#include "engine/audio/audio_player.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "interaction/room_test.h"
 #include "screens/clear_scene.h"
+#include "sprites/drag_sprite.h"
+#include "supplements/supplements_manager.h"
 #include "support/finger.h"
 #include "support/host_recorder.h"
 #include "support/log_recorder.h"
@@ -81,7 +86,109 @@ TEST_F(TouchAreaTest, ConditionsRefuseAloudOrSilently) {
     }
 }
 
+TEST_F(TouchAreaTest, TheFirstGroupOfConditionsThatRefusesDecidesWhetherItIsHeard) {
+    play({});
+    SoundRecorder sounds;
+    data.setEnableFlag(1);
+    data.setTemporaryFlag("lamp", 2);
+    const Map lampAtOne{{"key", "lamp"}, {"value", 1}};
+    const Map doorOpen{{"key", "door"}, {"value", 1}};
+    // Each pair joins a condition to the next one in the order of their tests, one refusal silent and one aloud.
+    const std::pair<Map, bool> cases[] = {
+        {{{"disableFlagID", 1}, {"disableFlagIDs", List{}}}, true},
+        {{{"disableFlagIDs", List{}}, {"needFlagIDs", List{2}}}, false},
+        {{{"needFlagID", 2}, {"needItemID", 3}}, true},
+        {{{"needItemID", 3}, {"needTemporaryFlag", lampAtOne}}, false},
+        {{{"needTemporaryFlags", List{lampAtOne}}, {"needShelfID", 0}}, true},
+        {{{"needShelfID", 0}, {"needOtherFlag", doorOpen}}, false},
+        {{{"closeSwitches", true}, {"needOtherFlags", List{doorOpen}}}, false},
+        {{{"needOtherFlags", List{doorOpen}}, {"mysteryID", 1}}, true},
+    };
+    for (auto [area, aloud] : cases) {
+        SCOPED_TRACE(ValueHelper::getDumpString(area));
+        area.set("disableSE", "tap.mp3");
+        EXPECT_FALSE(TouchManager::getInstance().checkTouchEnable(area));
+        EXPECT_EQ(sounds.take().size(), aloud ? 1U : 0U);
+        wait(2);
+    }
+}
+
+TEST_F(TouchAreaTest, APriorityWarpWinsOnlyWhenAllItsFlagsAreSet) {
+    play({});
+    data.setEnableFlag(1);
+    data.setEnableFlag(3);
+    const auto warpWith = [](Map flags) {
+        flags.set("warp", 2);
+        return Map{{"priorityWarp", flags}};
+    };
+    const std::pair<Map, bool> cases[] = {
+        {warpWith({}), true},
+        {warpWith({{"flag", 1}}), true},
+        {warpWith({{"flag", 2}}), false},
+        {warpWith({{"flag", 0}, {"flagIDs", List{1, 3}}}), true},
+        {warpWith({{"flag", -2}}), true},
+        {warpWith({{"flag", 1}, {"flagIDs", List{3, 2}}}), false},
+        {warpWith({{"flag", 2}, {"flagIDs", List{1}}}), false},
+    };
+    auto& touches = TouchManager::getInstance();
+    for (auto [area, wins] : cases) {
+        SCOPED_TRACE(ValueHelper::getDumpString(area));
+        // Were the warp to lose to an area that refuses, nothing would be adopted.
+        area.set("needFlagID", wins ? 9 : 1);
+        touches.resetTouchInfo();
+        EXPECT_EQ(touches.manageTouchStart(area, nullptr, *stage->room, false), AreaSearch::Stop);
+        EXPECT_EQ(touches.getAdoptedPriorityWarp().empty(), !wins);
+        EXPECT_EQ(touches.getAdoptedArea().empty(), wins);
+    }
+}
+
+TEST_F(TouchAreaTest, AnAreaThatSaysSoStopsTheSoundsWhetherOrNotItTakesTheTouch) {
+    play({});
+    const struct {
+        Map area;
+        bool stops;
+    } cases[] = {
+        {{{"stopSE", false}}, false},
+        {{{"needFlagID", 9}}, false},
+        {{{"stopSE", true}, {"needFlagID", 9}}, true},
+        {{{"stopSE", true}, {"needFlagID", 9}, {"touchThrough", true}}, true},
+        {{{"stopSE", true}}, true},
+        {{{"stopSE", true}, {"priorityWarp", Map{{"warp", 2}}}}, false},
+    };
+    auto& touches = TouchManager::getInstance();
+    for (const auto& [area, stops] : cases) {
+        SCOPED_TRACE(ValueHelper::getDumpString(area));
+        AudioManager::getInstance().stopAllSE();
+        const int first = AudioManager::getInstance().playSE("kacha.mp3", {.loop = true});
+        const int second = AudioManager::getInstance().playSE("key_0.mp3", {.loop = true});
+        touches.resetTouchInfo();
+        touches.manageTouchStart(area, nullptr, *stage->room, false);
+        EXPECT_EQ(AudioPlayer::getInstance().isPlaying(first), !stops);
+        EXPECT_EQ(AudioPlayer::getInstance().isPlaying(second), !stops);
+    }
+}
+
 using RoomViewTest = RoomTest;
+
+TEST_F(RoomViewTest, ADragKeyNamesItsPieceByOneDigitWhateverItsDragHookSays) {
+    const auto piece = [](double x) {
+        return Map{{"name", "item.png"}, {"x", x},           {"y", 0.2},         {"end_x", 0.5},
+                   {"end_y", 0.8},       {"end_width", 0.1}, {"end_height", 0.1}};
+    };
+    play({.backs = {{"1", Map{{"dragSprites", Map{{"sprites", List{piece(0.2), piece(0.7)}}}}}}},
+          .touches = {
+              {"1", List{Map{{"width", 1}, {"height", 1}, {"customActionKey", "drag_12"}, {"useDrag", true}}}}}});
+    const auto& pieces = SupplementsManager::getInstance().dragSprites;
+    ASSERT_EQ(pieces.size(), 2U);
+
+    Finger finger(pointAt({0.7f, 0.2f}));
+    finger.moveBy({40, 60});
+    EXPECT_EQ(pieces[0]->getPosition(), pieces[0]->getDefaultPosition());
+    EXPECT_NE(pieces[1]->getPosition(), pieces[1]->getDefaultPosition());
+    finger.lift();
+    settle();
+    EXPECT_EQ(pieces[1]->getPosition(), pieces[1]->getDefaultPosition()) << "dropped away from its target";
+}
 
 TEST_F(RoomViewTest, TheFirstAreaThatDoesNotLetTheTouchThroughDecides) {
     const auto everywhere = [](Map area) {
@@ -300,6 +407,23 @@ TEST_F(CloseUpTest, LeavesTouchesInItsThroughRectangleAlone) {
     tap(Vec2{10, 10});
     settle();
     EXPECT_FALSE(isOpen());
+}
+
+TEST_F(CloseUpTest, ItsChainPlaysTheCutInBetweenTheFirstKeyAndTheSecond) {
+    List levers;
+    for (const char* sound : {"kacha.mp3", "key_0.mp3", "tap.mp3"})
+        levers.push_back(Map{{"name", sound}, {"count", 2}, {"playSE", sound}});
+    const Map area{{"customActionKey", "switch_0"},
+                   {"animationID", 1},
+                   {"customActionKey_1", "switch_1"},
+                   {"customActionKey_2", "switch_2"}};
+    Map record{{"name", "item.png"}, {"switchSprites", Map{{"sprites", levers}}}, {"touches", buttons({area})}};
+    play({.items = {{"4", record}},
+          .animations = {{"1", Map{{"images", List{List{"item.png"}}}, {"ses", List{"p.mp3"}}}}}});
+    openItem(4);
+    SoundRecorder sounds;
+    press({0});
+    EXPECT_THAT(sounds.take(), ElementsAre("kacha.mp3", "p.mp3", "key_0.mp3", "tap.mp3"));
 }
 
 TEST_F(CloseUpTest, TheBackKeyWaitsForWhatATouchIsAboutToGive) {
