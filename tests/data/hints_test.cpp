@@ -77,6 +77,22 @@ TEST_F(Hints, AreOfferedOnceAfterFiveMinutesWithoutProgress) {
     EXPECT_TRUE(data.checkAutoPromoteHint());
 }
 
+TEST_F(Hints, ClearingAFlagRestartsTheTimerOnlyWhenTheFlagWasNotSet) {
+    getClock().advance(100);
+    data.setEnableFlag(3);
+    const std::int64_t setAt = data.getEnFlagTime();
+    const struct {
+        float flag;
+        std::int64_t timer;
+    } steps[] = {{3, setAt}, {3, setAt + 200}, {0, setAt + 200}, {4, setAt + 400}};
+    for (const auto& [flag, timer] : steps) {
+        getClock().advance(100);
+        data.setDisableFlag(flag);
+        EXPECT_EQ(data.getEnFlagTime(), timer) << flag;
+    }
+    EXPECT_EQ(readSave("flagData.plist").asMap(), (VariantMap{{"3", false}, {"4", false}}));
+}
+
 TEST_F(Hints, PlayTimeCountsOnlyWhileTimingAndNeverBelowZero) {
     using enum RecordType;
     const struct {

@@ -4,6 +4,8 @@
 #include "core/common.h"
 #include "core/events.h"
 #include "core/user_data_manager.h"
+#include "interaction/answer_manager.h"
+#include "interaction/warp_manager.h"
 #include "support/host_recorder.h"
 #include "support/title_test.h"
 
@@ -11,6 +13,7 @@ namespace ombrel {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class TitleData : public TitleTest {
 protected:
@@ -35,6 +38,50 @@ TEST_F(TitleData, AFileIsReadOnceUntilTheReset) {
     data.resetAllData(false);
     EXPECT_THAT(changes, ElementsAre(1, 0));
     EXPECT_EQ(data.getPlistMapWithKey("extra.plist")["version"], Variant(2));
+}
+
+TEST_F(TitleData, AFullResetForgetsThePhotosAndWhatWasSelectedOrShown) {
+    data.setMaxPhotoCount(2);
+    data.setTemporaryFlag("lamp", 1);
+    data.addPhotoID(3, PhotoType::Camera);
+    data.addPhotoID(4, PhotoType::Camera);
+    data.addPhotoID(5, PhotoType::Secondary);
+    data.setShowingPhotoIndex(1);
+    data.setPhotoIndex(PhotoType::Secondary, 1);
+    data.addNewItem(6);
+    data.setSelectedItemID(6);
+    data.setShowingItemID(6);
+    data.setShowingAngle(2);
+    data.setIsShowingSideBar(true);
+    auto& answers = AnswerManager::getInstance();
+    answers.appendPasscode("12", false);
+    answers.appendPasscode("3", true);
+    answers.queuedFlagIDs = {1};
+    answers.queuedItemIDs = {2};
+    answers.queuedAnimationIDs = {3};
+    answers.queuedRemoveItemIDs = {4};
+    answers.queuedTemporaryFlags = {VariantMap{{"key", "lamp"}, {"value", 2}}};
+    WarpManager::getInstance().push({2, ReplaceType::Fade});
+    int selections = 0;
+    scene().addEventListener(events::kChangeSelectedItemID, [&selections](const Variant&) { ++selections; });
+
+    data.resetAllData(false);
+    for (const auto album : {PhotoType::Camera, PhotoType::Secondary}) {
+        EXPECT_THAT(data.getPhotoIDs(album), IsEmpty());
+        EXPECT_EQ(data.getPhotoIndex(album), 0);
+    }
+    const VariantList noSnapshots{VariantList(), VariantList()};
+    EXPECT_EQ(data.getTemporaryFlagMapOnCameraShot(), noSnapshots);
+    EXPECT_EQ(data.getOtherFlagMapOnCameraShot(), noSnapshots);
+    EXPECT_EQ(data.getSelectedItemID(), 0);
+    EXPECT_EQ(selections, 1);
+    EXPECT_EQ(data.getShowingItemID(), 0);
+    EXPECT_EQ(data.getShowingAngle(), 0);
+    EXPECT_FALSE(data.getIsShowingSideBar());
+    EXPECT_EQ(answers.getPasscode(false) + answers.getPasscode(true), "");
+    EXPECT_TRUE(answers.queuedFlagIDs.empty() && answers.queuedItemIDs.empty() && answers.queuedAnimationIDs.empty() &&
+                answers.queuedRemoveItemIDs.empty() && answers.queuedTemporaryFlags.empty());
+    EXPECT_FALSE(WarpManager::getInstance().take());
 }
 
 TEST_F(TitleData, RulesPickABacksPicture) {
@@ -96,6 +143,22 @@ TEST_F(TitleData, TheReminderFillsItsTextWithoutTrustingIt) {
     EXPECT_EQ(data.getNotificationString(), "[クリア率:67％] Name %s%n");
     speak("ko");
     EXPECT_EQ(data.getSystemMessage("localPush_stage"), "");
+}
+
+TEST_F(TitleData, TheReminderIsLabelledInTheDevicesLanguage) {
+    installFile("app_text.plist",
+                VariantMap{{"localPush_stage",
+                            VariantMap{{"en", "%s"}, {"ja", "%s"}, {"ch", "%s"}, {"tw", "%s"}, {"ko", "%s"}}}});
+    install(
+        {.otherStrings = {{"Notification", VariantMap{{"en", "Shade"}, {"ja", "影"}, {"tw", "暗影"}, {"ko", ""}}}}});
+    const std::pair<const char*, const char*> cases[] = {
+        {"en-GB", "[Progress:0％] Shade"}, {"ja-JP", "[クリア率:0％] 影"}, {"zh-Hans-CN", "[进展:0％] Shade"},
+        {"zh_TW", "[進展:0％] 暗影"},      {"ko-KR", "[진행:0％] Shade"},  {"fr", "[Progress:0％] Shade"},
+    };
+    for (const auto& [tag, reminder] : cases) {
+        speak(tag);
+        EXPECT_EQ(data.getNotificationString(), reminder) << tag;
+    }
 }
 
 TEST_F(TitleData, TalksRotatePastMissingTextsAndNeverForEver) {
