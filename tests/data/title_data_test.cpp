@@ -84,6 +84,34 @@ TEST_F(TitleData, AFullResetForgetsThePhotosAndWhatWasSelectedOrShown) {
     EXPECT_FALSE(WarpManager::getInstance().take());
 }
 
+TEST_F(TitleData, AFullResetForgetsTheProgressAndTheHintFlagStartsOver) {
+    const VariantMap views{{"3", VariantMap()}};
+    install({.flags = {{"1", VariantMap()}, {"2", VariantMap()}},
+             .minigame = {{"mystery", VariantMap{{"1", VariantMap{{"supplements", views}}},
+                                                 {"2", VariantMap{{"supplements", views}, {"onItem", true}}}}}}});
+    data.loadMysteryMap();
+    data.setEnableFlag(1);
+    data.setTemporaryFlag("lamp", 1);
+    data.setOtherFlagWithMap({{"setOtherFlag", VariantMap{{"key", "door"}, {"value", 1}}}});
+    data.record(RecordType::HintUsed);
+    data.setIsShowingPromoteHint(true);
+    ASSERT_EQ(data.getFlagIDForHint(), 2);
+    ASSERT_EQ(data.getRecordData(RecordType::HintUsed).asInt(), 1);
+    ASSERT_FALSE(data.mysteryIDsByBack.empty() || data.mysteryIDsByItem.empty());
+
+    data.resetAllData(false);
+    EXPECT_TRUE(data.getFlagMap().empty());
+    EXPECT_TRUE(data.getTemporaryFlag("lamp").isNull());
+    EXPECT_TRUE(data.getOtherFlag("door").isNull());
+    EXPECT_EQ(data.getRecordData(RecordType::HintUsed).asInt(), 0);
+    EXPECT_TRUE(data.mysteryIDsByBack.empty());
+    EXPECT_TRUE(data.mysteryIDsByItem.empty());
+    EXPECT_EQ(data.getFlagIDForHint(), 0);
+    EXPECT_FALSE(data.getIsShowingPromoteHint());
+    data.onReplaceToGameScene();
+    EXPECT_EQ(data.getFlagIDForHint(), 1) << "the first flag of the title that is not set";
+}
+
 TEST_F(TitleData, RulesPickABacksPicture) {
     const auto rule = [](const char* key, const Variant& condition, const char* name) {
         return VariantMap{{key, condition}, {"name", name}};
