@@ -35,9 +35,11 @@ def boat_magnet(x, y):
 
 
 def loose_boat(x, y):
-    """Its four arrowheads say that it is dragged, where everything else is tapped."""
-    return [[at(x, y, path("M-15-52 0-71 15-52Z", RED, stroke=WHITE, stroke_width=3, stroke_linejoin="round"),
-                turn=degrees) for degrees in range(0, 360, 90)], boat_magnet(x, y)]
+    """Lifted off the chart over a deep shadow, with a wake behind it, it reads as a piece to slide, where
+    everything else is tapped. Nothing on it looks like a button that steps it from square to square."""
+    wake = "".join(f"M{x - 46 + i * 10} {y + 14 + i * 14}q-8 10-22 12" for i in range(3))
+    return [shadow(x + 10, y + 16, 60, 60, 0.55), line(wake, WHITE, 5, 0.8, stroke_linecap="round"),
+            at(-3, -6, boat_magnet(x, y))]
 
 
 chart.paint(sea_chart())
