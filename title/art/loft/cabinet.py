@@ -58,10 +58,15 @@ def rockers():
             wood(-138, -52, 276, 16, MUSTARD), [ball(x, -76, 15, BRASS) for x in (-198, 198)]]
 
 
+#: The horse tips about its own middle, not about its rockers, so that while one pose fades into the next its body
+#: mostly covers itself, and the fade reads as one horse that rocks rather than as two ghosts of it.
+_SWAY = 340, 470
+
+
 def rocking_horse(tip=0):
     """The footlight on the side to which the horse tips is lit."""
-    return [shadow(346 + tip * 40, 786, 190, 22),
-            at(340 + tip * 30, 778 - abs(tip) * 10, rockers(), at(0, -192, things.horse(), scale=0.86), turn=tip * 17),
+    return [shadow(346 + tip * 16, 786, 190, 22),
+            at(*_SWAY, at(0, 778 - _SWAY[1], rockers(), at(0, -192, things.horse(), scale=0.86)), turn=tip * 15),
             footlights(tip)]
 
 

@@ -124,8 +124,11 @@ tank.layer("valves_open", [valve(y, turn) for y, turn in zip(_VALVES, VALVE_TURN
 tank.layer("drip", symbol("drop", 340, 894, 40, SKY), symbol("drop", 340, 944, 26, SKY), since=VALVES_OPEN)
 for number, height in enumerate(_VALVES):
     tank.frame(number, valve(height), lit=False)
+# The cut-in lies over the bottom bar too, so its frames leave out the round of the down arrow, which stands
+# half over the view.
+_PAST_THE_ARROW = "M0 0H680V1020H0ZM298 1036a42 42 0 1 0 84 0a42 42 0 1 0-84 0Z"
 for number, state in enumerate(((False, False), (True, True), (False, True))):
-    tank.snapshot(f"fill_{number}", draw=lambda state=state: filling(*state))
+    tank.snapshot(f"fill_{number}", draw=lambda state=state: filling(*state), within=_PAST_THE_ARROW)
 
 # The umbrellas: their tips reach four ruled lines, as the drawer's sliders must.
 _RULES = (810, 720, 630, 540)

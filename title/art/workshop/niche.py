@@ -61,11 +61,14 @@ def winch_plate():
 
 
 def crank(turn):
-    """Seen from the front, with its grip `turn` degrees from the top."""
+    """The crank of the item bar seen from the front, with its grip `turn` degrees from the top. The red grip
+    with its brass collar stands out towards the player, so it is the same handle as the one carried."""
     grip = polar(190, turn, *_AXLE)
     arm = polyline([_AXLE, grip])
-    return [line(arm, INK, 40, 0.2, transform="translate(10 14)"), rod(arm, IRON, 34),
-            slab(308, 468, 64, 64, BRASS, 8, 3), rivet(*_AXLE, 11), ball(*grip, 42, BRASS), ball(*grip, 35, RED)]
+    return [line(arm, INK, 40, 0.2, transform="translate(10 14)"), rod(arm, IRON, 30),
+            slab(308, 468, 64, 64, BRASS, 8, 3), rivet(*_AXLE, 11),
+            at(*grip, shadow(14, 10, 38, 30), ball(0, 0, 22, IRON), tube(-28, -74, 56, 82, RED, 26, 3),
+               tube(-26, -12, 52, 18, BRASS), turn=-12)]
 
 
 winch.paint(winch_plate())
@@ -74,7 +77,7 @@ winch.frame("anim_0", shadowed(at(430, 470, things.handle(), turn=40), depth=16)
 winch.frame("anim_1", crank(90))
 for number, turn in ((2, 180), (3, 270), (4, 0)):
     winch.snapshot(f"anim_{number}", draw=lambda turn=turn: [winch.scenery(), crank(turn)],
-                   within="M80 240H620V780H80Z")
+                   within="M80 180H620V780H80Z")
 
 
 # The hen is a money box with a spool inside.
