@@ -26,6 +26,25 @@ class BuiltTitleTest(unittest.TestCase):
         found = problems(self.title)
         self.assertFalse(found, "\n".join(found))
 
+    def test_no_stroke_or_choice_is_answered_before_the_clue_that_its_answer_needs(self):
+        """A pattern or a riddle's choice checked before its answer may be given is answered as wrong even when it
+        is right, so its area must take no touch until every flag that the answer needs is set."""
+        def flags(record):
+            single = [record["needFlagID"]] if "needFlagID" in record else []
+            return {float(flag) for flag in [*record.get("needFlagIDs", []), *single]}
+
+        checked = 0
+        for view in self.title.views():
+            for area in view.areas:
+                key = area.get("customActionKey", "")
+                section = "pattern" if key == "pattern" else "useInput" if key.startswith("choice_") else None
+                if section:
+                    checked += 1
+                    with self.subTest(view=str(view), area=area.get("name")):
+                        answer = view.record.get(section, {}).get("answer", {})
+                        self.assertLessEqual(flags(answer), flags(area))
+        self.assertTrue(checked, "the title has no pattern and no choice")
+
     def test_every_picture_sound_and_list_that_the_game_names_is_built(self):
         named = named_in_the_game(r'"([a-z][\w-]*\.(?:png|mp3|plist))"')
         self.assertEqual(named - self.title.files - NOT_SHIPPED, set())
