@@ -1,5 +1,8 @@
 // The ways out of the game that the title's own ending does not take.
 #include "actions/stage_test.h"
+#include "core/audio_manager.h"
+#include "engine/audio/audio_player.h"
+#include "engine/scene/director.h"
 #include "screens/clear_scene.h"
 #include "screens/escape_loading_scene.h"
 #include "screens/story_layer.h"
@@ -38,6 +41,30 @@ protected:
 
     HostRecorder host;
 };
+
+TEST_F(EndingTest, TheMusicFadesInHalfTheDelayBeforeTheSceneChanges) {
+    auto& player = AudioPlayer::getInstance();
+    const int music = AudioManager::getInstance().playBGM("tap.mp3");
+    sounds.take();
+    EXPECT_DOUBLE_EQ(Kit::endingAction()->getDuration(), 6);
+    const auto ending = Kit::endingAction(2);
+    EXPECT_DOUBLE_EQ(ending->getDuration(), 7);
+    start(ending);
+    // The fade moves in thirtieths, so each sample allows for one step.
+    for (const auto& [time, volume] : {std::pair{0.25, 0.75f}, {0.5, 0.5f}, {0.75, 0.25f}}) {
+        wait(0.25);
+        EXPECT_NEAR(player.getVolume(music), volume, 0.05) << time;
+    }
+    wait(0.2);
+    EXPECT_THAT(sounds.take(), testing::IsEmpty());
+    wait(0.1);
+    EXPECT_THAT(sounds.take(), ElementsAre("opening_1.mp3"));
+    wait(0.9);
+    EXPECT_FALSE(Director::getInstance().isChangingScene());
+    wait(0.1);
+    EXPECT_TRUE(Director::getInstance().isChangingScene());
+    EXPECT_TRUE(reaches<ClearScene>());
+}
 
 TEST_F(EndingTest, TheStoryLeadsToTheClearSceneAfterItsLastPage) {
     finish(Kit::showEndingAction());

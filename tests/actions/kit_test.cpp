@@ -135,6 +135,192 @@ TEST_F(KitTest, MotionsTakeTheirTimeAndEndWhereTheyShould) {
     }
 }
 
+/// What a motion looks like at one moment: a position or a scale as (x, y), or one value.
+struct Sample {
+    enum Aspect { Position, Scale, Rotation, SkewX, Opacity, SoundsHeard };
+    double time;
+    Aspect aspect;
+    float x;
+    float y = 0;
+};
+
+TEST_F(KitTest, MotionsPassThroughTheirShapes) {
+    using enum Sample::Aspect;
+    using P = const NodePtr&;
+    const auto twoSegments = Kit::createBezierPoses({{0, 1}, {0.5f, 1}, {1, 0}, {1, 1}, {0, 1}}, {0, 0});
+    const struct {
+        const char* name;
+        std::function<ActionPtr(P)> build;
+        std::vector<Sample> samples;
+    } cases[] = {
+        {"bounce: wide and flat with an ease-in, narrow and tall with an ease-out, then back in half the time",
+         [](P p) { return Kit::createBounceAction(p, 0.3f); },
+         {{0.15, Scale, 2.0707f, 1.9646f},
+          {0.3, Scale, 2.2f, 1.9f},
+          {0.45, Scale, 2.0110f, 2.0260f},
+          {0.6, Scale, 1.9f, 2.1f},
+          {0.675, Scale, 1.95f, 2.05f}}},
+        {"bounce to a scale, by way of the geometric mean",
+         [](P p) { return Kit::createBounceActionToTargetScale(p, 1, 0.1f, 3, 2, 2); },
+         {{0.2, Scale, 2.0511f, 2.1736f},
+          {0.4, Scale, 2.2045f, 2.6944f},
+          {0.6, Scale, 2.9791f, 2.6984f},
+          {0.8, Scale, 3.3f, 2.7f},
+          {0.9, Scale, 3.0879f, 2.9121f}}},
+        {"crouch, pause, and a leap that straightens up",
+         [](P p) {
+             return Kit::bounceJumpToAction(p, {5, 6}, 1, 50);
+         },
+         {{0.1, Scale, 2, 1.92f},
+          {0.3, Scale, 2, 1.84f},
+          {0.3, Position, 200, 300},
+          {0.4, Scale, 2, 1.92f},
+          {0.85, Position, 102.5f, 203}}},
+        {"hops a tenth of the parent high",
+         [&](P p) {
+             return Kit::bounceJumpAction(p, {0.25f, 0}, *view, "", 2);
+         },
+         {{0.2, Scale, 2, 1.84f}, {0.47, Position, 100, 60}, {0.59, Position, 100, 0}, {1.06, Position, 100, 60}}},
+        {"jumps by an offset, its top at half the offset's x",
+         [](P p) {
+             return Kit::jumpAction(Vec2{40, 30}, 0.2f, p, 2, 3);
+         },
+         {{0.1, Position, 214.142f, 321.213f},
+          {0.2, Position, 220, 330},
+          {0.3, Position, 215, 322.5f},
+          {0.5, Position, 214.142f, 321.213f}}},
+        {"jumps straight up",
+         [](P p) { return Kit::jumpAction(50, 0.2f, p, 2, 2); },
+         {{0.1, Position, 200, 335.355f},
+          {0.2, Position, 200, 350},
+          {0.3, Position, 200, 337.5f},
+          {0.6, Position, 200, 350}}},
+        {"swings through to the other side, twice",
+         [](P p) { return Kit::swingAction(10, 0.2f, p, 1.5f, {.both = true, .times = 2}); },
+         {{0.1, Rotation, 6.2996f},
+          {0.2, Rotation, 10},
+          {0.3, Rotation, 6.4645f},
+          {0.4, Rotation, 0},
+          {0.6, Rotation, -10},
+          {0.7, Rotation, -5},
+          {0.8, Rotation, 0},
+          {0.9, Rotation, 6.2996f}}},
+        {"swings out and back with an ease-in",
+         [](P p) { return Kit::swingAction(10, 0.2f, p, 1.5f); },
+         {{0.1, Rotation, 6.2996f}, {0.2, Rotation, 10}, {0.3, Rotation, 6.4645f}, {0.4, Rotation, 0}}},
+        {"sways out and back, every leg eased in and out",
+         [](P p) {
+             return Kit::swingAction(Vec2{10, 5}, 0.2f, p, 1.5f);
+         },
+         {{0.05, Position, 201.768f, 300.884f},
+          {0.1, Position, 205, 302.5f},
+          {0.2, Position, 210, 305},
+          {0.25, Position, 208.232f, 304.116f},
+          {0.4, Position, 200, 300}}},
+        {"sways through to the other side",
+         [](P p) {
+             return Kit::swingAction(Vec2{10, 5}, 0.2f, p, 1.5f, {.both = true});
+         },
+         {{0.2, Position, 210, 305},
+          {0.5, Position, 193.536f, 296.768f},
+          {0.6, Position, 190, 295},
+          {0.7, Position, 195, 297.5f},
+          {0.8, Position, 200, 300}}},
+        {"swings for ever, from an ease-out into slow full swings",
+         [](P p) { return Kit::swingActionForever(10, 0.5f, p, 1.5f); },
+         {{0.25, Rotation, 6.2996f},
+          {0.5, Rotation, 10},
+          {0.75, Rotation, 6.4645f},
+          {1.5, Rotation, -10},
+          {2, Rotation, 0},
+          {2.5, Rotation, 10},
+          {3.5, Rotation, -10}}},
+        {"sways for ever, from an ease-in-out",
+         [](P p) {
+             return Kit::swingActionForever(Vec2{20, 0}, 0.5f, p, 1.5f);
+         },
+         {{0.125, Position, 203.536f, 300},
+          {0.5, Position, 220, 300},
+          {1, Position, 200, 300},
+          {1.5, Position, 180, 300},
+          {2.5, Position, 220, 300}}},
+        {"leans back with an ease-out, waits, leans forward with an ease-in",
+         [](P p) { return Kit::skewAction(p, 0.2f, 10, 2); },
+         {{0.1, SkewX, -6.2996f},
+          {0.25, SkewX, -10},
+          {0.4, SkewX, -2.9289f},
+          {0.55, SkewX, 10},
+          {0.7, SkewX, -2.5992f}}},
+        {"follows its curves, a share of the total each",
+         [&](P p) { return act::on(p, Kit::bezierActions(*view, twoSegments, 2)); },
+         {{0.25, Position, 118.75f, 464.0625f},
+          {0.5, Position, 150, 487.5f},
+          {1, Position, 400, 0},
+          {1.5, Position, 200, 450}}},
+        {"swims with a sway for each stroke, the whole eased in",
+         [](P p) {
+             return Kit::swimAction(p, 2, 4, false, {100, 0}, {0, 10});
+         },
+         {{0.5, Position, 212.5f, 310}, {1, Position, 235.355f, 308.995f}, {1.5, Position, 264.952f, 308.771f}}},
+        {"a cloud pops up from nothing, sounds when it is shown, and pops away",
+         [](P p) {
+             p->setOpacity(0);
+             return Kit::cloudAction(p, {.hold = 1});
+         },
+         {{0, Scale, 0, 0},
+          {0.25, Scale, 1, 1},
+          {0.25, Opacity, 128},
+          {0.45, SoundsHeard, 0},
+          {0.55, SoundsHeard, 1},
+          {1.25, Scale, 2, 2},
+          {1.75, Scale, 1, 1},
+          {1.75, Opacity, 128},
+          {2.05, Scale, 1, 1}}},
+        {"a swing chimes at its first turn",
+         [](P p) { return Kit::swingAction(10, 0.2f, p, 1.5f, {.both = true, .times = 2, .sound = "p.mp3"}); },
+         {{0.15, SoundsHeard, 0}, {0.25, SoundsHeard, 1}, {0.95, SoundsHeard, 1}, {1.05, SoundsHeard, 2}}},
+    };
+    for (const auto& [name, build, samples] : cases) {
+        SCOPED_TRACE(name);
+        const auto picture = add(Sprite::createRectangle(kView));
+        picture->setPosition({200, 300});
+        picture->setScale(2);
+        sounds.take();
+        start(build(picture));
+        double now = 0;
+        std::size_t heard = 0;
+        for (const auto& [time, aspect, x, y] : samples) {
+            frame(time - now);
+            now = time;
+            heard += sounds.take().size();
+            SCOPED_TRACE(testing::Message() << "at " << time);
+            switch (aspect) {
+            case Position:
+                EXPECT_NEAR(picture->getPosition().x, x, 0.01);
+                EXPECT_NEAR(picture->getPosition().y, y, 0.01);
+                break;
+            case Scale:
+                EXPECT_NEAR(picture->getScaleX(), x, 1e-3);
+                EXPECT_NEAR(picture->getScaleY(), y, 1e-3);
+                break;
+            case Rotation:
+                EXPECT_NEAR(picture->getRotation(), x, 1e-3);
+                break;
+            case SkewX:
+                EXPECT_NEAR(picture->getSkew().x, x, 1e-3);
+                break;
+            case Opacity:
+                EXPECT_EQ(picture->getOpacity(), x);
+                break;
+            case SoundsHeard:
+                EXPECT_EQ(heard, x);
+                break;
+            }
+        }
+        picture->removeFromParent();
+    }
+}
+
 TEST_F(KitTest, RecipesPlayToTheirEndWithAndWithoutPictures) {
     const VariantMap flame{{"name", "fire.plist"}};
     install({.backs = {{"5", VariantMap{{"particles", VariantList{flame, flame}}}}}});
@@ -221,6 +407,106 @@ TEST_F(KitTest, ASwapKeepsTheOldPictureUntilTheNewOneIsShown) {
     frame(0.02);
     EXPECT_EQ(child("old.png").getOpacity(), 0);
     EXPECT_EQ(child("new.png").getOpacity(), 255);
+}
+
+TEST_F(KitTest, ACrossFadeRunsItsFadesTogetherEachAtItsOwnPace) {
+    place({"a.png"});
+    place({"b.png", "c.png"}, kHidden);
+    const auto a = share(child("a.png"));
+    const auto b = share(child("b.png"));
+    start(Kit::createChangeAction(0.3f, 0.5f, a, b, "pop.mp3", ShowType::Answer), 0.15);
+    EXPECT_THAT(sounds.take(), ElementsAre("pop.mp3"));
+    EXPECT_NEAR(a->getOpacity(), 128, 1);
+    EXPECT_NEAR(b->getOpacity(), 77, 1);
+    frame(0.15);
+    EXPECT_EQ(a->getOpacity(), 0);
+    EXPECT_NEAR(b->getOpacity(), 153, 1);
+    frame(0.2);
+    EXPECT_EQ(b->getOpacity(), 255);
+
+    finish(Kit::createChangeAction(0.3f, 0.5f, b, a, "pop.mp3", ShowType::Photo));
+    EXPECT_THAT(sounds.take(), IsEmpty());
+
+    start(Kit::createFadeinWithSoundAction(share(child("c.png")), 1, "pop.mp3"), 0.45);
+    EXPECT_NEAR(child("c.png").getOpacity(), 115, 1);
+    EXPECT_THAT(sounds.take(), IsEmpty());
+    frame(0.1);
+    EXPECT_THAT(sounds.take(), ElementsAre("pop.mp3"));
+}
+
+TEST_F(KitTest, TheChosenAnswerPopsWhileTheOtherShrinksAway) {
+    const Names choices{"sup_201_choice_0.png", "sup_201_choice_1.png"};
+    place(choices);
+    for (const int choice : {0, 1}) {
+        SCOPED_TRACE(choice);
+        auto& chosen = child(choices.at(choice));
+        auto& other = child(choices.at(1 - choice));
+        chosen.setScale(1);
+        other.setScale(1);
+        start(Kit::choiceCloudAction(*view, 201, choice, ShowType::Play));
+        EXPECT_THAT(sounds.take(), ElementsAre("nyu.mp3"));
+        // One ease-in of the whole pop: up to 1.2 and down to nothing; the other shrinks with an ease-in of its own.
+        double now = 0;
+        for (const auto& [time, chosenScale, otherScale] :
+             {std::tuple{0.1, 1.1010f, 0.8105f}, {0.2, 1.1275f, 0.5647f}, {0.4, 0.0f, 0.0f}}) {
+            frame(time - now);
+            now = time;
+            EXPECT_NEAR(chosen.getScale(), chosenScale, 1e-3) << time;
+            EXPECT_NEAR(other.getScale(), otherScale, 1e-3) << time;
+        }
+    }
+    finish(Kit::choiceCloudAction(*view, 201, 1, ShowType::AnswerPreview));
+    EXPECT_THAT(sounds.take(), IsEmpty());
+}
+
+TEST_F(KitTest, InputTurnsFromCloudToCloudAndOffersTheChoices) {
+    const Names clouds{"sup_201_cloud_0.png", "sup_201_cloud_1.png"};
+    const Names choices{"sup_201_choice_0.png", "sup_201_choice_1.png"};
+    place(clouds);
+    place(choices, kHidden);
+    const struct {
+        int from;
+        int to;
+        ShowType showType;
+        bool withChoices;
+        double seconds;
+        Names sounds;
+        int newCloudSoon;
+        int oldCloudAtEnd;
+        const char* flagMeanwhile;
+        const char* flagAfter;
+    } cases[] = {
+        {Kit::kNoCloud, 1, ShowType::Play, true, 1.3, {"nyu.mp3", "nyu.mp3"}, 102, 255, "0", "1"},
+        {0, 1, ShowType::Answer, true, 1.2, {"pop.mp3", "nyu.mp3", "nyu.mp3"}, 128, 0, "5", "5"},
+        {0, 1, ShowType::AnswerPreview, true, 1.2, {}, 128, 0, "5", "5"},
+        {1, 1, ShowType::Play, true, 0.8, {"nyu.mp3", "nyu.mp3"}, 0, 255, "0", "1"},
+        {0, 1, ShowType::Play, false, 0.7, {"pop.mp3"}, 128, 0, "0", "1"},
+    };
+    for (const auto& [from, to, showType, withChoices, seconds, heard, newCloudSoon, oldCloudAtEnd, flagMeanwhile,
+                      flagAfter] : cases) {
+        SCOPED_TRACE(testing::Message() << from << " to " << to);
+        child(clouds[0]).setOpacity(255);
+        child(clouds[1]).setOpacity(0);
+        for (const auto& name : choices)
+            child(name).setOpacity(0);
+        data.setTemporaryFlag("inputable", 5);
+
+        const auto step = Kit::inputAction(*view, 201, from, to, showType, withChoices);
+        EXPECT_NEAR(step->getDuration(), seconds, 1e-4);
+        start(step, 0.2);
+        EXPECT_NEAR(child(clouds[1]).getOpacity(), newCloudSoon, 1);
+        EXPECT_EQ(data.getTemporaryFlag("inputable").asString(), flagMeanwhile);
+        frame(seconds - 0.45);
+        for (const auto& name : choices)
+            EXPECT_NEAR(child(name).getScale(), withChoices ? 0.5f : 1, 1e-3);
+        frame(0.25);
+        EXPECT_EQ(data.getTemporaryFlag("inputable").asString(), flagAfter);
+        EXPECT_EQ(sounds.take(), heard);
+        EXPECT_EQ(child(clouds[0]).getOpacity(), oldCloudAtEnd);
+        EXPECT_EQ(child(clouds[1]).getOpacity(), from != to ? 255 : 0);
+        for (const auto& name : choices)
+            EXPECT_EQ(child(name).getOpacity(), withChoices ? 255 : 0);
+    }
 }
 
 TEST_F(KitTest, ACardsBackStaysUnseenWhileItsFrontTurns) {

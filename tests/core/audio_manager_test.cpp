@@ -65,6 +65,29 @@ TEST_F(AudioManagerTest, AFadeLowersThenPausesThenCallsBack) {
     EXPECT_FALSE(player.isPlaying(music));
 }
 
+TEST_F(AudioManagerTest, AFadeTakesThirtyEvenStepsDownFromTheVolumeItFinds) {
+    const int music = audio.playBGM(kCamera, true, 0.6f);
+    bool done = false;
+    audio.fadeoutBGM(3, [&] { done = true; });
+    // Each step lowers the music by a thirtieth and then waits a thirtieth of the fade.
+    const struct {
+        double time;
+        float volume;
+    } samples[] = {{0.05, 0.58f}, {0.15, 0.56f}, {0.95, 0.4f}, {2.05, 0.18f}, {2.85, 0.02f}, {2.95, 0}};
+    frame(0);
+    double now = 0;
+    for (const auto& [time, volume] : samples) {
+        frame(time - now);
+        now = time;
+        EXPECT_NEAR(player.getVolume(music), volume, 1e-4) << time;
+        EXPECT_TRUE(player.isPlaying(music)) << time;
+    }
+    EXPECT_FALSE(done);
+    frame(0.1);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(player.isPlaying(music));
+}
+
 TEST_F(AudioManagerTest, AFadeWithoutMusicCallsBackAndSparesLaterMusic) {
     bool done = false;
     audio.fadeoutBGM(1, [&] { done = true; });

@@ -91,6 +91,66 @@ TEST_F(MovingSpritesTest, ReelStopsOnThePictureThatIsShownOrComing) {
     }
 }
 
+TEST_F(MovingSpritesTest, ReelCrossFadesThenSquashesAndChimesAsItStops) {
+    addNumberedPictures("reel_1", 3);
+    const struct {
+        float deflection;
+        /// The scale at moments after the stop, while the opacity comes back from where the cross-fade left it.
+        std::vector<std::tuple<double, float, float, int>> samples;
+    } cases[] = {
+        {0.5f,
+         {{0.0495, 2.05f, 1.95f, 181},
+          {0.099, 2.1f, 1.9f, 195},
+          {0.1485, 2, 1.975f, 210},
+          {0.198, 1.9f, 2.05f, 225},
+          {0.2475, 1.95f, 2.025f, 240},
+          {0.297, 2, 2, 254}}},
+        {0, {{0.0495, 2, 2, 181}, {0.1485, 2, 2, 210}, {0.297, 2, 2, 254}}},
+    };
+    for (const auto& [deflection, samples] : cases) {
+        SCOPED_TRACE(deflection);
+        const auto reel = add(ChangingSprite::create("reel", {{"indexs", List{0, 1, 2}}}, {}, 1));
+        reel->setDelay(1);
+        reel->setDuration(1);
+        reel->setPlaySE("p.mp3");
+        reel->setDeflection(deflection);
+        reel->setScale(2);
+        reel->startAnimate();
+        frame(0);
+        frame(1.35);
+        // The next picture comes in faster than the shown one goes.
+        const auto coming = reel->getChildByName("reel_1_1.png");
+        ASSERT_NE(coming, nullptr);
+        EXPECT_NEAR(coming->getOpacity(), 128, 1);
+        EXPECT_NEAR(reel->getOpacity(), 166, 1);
+        EXPECT_THAT(sounds.take(), testing::IsEmpty());
+
+        int calls = 0;
+        reel->stopAnimate([&] { ++calls; });
+        EXPECT_THAT(sounds.take(), ElementsAre("p.mp3"));
+        EXPECT_EQ(coming->getOpacity(), 0);
+        EXPECT_TRUE(shows(*reel, "reel_1_1.png"));
+        frame(0);
+        double now = 0;
+        for (const auto& [time, scaleX, scaleY, opacity] : samples) {
+            frame(time - now);
+            now = time;
+            EXPECT_NEAR(reel->getScaleX(), scaleX, 1e-3) << time;
+            EXPECT_NEAR(reel->getScaleY(), scaleY, 1e-3) << time;
+            EXPECT_NEAR(reel->getOpacity(), opacity, 1) << time;
+        }
+        EXPECT_EQ(calls, 0);
+        frame(0.01);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(reel->getOpacity(), 255);
+
+        reel->stopAnimate([&] { ++calls; });
+        EXPECT_EQ(calls, 2);
+        EXPECT_THAT(sounds.take(), testing::IsEmpty());
+        reel->removeFromParent();
+    }
+}
+
 TEST_F(MovingSpritesTest, ReelThatIsSolvedOrLockedNeverRuns) {
     addNumberedPictures("reel_1", 3);
     EXPECT_FALSE(ChangingSprite::create("reel", {}, {}, 1));
@@ -144,6 +204,105 @@ TEST_F(MovingSpritesTest, CutInTakesItsTimeAndAlwaysEnds) {
     add(AnimateLayer::create({}, {}, nullptr, [&] { ended = true; }));
     wait(0.1);
     EXPECT_TRUE(ended);
+}
+
+TEST_F(MovingSpritesTest, CutInLaysAGreyBackUnderItsFirstStepAndFadesEachStepOutMoreSlowly) {
+    addPictures({"a.png", "b.png"});
+    const auto lid = Sprite::create();
+    lid->setName("lid");
+    view->addChild(lid);
+    const Rect area{{250, 400}, {300, 500}};
+    const Map twoSteps{{"images", List{List{"a.png"}, List{"b.png"}}}, {"duration", 0.5f}};
+    Map grey = twoSteps;
+    grey.set("whiteBack", true);
+    Map full = twoSteps;
+    full.set("fullScreen", true);
+    full.set("images_remove", List{List{"lid"}, List{}});
+    const struct {
+        Map record;
+        bool backdrop;
+        /// The first step's picture while the second fades in, and once that has been shown a while.
+        int firstWhileSecondComes;
+        bool firstStays;
+    } cases[] = {{grey, true, 128, false}, {full, false, 255, true}};
+    for (const auto& [record, backdrop, firstWhileSecondComes, firstStays] : cases) {
+        SCOPED_TRACE(backdrop);
+        int calls = 0;
+        const auto layer = add(AnimateLayer::create(record, area, view, [&] { ++calls; }));
+        const auto picture = [&](const std::string& name) -> const Sprite* {
+            for (const auto& child : layer->getChildren())
+                if (const auto* sprite = dynamic_cast<const Sprite*>(child.get()); sprite && shows(*sprite, name))
+                    return sprite;
+            return nullptr;
+        };
+        const auto backdrops = [&] {
+            std::vector<const Node*> found;
+            for (const auto& child : layer->getChildren())
+                if (child->getColor() == Color3{240, 240, 240})
+                    found.push_back(child.get());
+            return found;
+        };
+        // A step that the one before starts begins on the next frame; the fades within a step are exact.
+        frame(0);
+        wait(0.25);
+        ASSERT_NE(picture("a.png"), nullptr);
+        EXPECT_NEAR(picture("a.png")->getOpacity(), 128, 1);
+        EXPECT_THAT(picture("a.png")->getPosition(), isAt(250, 400));
+        ASSERT_EQ(backdrops().size(), backdrop ? 1U : 0U);
+        if (backdrop) {
+            EXPECT_NEAR(backdrops()[0]->getOpacity(), 128, 1);
+            EXPECT_THAT(backdrops()[0]->getPosition(), isAt(250, 400));
+            EXPECT_EQ(backdrops()[0]->getContentSize(), area.size);
+        }
+        wait(1.4);
+        EXPECT_EQ(picture("b.png"), nullptr);
+        wait(0.1);
+        ASSERT_NE(picture("b.png"), nullptr);
+        wait(0.25);
+        EXPECT_NEAR(picture("a.png")->getOpacity(), firstWhileSecondComes, 1);
+        EXPECT_NEAR(picture("b.png")->getOpacity(), 153, 10);
+        wait(0.35);
+        EXPECT_EQ(picture("a.png") != nullptr, firstStays);
+        if (firstStays) {
+            EXPECT_EQ(picture("a.png")->getOpacity(), 255);
+        }
+        EXPECT_EQ(backdrops().size(), backdrop ? 1U : 0U);
+        if (backdrop) {
+            EXPECT_EQ(backdrops()[0]->getOpacity(), 255);
+        }
+        EXPECT_EQ(lid->getOpacity(), 255);
+        wait(1);
+        EXPECT_EQ(calls, 0);
+        wait(0.15);
+        EXPECT_EQ(calls, 1);
+    }
+}
+
+TEST_F(MovingSpritesTest, FingerBobsTowardsItsTargetAndBack) {
+    addPictures({"hand.png"});
+    // A tenth of the width of the finger's turned box: (300 + 450) x cos 45 / 10.
+    constexpr float kBob = 53.033f;
+    for (const auto& [target, signs] : {std::pair{Vec2{0.2f, 0.5f}, Vec2{1, 1}},
+                                        {{0.3f, 0.8f}, {-1, -1}},
+                                        {{0.2f, 0.8f}, {1, -1}},
+                                        {{0.3f, 0.5f}, {-1, 1}}}) {
+        SCOPED_TRACE(testing::Message() << target.x << ", " << target.y);
+        const auto finger = add(FingerSprite::create("hand.png", target));
+        finger->setPosition({100, 100});
+        finger->pointAnimate();
+        EXPECT_EQ(finger->getOpacity(), 0);
+        frame(0);
+        double now = 0;
+        for (const auto& [time, share, opacity] :
+             {std::tuple{0.25, 0.35355f, 128}, {0.5, 1.0f, 255}, {0.75, 0.37004f, 255}, {1.25, 0.35355f, 255}}) {
+            frame(time - now);
+            now = time;
+            const Vec2 expected = Vec2{100, 100} + signs * (kBob * share);
+            EXPECT_THAT(finger->getPosition(), isAt(expected.x, expected.y)) << time;
+            EXPECT_NEAR(finger->getOpacity(), opacity, 1) << time;
+        }
+        finger->removeFromParent();
+    }
 }
 
 TEST_F(MovingSpritesTest, FingerPointsInwardsAndTracesItsPath) {

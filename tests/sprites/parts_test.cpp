@@ -230,6 +230,68 @@ TEST_F(PartsTest, OrderSlotTakesOnlyItsItemAndThenLifts) {
     EXPECT_EQ(stored("order_sup_7_0"), "0");
 }
 
+TEST_F(PartsTest, OrderSlotLiftsAsItsTypeSaysAndDropsBackAtOnce) {
+    addNumberedPictures("sup_7_0", 2);
+    const Map full{{"index", Map{{"default", 1}}}};
+    Map far = full;
+    far.set("distance", Map{{"x", 0.1f}, {"y", -0.2f}});
+    Map bigger = full;
+    bigger.set("scale", 1.5f);
+    const struct {
+        OrderAnimateType type;
+        Map entry;
+        /// Where the slot stands, and how much it has grown, halfway through the lift and at its end.
+        Vec2 halfway;
+        float halfwayScale;
+        Vec2 lifted;
+        float liftedScale;
+    } cases[] = {
+        {OrderAnimateType::None, full, {300, 540}, 1, {300, 540}, 1},
+        {OrderAnimateType::Move, far, {330, 360}, 1, {360, 270}, 1},
+        {OrderAnimateType::Scale, bigger, {300, 450}, 1.1f, {300, 450}, 1.2f},
+        {static_cast<OrderAnimateType>(3), full, {300, 540}, 1, {300, 540}, 1},
+    };
+    for (const auto& [type, entry, halfway, halfwayScale, lifted, liftedScale] : cases) {
+        SCOPED_TRACE(static_cast<int>(type));
+        data.setTemporaryFlag("order_sup_7_0", 1);
+        const auto slot = place<OrderSprite>(entry);
+        slot->setPlaySE("p.mp3");
+        slot->setOrderAnimateType(type);
+        const float rest = slot->getScale();
+        const bool atOnce = type != OrderAnimateType::Move && type != OrderAnimateType::Scale;
+        std::vector<bool> results;
+        slot->up([&](bool result) { results.push_back(result); });
+        EXPECT_TRUE(slot->getIsSelected());
+        EXPECT_THAT(sounds.take(), ElementsAre("p.mp3"));
+        frame(0);
+        frame(0.075);
+        EXPECT_THAT(slot->getPosition(), isAt(halfway.x, halfway.y));
+        EXPECT_NEAR(slot->getScale(), rest * halfwayScale, 1e-4);
+        EXPECT_EQ(results.size(), atOnce ? 1U : 0U);
+        frame(0.08);
+        EXPECT_THAT(slot->getPosition(), isAt(lifted.x, lifted.y));
+        EXPECT_NEAR(slot->getScale(), rest * liftedScale, 1e-4);
+        EXPECT_THAT(results, ElementsAre(true));
+
+        slot->down();
+        EXPECT_FALSE(slot->getIsSelected());
+        EXPECT_THAT(slot->getPosition(), isAt(300, 450));
+        EXPECT_EQ(slot->getScale(), rest);
+        EXPECT_THAT(sounds.take(), ElementsAre("p.mp3"));
+        slot->removeFromParent();
+    }
+
+    data.setTemporaryFlag("order_sup_7_0", OrderSprite::kEmpty);
+    const auto empty = place<OrderSprite>({});
+    empty->setPlaySE("p.mp3");
+    empty->setOrderAnimateType(OrderAnimateType::Move);
+    std::vector<bool> results;
+    empty->up([&](bool result) { results.push_back(result); });
+    EXPECT_THAT(results, ElementsAre(false));
+    EXPECT_FALSE(empty->getIsSelected());
+    EXPECT_THAT(sounds.take(), testing::IsEmpty());
+}
+
 TEST_F(PartsTest, LabelStepsThroughItsTexts) {
     data.setEnableFlag(15);
     const List letters{"A", "B", "C"};
