@@ -167,14 +167,16 @@ TEST_F(KitTest, MotionsPassThroughTheirShapes) {
           {0.6, Scale, 2.9791f, 2.6984f},
           {0.8, Scale, 3.3f, 2.7f},
           {0.9, Scale, 3.0879f, 2.9121f}}},
-        {"crouch, pause, and a leap that straightens up",
+        {"crouch, pause, and a leap that straightens up and is heard",
          [](P p) {
-             return Kit::bounceJumpToAction(p, {5, 6}, 1, 50);
+             return Kit::bounceJumpToAction(p, {5, 6}, 1, 50, {.sound = "p.mp3"});
          },
          {{0.1, Scale, 2, 1.92f},
           {0.3, Scale, 2, 1.84f},
+          {0.3, SoundsHeard, 0},
           {0.3, Position, 200, 300},
           {0.4, Scale, 2, 1.92f},
+          {0.4, SoundsHeard, 1},
           {0.85, Position, 102.5f, 203}}},
         {"hops a tenth of the parent high",
          [&](P p) {
@@ -319,6 +321,62 @@ TEST_F(KitTest, MotionsPassThroughTheirShapes) {
         }
         picture->removeFromParent();
     }
+}
+
+TEST_F(KitTest, SpeakersBounceWhileTheirCloudPopsUpAndPerhapsAway) {
+    place({"cat.png"});
+    place({"cloud.png"}, kHidden);
+    auto& cat = child("cat.png");
+    auto& cloud = child("cloud.png");
+    for (const bool autoHide : {true, false}) {
+        SCOPED_TRACE(autoHide);
+        cat.setScale(2);
+        cloud.setScale(1);
+        cloud.setOpacity(0);
+        start(Kit::cloudBounceAction({share(cat)}, share(cloud), "pig.mp3", autoHide), 0.15);
+        EXPECT_THAT(sounds.take(), ElementsAre("pig.mp3"));
+        EXPECT_NEAR(cat.getScaleX(), 2.0707, 1e-3);
+        EXPECT_NEAR(cat.getScaleY(), 1.9646, 1e-3);
+        frame(0.4);
+        EXPECT_THAT(sounds.take(), ElementsAre("nyu.mp3"));
+        EXPECT_EQ(cloud.getOpacity(), 255);
+        frame(0.7);
+        EXPECT_NEAR(cloud.getScale(), autoHide ? 0.5 : 1, 1e-3);
+        EXPECT_EQ(cat.getScale(), 2);
+        frame(0.3);
+        EXPECT_EQ(cloud.getOpacity(), autoHide ? 0 : 255);
+    }
+}
+
+TEST_F(KitTest, APieceDropsIntoItsClipAndBouncesTwice) {
+    provide({"back_4.png", "sup_4_clip.png", "sup_4_ball.png"});
+    const auto fall = Kit::fallAction(*view, 4, "ball", "fall.mp3");
+    const std::function<Node*(Node&)> findPiece = [&](Node& node) -> Node* {
+        for (const auto& child : node.getChildren()) {
+            if (child->getName() == "sup_4_ball.png")
+                return child.get();
+            if (auto* found = findPiece(*child))
+                return found;
+        }
+        return nullptr;
+    };
+    auto* piece = findPiece(*view);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_FLOAT_EQ(piece->getPosition().y, 390);
+    start(fall, 0.5);
+    EXPECT_NEAR(child("back_4.png").getOpacity(), 213, 1);
+    frame(0.45);
+    EXPECT_THAT(sounds.take(), IsEmpty());
+    EXPECT_FLOAT_EQ(piece->getPosition().y, 390);
+    // It falls with an ease-in, and then hops twice on the spot, a hundredth of the parent high.
+    double now = 0.95;
+    for (const auto& [time, height] : {std::pair{1.1, 367.5f}, {1.2, 300}, {1.25, 306}, {1.3, 300}, {1.35, 306}}) {
+        frame(time - now);
+        now = time;
+        EXPECT_NEAR(piece->getPosition().y, height, 0.01) << time;
+        EXPECT_NEAR(piece->getPosition().x, 200, 0.01) << time;
+    }
+    EXPECT_THAT(sounds.take(), ElementsAre("fall.mp3"));
 }
 
 TEST_F(KitTest, RecipesPlayToTheirEndWithAndWithoutPictures) {

@@ -319,6 +319,26 @@ TEST_F(MovingSpritesTest, FingerPointsInwardsAndTracesItsPath) {
     EXPECT_THAT(finger->getPosition(), isAt(0, 0));
 }
 
+TEST_F(MovingSpritesTest, FingerFadesInTracesEachLegInASecondFadesOutAndRests) {
+    addPictures({"hand.png"});
+    const auto finger = add(FingerSprite::create("hand.png", {}));
+    finger->dragAnimate(
+        List{Map{{"x", 0.2f}, {"y", 0.5f}}, Map{{"x", 0.5f}, {"y", 0.5f}}, Map{{"x", 0.5f}, {"y", 0.2f}}}, *view);
+    frame(0);
+    double now = 0;
+    for (const auto& [time, position, opacity] : {std::tuple{0.25, Vec2{0, 0}, 128},
+                                                  {1, {90, 0}, 255},
+                                                  {2, {180, -135}, 255},
+                                                  {2.75, {180, -270}, 128},
+                                                  {3.25, {180, -270}, 0},
+                                                  {3.55, {0, 0}, 26}}) {
+        frame(time - now);
+        now = time;
+        EXPECT_THAT(finger->getPosition(), isAt(position.x, position.y)) << time;
+        EXPECT_NEAR(finger->getOpacity(), opacity, 1) << time;
+    }
+}
+
 TEST_F(MovingSpritesTest, CardRemembersTheSideThatItWasTurnedTo) {
     addNumberedPictures("card", 2);
     const auto opacities = [](const Node& card) {

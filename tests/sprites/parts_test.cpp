@@ -292,6 +292,32 @@ TEST_F(PartsTest, OrderSlotLiftsAsItsTypeSaysAndDropsBackAtOnce) {
     EXPECT_THAT(sounds.take(), testing::IsEmpty());
 }
 
+TEST_F(PartsTest, OrderSlotFadesItsItemInAndChimesAfterAPause) {
+    addNumberedPictures("sup_7_0", 3);
+    const List uses{Map{{"needItemID", 5}, {"setIndex", 2}, {"enFlagID", 30}}};
+    const auto slot = place<OrderSprite>({});
+    slot->setPlaySE("p.mp3");
+    data.addNewItem(5);
+    data.setSelectedItemID(5);
+    std::vector<bool> results;
+    slot->useItem(uses, kView, [&](bool result) { results.push_back(result); });
+    EXPECT_THAT(sounds.take(), ElementsAre("p.mp3"));
+    EXPECT_EQ(slot->getOpacity(), 0);
+    frame(0);
+    frame(0.25);
+    EXPECT_NEAR(slot->getOpacity(), 128, 1);
+    frame(0.5);
+    EXPECT_EQ(slot->getOpacity(), 255);
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(stored("order_sup_7_0"), "0");
+    EXPECT_TRUE(data.findItemWithItemID(5));
+    EXPECT_THAT(sounds.take(), testing::IsEmpty());
+    frame(0.1);
+    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_EQ(stored("order_sup_7_0"), "2");
+    EXPECT_THAT(sounds.take(), ElementsAre("pinpon.mp3"));
+}
+
 TEST_F(PartsTest, LabelStepsThroughItsTexts) {
     data.setEnableFlag(15);
     const List letters{"A", "B", "C"};
