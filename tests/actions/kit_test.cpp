@@ -5,6 +5,7 @@
 #include "core/touch_blocker.h"
 #include "engine/scene/frame_animation.h"
 #include "engine/scene/grid_node.h"
+#include "engine/scene/particle_system.h"
 #include "interaction/answer_manager.h"
 
 namespace ombrel {
@@ -346,6 +347,8 @@ TEST_F(KitTest, SpeakersBounceWhileTheirCloudPopsUpAndPerhapsAway) {
         frame(0.3);
         EXPECT_EQ(cloud.getOpacity(), autoHide ? 0 : 255);
     }
+    finish(Kit::cloudBounceAction({share(cat)}, share(cloud), "pig.mp3", true, ShowType::Photo));
+    EXPECT_THAT(sounds.take(), IsEmpty());
 }
 
 TEST_F(KitTest, APieceDropsIntoItsClipAndBouncesTwice) {
@@ -701,6 +704,77 @@ TEST_F(KitTest, WavingPicturesSitOnAGridThatIsRunning) {
         EXPECT_EQ(grid->getParent(), view.get());
         EXPECT_EQ(grid->getNumberOfRunningActions(), 1U);
     }
+}
+
+TEST_F(KitTest, ConfettiFallInSixColoursSizedFromTheirHost) {
+    Kit::clearParticleAction(*view);
+    const Color3 colors[] = {{54, 129, 168}, {221, 118, 114}, {29, 164, 129},
+                             {109, 177, 52}, {240, 168, 92},  {211, 20, 108}};
+    ASSERT_EQ(view->getChildren().size(), std::size(colors));
+    for (std::size_t i = 0; i < std::size(colors); ++i) {
+        SCOPED_TRACE(i);
+        const auto& confetti = dynamic_cast<const ParticleSystem&>(*view->getChildren()[i]);
+        const auto& emitter = confetti.getEmitter();
+        const ColorF color = emitter.startColor.value;
+        EXPECT_NEAR(color.r * 255, colors[i].r, 0.01);
+        EXPECT_NEAR(color.g * 255, colors[i].g, 0.01);
+        EXPECT_NEAR(color.b * 255, colors[i].b, 0.01);
+        EXPECT_EQ(color.a, 1);
+        EXPECT_EQ(emitter.endColor.value, color);
+        // The host is 400 by 600.
+        EXPECT_FLOAT_EQ(emitter.startSize.value, 14);
+        EXPECT_FLOAT_EQ(emitter.startSize.variance, 2);
+        EXPECT_FLOAT_EQ(emitter.endSize.value, 14);
+        EXPECT_FLOAT_EQ(emitter.speed.value, 120);
+        EXPECT_EQ(confetti.getPosition(), (Vec2{200, 614}));
+        EXPECT_EQ(emitter.positionVariance, (Vec2{320, 0}));
+    }
+}
+
+TEST_F(KitTest, AFireworkRisesForTwoSecondsAndBurstsWithItsSound) {
+    const ColorF red{1, 0, 0, 1};
+    start(Kit::showFirework(view, *view, red, {200, 0}, {100, 500}));
+    EXPECT_THAT(sounds.take(), ElementsAre("hanabi_pyuu.mp3"));
+    ASSERT_EQ(view->getChildren().size(), 1U);
+    const auto& meteor = dynamic_cast<const ParticleSystem&>(*view->getChildren()[0]);
+    const auto& rising = meteor.getEmitter();
+    // A burst in proportion to the reference's width of 400.
+    constexpr float kSize = 400.0f / 60;
+    constexpr float kSpeed = 400.0f / 14;
+    EXPECT_EQ(rising.startColor.value, red);
+    EXPECT_FLOAT_EQ(rising.startSize.value, 0.9f * kSize);
+    EXPECT_FLOAT_EQ(rising.startSize.variance, 0.09f * kSize);
+    EXPECT_EQ(rising.endSize.value, 0);
+    EXPECT_FLOAT_EQ(rising.life.value, 0.3f);
+    EXPECT_EQ(rising.life.variance, 0);
+    EXPECT_EQ(rising.duration, 2);
+    EXPECT_EQ(rising.positionVariance.x, 0);
+    // It slows down as it rises: an ease-out of rate 3, to the vertical spread of its list above the burst.
+    frame(1);
+    const float top = 500 + rising.positionVariance.y;
+    EXPECT_NEAR(meteor.getPosition().x, 200 - 100 * 0.7937f, 0.01);
+    EXPECT_NEAR(meteor.getPosition().y, top * 0.7937f, 0.01);
+    frame(0.95);
+    EXPECT_THAT(sounds.take(), IsEmpty());
+    EXPECT_EQ(view->getChildren().size(), 1U);
+    frame(0.1);
+    EXPECT_THAT(sounds.take(), ElementsAre("hanabi_don.mp3"));
+    ASSERT_EQ(view->getChildren().size(), 2U);
+    const auto& burst = dynamic_cast<const ParticleSystem&>(*view->getChildren()[1]);
+    const auto& bursting = burst.getEmitter();
+    EXPECT_EQ(burst.getPosition(), (Vec2{100, 500}));
+    EXPECT_EQ(bursting.startColor.value, red);
+    EXPECT_FLOAT_EQ(bursting.startSize.value, kSize);
+    EXPECT_FLOAT_EQ(bursting.startSize.variance, 0.1f * kSize);
+    EXPECT_FLOAT_EQ(bursting.endSize.value, 0.9f * kSize);
+    EXPECT_EQ(bursting.endSize.variance, 0);
+    EXPECT_FLOAT_EQ(bursting.life.value, 1.3f);
+    EXPECT_EQ(bursting.gravity, (Vec2{0, -50}));
+    EXPECT_FLOAT_EQ(bursting.speed.value, kSpeed);
+    EXPECT_FLOAT_EQ(bursting.speed.variance, 1.25f * kSpeed);
+
+    finish(Kit::showFirework(view, *view, red, {}, {}, {.showType = ShowType::Photo}));
+    EXPECT_THAT(sounds.take(), IsEmpty());
 }
 
 TEST_F(KitTest, ConfettiAndFireworksClearThemselvesAway) {

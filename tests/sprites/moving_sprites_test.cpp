@@ -278,16 +278,51 @@ TEST_F(MovingSpritesTest, CutInLaysAGreyBackUnderItsFirstStepAndFadesEachStepOut
     }
 }
 
+TEST_F(MovingSpritesTest, CutInFadesOutTheViewsPicturesMoreSlowlyAndWaitsForThem) {
+    addPictures({"a.png", "b.png"});
+    const auto lid = Sprite::create();
+    lid->setName("lid");
+    view->addChild(lid);
+    const Map record{{"images", List{List{"a.png"}, List{"b.png"}}},
+                     {"images_remove", List{List{"lid"}, List{}}},
+                     {"duration", 0.5f}};
+    const auto layer = add(AnimateLayer::create(record, {kView.center(), kView}, view, {}));
+    frame(0);
+    wait(0.3);
+    EXPECT_NEAR(lid->getOpacity(), 128, 1);
+    wait(0.2);
+    EXPECT_NEAR(lid->getOpacity(), 43, 1);
+    // The next step waits for the slower fade: 0.6 s and the hold of 1.2 s.
+    wait(1.25);
+    EXPECT_EQ(layer->getChildren().size(), 1U);
+    wait(0.1);
+    EXPECT_EQ(layer->getChildren().size(), 2U);
+    EXPECT_EQ(lid->getOpacity(), 0);
+}
+
 TEST_F(MovingSpritesTest, FingerBobsTowardsItsTargetAndBack) {
     addPictures({"hand.png"});
     // A tenth of the width of the finger's turned box: (300 + 450) x cos 45 / 10.
     constexpr float kBob = 53.033f;
-    for (const auto& [target, signs] : {std::pair{Vec2{0.2f, 0.5f}, Vec2{1, 1}},
-                                        {{0.3f, 0.8f}, {-1, -1}},
-                                        {{0.2f, 0.8f}, {1, -1}},
-                                        {{0.3f, 0.5f}, {-1, 1}}}) {
-        SCOPED_TRACE(testing::Message() << target.x << ", " << target.y);
-        const auto finger = add(FingerSprite::create("hand.png", target));
+    using X = FingerDirectionX;
+    using Y = FingerDirectionY;
+    const struct {
+        Vec2 target;
+        X x;
+        Y y;
+        Vec2 signs;
+        float rotation;
+    } cases[] = {
+        {{0.2f, 0.5f}, X::Auto, Y::Auto, {1, 1}, 135},    {{0.3f, 0.8f}, X::Auto, Y::Auto, {-1, -1}, -45},
+        {{0.2f, 0.8f}, X::Auto, Y::Auto, {1, -1}, 225},   {{0.3f, 0.5f}, X::Auto, Y::Auto, {-1, 1}, 45},
+        {{0.3f, 0.8f}, X::Right, Y::Above, {1, 1}, 135},  {{0.2f, 0.5f}, X::Left, Y::Below, {-1, -1}, -45},
+        {{0.2f, 0.5f}, X::Right, Y::Below, {1, -1}, 225},
+    };
+    for (const auto& [target, x, y, signs, rotation] : cases) {
+        SCOPED_TRACE(testing::Message() << target.x << ", " << target.y << " " << static_cast<int>(x) << ":"
+                                        << static_cast<int>(y));
+        const auto finger = add(FingerSprite::create("hand.png", target, x, y));
+        EXPECT_EQ(finger->getRotation(), rotation);
         finger->setPosition({100, 100});
         finger->pointAnimate();
         EXPECT_EQ(finger->getOpacity(), 0);
