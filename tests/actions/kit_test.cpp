@@ -3,6 +3,7 @@
 
 #include "actions/stage_test.h"
 #include "core/touch_blocker.h"
+#include "engine/scene/clipping_node.h"
 #include "engine/scene/frame_animation.h"
 #include "engine/scene/grid_node.h"
 #include "engine/scene/particle_system.h"
@@ -322,6 +323,20 @@ TEST_F(KitTest, MotionsPassThroughTheirShapes) {
         }
         picture->removeFromParent();
     }
+}
+
+TEST_F(KitTest, ACloudThatIsMissingIsMadeOnceAndThenReused) {
+    provide({"cloud.png"});
+    const Pivot cloud{"cloud.png", {0.5f, 0.25f}};
+    start(Kit::cloudAction(*view, cloud), 0.25);
+    ASSERT_EQ(view->getChildren().size(), 1U);
+    const auto made = view->getChildren()[0];
+    EXPECT_EQ(made->getName(), "cloud.png");
+    EXPECT_NEAR(made->getOpacity(), 128, 1);
+    frame(1.3);
+    start(Kit::cloudAction(*view, cloud), 0.25);
+    EXPECT_EQ(view->getChildren().size(), 1U);
+    EXPECT_NEAR(made->getOpacity(), 128, 1);
 }
 
 TEST_F(KitTest, SpeakersBounceWhileTheirCloudPopsUpAndPerhapsAway) {
@@ -728,6 +743,26 @@ TEST_F(KitTest, ConfettiFallInSixColoursSizedFromTheirHost) {
         EXPECT_FLOAT_EQ(emitter.speed.value, 120);
         EXPECT_EQ(confetti.getPosition(), (Vec2{200, 614}));
         EXPECT_EQ(emitter.positionVariance, (Vec2{320, 0}));
+    }
+}
+
+TEST_F(KitTest, TheClearPictureLetsConfettiFallOverItsTagWithinItsBox) {
+    SpriteFrameCache::getInstance().addSpriteFrame("tag_alert.png", SpriteFrame::of(nullptr, {{}, {100, 40}}));
+    const auto box = Kit::createClearPicture();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getContentSize(), (Size{80, 40}));
+    ASSERT_EQ(box->getChildren().size(), 2U);
+    EXPECT_EQ(box->getChildren()[0]->getPosition(), (Vec2{40, 20}));
+    const auto* window = dynamic_cast<const ClippingNode*>(box->getChildren()[1].get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getStencil()->getContentSize(), (Size{80, 40}));
+    EXPECT_EQ(window->getStencil()->getPosition(), (Vec2{40, 20}));
+    ASSERT_EQ(window->getChildren().size(), 6U);
+    for (const auto& child : window->getChildren()) {
+        const auto& confetti = dynamic_cast<const ParticleSystem&>(*child);
+        EXPECT_FLOAT_EQ(confetti.getEmitter().startSize.value, 2.8f);
+        EXPECT_FLOAT_EQ(confetti.getEmitter().speed.value, 8);
+        EXPECT_THAT(confetti.getPosition(), testing::FieldsAre(testing::FloatEq(40), testing::FloatEq(42.8f)));
     }
 }
 
