@@ -1,8 +1,12 @@
 // The ways out of the game that the title's own ending does not take.
+#include <algorithm>
+#include <functional>
+
 #include "actions/stage_test.h"
 #include "core/audio_manager.h"
 #include "engine/audio/audio_player.h"
 #include "engine/scene/director.h"
+#include "engine/text/label.h"
 #include "screens/clear_scene.h"
 #include "screens/escape_loading_scene.h"
 #include "screens/story_layer.h"
@@ -114,6 +118,35 @@ TEST_F(EndingTest, TheDialogLeadsToTheClearSceneOnceHoweverItCloses) {
         EXPECT_EQ(std::ranges::count(host.getArguments("NotificationBridge.cancelLocalNotification"), VariantList{1}),
                   1);
     }
+}
+
+TEST_F(EndingTest, TheMinigameDialogSaysItsShareTextOrElseItsStory) {
+    const auto story = [](const char* text) {
+        return VariantMap{{"messages", VariantList{VariantMap{{"texts", VariantMap{{"en", text}}}}}}};
+    };
+    const std::function<bool(const Node&, const std::string&)> says = [&](const Node& node, const std::string& text) {
+        if (const auto* label = dynamic_cast<const Label*>(&node); label && label->getString() == text)
+            return true;
+        return std::ranges::any_of(node.getChildren(), [&](const auto& child) { return says(*child, text); });
+    };
+    for (const bool shared : {true, false}) {
+        SCOPED_TRACE(shared);
+        VariantMap strings{{"bgm_ending", "opening_1.mp3"}};
+        if (shared)
+            strings.set("shareTexts", VariantMap{{"clear", VariantMap{{"en", "Shared at last."}}}});
+        install({.stories = {{"ending", story("Out at last.")}, {"minigame_ending", story("Out of the game.")}},
+                 .otherStrings = strings});
+        Kit::showMinigameClearAlert();
+        const auto alert = findOnScene<CustomAlert>();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_TRUE(says(*alert, "Congratulations!"));
+        EXPECT_EQ(says(*alert, "Shared at last."), shared);
+        EXPECT_EQ(says(*alert, "Out of the game."), !shared);
+        EXPECT_FALSE(says(*alert, "Out at last."));
+        alert->removeFromParent();
+    }
+    Kit::showClearAlert();
+    EXPECT_TRUE(says(*findOnScene<CustomAlert>(), "Out at last."));
 }
 
 TEST_F(EndingTest, ClearingInPlaceLetsOnlyTheMinigameLeave) {

@@ -292,6 +292,21 @@ TEST_F(PartsTest, OrderSlotLiftsAsItsTypeSaysAndDropsBackAtOnce) {
     EXPECT_THAT(sounds.take(), testing::IsEmpty());
 }
 
+TEST_F(PartsTest, OrderSlotDropsBackToTheScaleOfItsNewPiece) {
+    addNumberedPictures("sup_7_0", 2);
+    addBlankFrames({"sup_7_0_2.png"}, kView * 0.25f);
+    data.setTemporaryFlag("order_sup_7_0", 1);
+    const auto slot = place<OrderSprite>({});
+    slot->setOrderAnimateType(OrderAnimateType::Scale);
+    slot->change(2, kView, false, false);
+    EXPECT_FLOAT_EQ(slot->getScale(), 4);
+    slot->up({});
+    wait(0.2);
+    EXPECT_NEAR(slot->getScale(), 4.8f, 1e-4);
+    slot->down();
+    EXPECT_FLOAT_EQ(slot->getScale(), 4);
+}
+
 TEST_F(PartsTest, OrderSlotFadesItsItemInAndChimesAfterAPause) {
     addNumberedPictures("sup_7_0", 3);
     const List uses{Map{{"needItemID", 5}, {"setIndex", 2}, {"enFlagID", 30}}};
