@@ -119,7 +119,17 @@ TEST_F(MovingSpritesTest, ReelCrossFadesThenSquashesAndChimesAsItStops) {
         frame(0);
         frame(1.35);
         // The next picture comes in faster than the shown one goes.
-        const auto coming = reel->getChildByName("reel_1_1.png");
+        const auto first = reel->getChildByName("reel_1_1.png");
+        ASSERT_NE(first, nullptr);
+        EXPECT_NEAR(first->getOpacity(), 128, 1);
+        EXPECT_NEAR(reel->getOpacity(), 166, 1);
+        // Then the reel takes the picture over and stands still for its delay.
+        frame(1.15);
+        EXPECT_TRUE(shows(*reel, "reel_1_1.png"));
+        EXPECT_EQ(reel->getOpacity(), 255);
+        EXPECT_EQ(first->getOpacity(), 0);
+        frame(0.85);
+        const auto coming = reel->getChildByName("reel_1_2.png");
         ASSERT_NE(coming, nullptr);
         EXPECT_NEAR(coming->getOpacity(), 128, 1);
         EXPECT_NEAR(reel->getOpacity(), 166, 1);
@@ -129,7 +139,8 @@ TEST_F(MovingSpritesTest, ReelCrossFadesThenSquashesAndChimesAsItStops) {
         reel->stopAnimate([&] { ++calls; });
         EXPECT_THAT(sounds.take(), ElementsAre("p.mp3"));
         EXPECT_EQ(coming->getOpacity(), 0);
-        EXPECT_TRUE(shows(*reel, "reel_1_1.png"));
+        EXPECT_TRUE(shows(*reel, "reel_1_2.png"));
+        EXPECT_EQ(reel->getIndex(), 2);
         frame(0);
         double now = 0;
         for (const auto& [time, scaleX, scaleY, opacity] : samples) {
