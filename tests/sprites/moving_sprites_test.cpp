@@ -222,7 +222,7 @@ TEST_F(MovingSpritesTest, CutInLaysAGreyBackUnderItsFirstStepAndFadesEachStepOut
     const auto lid = Sprite::create();
     lid->setName("lid");
     view->addChild(lid);
-    const Rect area{{250, 400}, {300, 500}};
+    const Rect area{{250, 400}, {150, 500}};
     const Map twoSteps{{"images", List{List{"a.png"}, List{"b.png"}}}, {"duration", 0.5f}};
     Map grey = twoSteps;
     grey.set("whiteBack", true);
@@ -259,6 +259,7 @@ TEST_F(MovingSpritesTest, CutInLaysAGreyBackUnderItsFirstStepAndFadesEachStepOut
         ASSERT_NE(picture("a.png"), nullptr);
         EXPECT_NEAR(picture("a.png")->getOpacity(), 128, 1);
         EXPECT_THAT(picture("a.png")->getPosition(), isAt(250, 400));
+        EXPECT_FLOAT_EQ(picture("a.png")->getScale(), 0.5f) << "as wide as the area";
         ASSERT_EQ(backdrops().size(), backdrop ? 1U : 0U);
         if (backdrop) {
             EXPECT_NEAR(backdrops()[0]->getOpacity(), 128, 1);
