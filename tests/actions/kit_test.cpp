@@ -510,6 +510,24 @@ TEST_F(KitTest, ACrossFadeRunsItsFadesTogetherEachAtItsOwnPace) {
     EXPECT_THAT(sounds.take(), ElementsAre("pop.mp3"));
 }
 
+TEST_F(KitTest, ASlideShowFadesEachPictureInWhileTheOneBeforeFadesOutOverTheHold) {
+    const Names names{"a.png", "b.png", "c.png"};
+    place(names, kHidden);
+    start(Kit::createChangeActionSequence(1, 0.5f, view->getChildren(), {}));
+    double now = 0;
+    for (const auto& [time, opacities] : {std::pair{0.25, std::vector{128, 0, 0}},
+                                          {1.5, {255, 0, 0}},
+                                          {1.75, {191, 128, 0}},
+                                          {2.25, {64, 255, 0}},
+                                          {2.75, {0, 191, 128}},
+                                          {3.5, {0, 0, 255}}}) {
+        frame(time - now);
+        now = time;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            EXPECT_NEAR(child(names[i]).getOpacity(), opacities[i], 1) << names[i] << " at " << time;
+    }
+}
+
 TEST_F(KitTest, TheChosenAnswerPopsWhileTheOtherShrinksAway) {
     const Names choices{"sup_201_choice_0.png", "sup_201_choice_1.png"};
     place(choices);
