@@ -64,15 +64,21 @@ void runClock(Script& script, int /*back*/) {
     script.wait(0.6f).then(act::forever(round)).play();
 }
 
-/// Two looks give the order of the bells.
+/// Two looks give the order of the bells. Before each telling the ringer raises both hands, so that it is plain where
+/// the tune begins.
 void lookAtHands(Script& script, int back) {
+    const bool close = back == 1012;
+    const std::array sides{script.picture(supName(back, "anim", 0)), script.picture(supName(back, "anim", 1))};
     ActionList looks;
-    for (const int side : {0, 1}) {
-        const auto look = script.picture(supName(back, "anim", side));
+    for (const auto& look : sides)
         looks.push_back(
-            script.aside().sound(back == 1012 ? "pop_1.mp3" : "").fadeIn(look, 0.4f).wait(0.5f).fadeOut(look, 0.4f));
-    }
-    script.then(Kit::backActionForAnswer(110, "useInput", looks, kClueRhythm)).play();
+            script.aside().sound(close ? "pop_1.mp3" : "").fadeIn(look, 0.4f).wait(0.5f).fadeOut(look, 0.4f));
+    auto ready = script.aside().sound(close ? "chime.mp3" : "");
+    ready.together({act::on(sides[0], act::fadeIn(0.4f)), act::on(sides[1], act::fadeIn(0.4f))}).wait(0.8f);
+    ready.together({act::on(sides[0], act::fadeOut(0.4f)), act::on(sides[1], act::fadeOut(0.4f))}).wait(0.9f);
+    auto rhythm = kClueRhythm;
+    rhythm.first = ready;
+    script.then(Kit::backActionForAnswer(110, "useInput", looks, rhythm)).play();
 }
 
 void rideHorse(Script& script, int /*back*/) {
