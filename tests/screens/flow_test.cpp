@@ -1,8 +1,13 @@
 #include "core/setting_data_manager.h"
 #include "core/user_data_manager.h"
 #include "engine/application.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/scene/particle_system.h"
+#include "engine/scene/sprite.h"
+#include "screens/clear_scene.h"
 #include "screens/escape_loading_scene.h"
 #include "screens/screens_test.h"
+#include "screens/title_scene.h"
 #include "support/host_recorder.h"
 
 namespace ombrel {
@@ -12,6 +17,12 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 using FlowTest = ScreensTest;
+
+bool shows(const Node& node, const std::string& picture) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    return sprite != nullptr &&
+           sprite->getSpriteFrame() == SpriteFrameCache::getInstance().getSpriteFrameByName(picture);
+}
 
 TEST_F(FlowTest, APlayerGoesFromTheLaunchThroughEveryScreenAndBackToTheTitle) {
     reach("EscapeLoadingScene");
@@ -112,6 +123,82 @@ TEST_F(FlowTest, LeavingPlayForTheBackgroundSchedulesFiveReminders) {
     EXPECT_THAT(host.getArguments("NotificationBridge.cancelLocalNotification"),
                 ElementsAre(List{4}, List{5}, List{6}, List{7}, List{8}));
     EXPECT_EQ(host.getArguments("NotificationBridge.fireLocalNotification").size(), 5u);
+}
+
+TEST_F(FlowTest, EachReminderIsCancelledThenSetForAnHourOrOneTwoThreeOrSevenDaysOn) {
+    start();
+    HostRecorder host;
+    play("background");
+    const std::string text = data.getNotificationString();
+    std::vector<HostCall> reminders;
+    std::ranges::copy_if(host.getCalls(), std::back_inserter(reminders),
+                         [](const HostCall& call) { return call.name.starts_with("NotificationBridge."); });
+    std::vector<std::pair<std::string, VariantList>> expected;
+    for (int id = 4; const int delay : {3600, 86400, 172800, 259200, 604800}) {
+        expected.emplace_back("NotificationBridge.cancelLocalNotification", List{id});
+        expected.emplace_back("NotificationBridge.fireLocalNotification", List{text, delay, id++});
+    }
+    ASSERT_EQ(reminders.size(), expected.size());
+    for (std::size_t index = 0; index < expected.size(); ++index) {
+        EXPECT_EQ(reminders[index].name, expected[index].first) << index;
+        EXPECT_EQ(reminders[index].arguments, expected[index].second) << index;
+    }
+}
+
+TEST_F(FlowTest, TheClearSceneCancelsTheRemindersOfEveryIdFromOneToTwentyNine) {
+    start();
+    HostRecorder host;
+    ASSERT_TRUE(ClearScene::create());
+    std::vector<VariantList> ids;
+    for (int id = 1; id <= 29; ++id)
+        ids.push_back({id});
+    EXPECT_EQ(host.getArguments("NotificationBridge.cancelLocalNotification"), ids);
+}
+
+TEST_F(FlowTest, StartFadesToPlayInOverASecondTheSavedGameLoaded) {
+    play("settle");
+    data.setEnableFlag(1);
+    data.resetAllData(false);
+    play("press START; wait 0.5");
+    EXPECT_EQ(screen::getSceneName(), "TitleScene");
+    play("wait 0.2");
+    EXPECT_EQ(screen::getSceneName(), "GameScene");
+    EXPECT_TRUE(data.getEnableFlagWithFlagID(1));
+    EXPECT_TRUE(Director::getInstance().isChangingScene());
+    play("wait 0.55");
+    EXPECT_FALSE(Director::getInstance().isChangingScene());
+}
+
+TEST_F(FlowTest, OnceTheGameIsClearedTheTitlePictureHasItsLightsStarsSparksAndCover) {
+    const std::vector<std::string> decorations{"title_light_0.png", "title_star_0.png",  "title_light_1.png",
+                                               "title_star_1.png",  "title_light_2.png", "title_star_2.png",
+                                               "title_cover.png",   "title_frame.png"};
+    for (const auto& name : decorations)
+        addBlankFrames({name});
+    const auto nameOf = [&](const Node& node) -> std::string {
+        if (dynamic_cast<const ParticleSystem*>(&node))
+            return node.getName();
+        const auto name = std::ranges::find_if(decorations, [&](const auto& picture) { return shows(node, picture); });
+        return name != decorations.end() ? *name : "?";
+    };
+    play("settle");
+    for (const bool cleared : {false, true}) {
+        SCOPED_TRACE(cleared);
+        data.recordEternalData(records::kClearGame, cleared);
+        const auto title = TitleScene::create();
+        const auto picture =
+            std::ranges::find_if(title->getChildren(), [](const NodePtr& child) { return shows(*child, "title.png"); });
+        ASSERT_NE(picture, title->getChildren().end()) << "no title picture";
+        std::vector<std::string> names;
+        for (const auto& child : (*picture)->getChildren())
+            names.push_back(nameOf(*child));
+        if (cleared)
+            EXPECT_THAT(names, ElementsAre("title_light_0.png", "title_star_0.png", "title_light_1.png",
+                                           "title_star_1.png", "title_light_2.png", "title_star_2.png",
+                                           "particle_star_magic.plist", "title_cover.png", "title_frame.png"));
+        else
+            EXPECT_THAT(names, ElementsAre("title_frame.png"));
+    }
 }
 
 } // namespace

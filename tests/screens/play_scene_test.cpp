@@ -1,7 +1,11 @@
+#include "core/events.h"
 #include "core/setting_data_manager.h"
+#include "engine/input/event_dispatcher.h"
 #include "screens/game_scene.h"
 #include "screens/screens_test.h"
 #include "screens/side_bar_layer.h"
+#include "screens/top_menu_sprite.h"
+#include "screens/under_menu_sprite.h"
 #include "support/host_recorder.h"
 #include "ui/ks_slider.h"
 
@@ -79,6 +83,89 @@ TEST_F(PlaySceneTest, ChangesOfBackThatOverlapLeaveOneRoomViewInItsPlace) {
         EXPECT_EQ(countRoomViews(), 1);
         EXPECT_NEAR((GameScene::findMainSprite()->getPosition() - place).length(), 0, 0.01);
         EXPECT_EQ(GameScene::findMainSprite()->getOpacity(), 255);
+    }
+}
+
+TEST_F(PlaySceneTest, EachChangeOfBackFadesOrSlidesTheViewsItsOwnWayAndForItsOwnTime) {
+    const Vec2 place = GameScene::findMainSprite()->getPosition();
+    const float width = scene().getContentSize().width;
+    using enum ReplaceType;
+    const struct {
+        ReplaceType type;
+        double duration;
+        /// Halfway through, in widths from the view's place.
+        float newShift;
+        float oldShift;
+        int newOpacity;
+    } cases[] = {
+        {Fade, 0.15, 0, 0, 128},
+        {SlowFade, 0.5, 0, 0, 128},
+        {SlideFromLeft, 0.2, -0.5f, 0.5f, 255},
+        {SlideFromRight, 0.2, 0.5f, -0.5f, 255},
+    };
+    int back = 1;
+    for (const auto& [type, duration, newShift, oldShift, newOpacity] : cases) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const auto oldView = GameScene::findMainSprite();
+        data.setNowBack(back = 3 - back, type);
+        const auto newView = GameScene::findMainSprite();
+        ASSERT_NE(newView, oldView);
+        player->frame(0); // an action starts on the frame after it is run
+        player->frame(duration / 2);
+        EXPECT_NEAR(newView->getPosition().x - place.x, newShift * width, 1);
+        EXPECT_NEAR(oldView->getPosition().x - place.x, oldShift * width, 1);
+        EXPECT_NEAR(newView->getOpacity(), newOpacity, 3);
+        EXPECT_EQ(oldView->getOpacity(), 255);
+        EXPECT_TRUE(oldView->getParent());
+        player->frame(duration / 2 + 0.01);
+        EXPECT_FALSE(oldView->getParent());
+        EXPECT_EQ(newView->getPosition(), place);
+        EXPECT_EQ(newView->getOpacity(), 255);
+    }
+}
+
+TEST_F(PlaySceneTest, AskingForTheSideBarWhileItIsOpenClosesItWhicheverSideIsAskedFor) {
+    const auto post = [](SideBarType type) {
+        EventDispatcher::getInstance().postEvent(events::kShowSideBar, static_cast<int>(type));
+    };
+    post(SideBarType::Right);
+    player->settle();
+    const auto bar = screen::findTopmost<SideBarLayer>();
+    ASSERT_TRUE(bar) << "no side bar opened";
+    EXPECT_EQ(bar->getSideBarType(), SideBarType::Right);
+    EXPECT_TRUE(data.getIsShowingSideBar());
+    // Over the room view, under the top bar.
+    EXPECT_GT(bar->getLocalZOrder(), GameScene::findMainSprite()->getLocalZOrder());
+    EXPECT_LT(bar->getLocalZOrder(), screen::findTopmost<TopMenuSprite>()->getLocalZOrder());
+
+    for (const auto type : {SideBarType::Left, SideBarType::Right}) {
+        post(type);
+        player->settle();
+        EXPECT_FALSE(data.getIsShowingSideBar());
+        EXPECT_FALSE(screen::findTopmost<SideBarLayer>());
+        post(SideBarType::Left);
+        player->settle();
+        EXPECT_TRUE(data.getIsShowingSideBar());
+    }
+}
+
+TEST_F(PlaySceneTest, TheBarsTakeATenthOfTheHeightBetweenTheBannersOnAPhoneAndMoreOnATablet) {
+    HostRecorder host; // its banner is 75 points high, and so is the strip kept for it below
+    const Size window = scene().getContentSize();
+    const float between = window.height - 2 * 75;
+    for (const auto& [tablet, share] : {std::pair{false, 0.1f}, {true, 0.12f}}) {
+        SCOPED_TRACE(tablet);
+        host.answer("NativeBridge.isTablet", tablet);
+        const auto play = GameScene::create();
+        const float height = share * between;
+        const auto top = std::ranges::find_if(play->getChildren(), [](const NodePtr& child) {
+            return dynamic_cast<TopMenuSprite*>(child.get()) != nullptr;
+        });
+        ASSERT_NE(top, play->getChildren().end());
+        EXPECT_NEAR((*top)->getContentSize().height, height, 0.01);
+        EXPECT_NEAR((*top)->getPosition().y, window.height - height / 2, 0.01);
+        EXPECT_EQ(data.getUnderSpriteRect(), (Rect{{0, 75}, {window.width, height}}));
+        EXPECT_EQ(data.getMainSpriteRect(), (Rect{{0, 135}, {window.width, 1.5f * window.width}}));
     }
 }
 
