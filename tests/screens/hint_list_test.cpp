@@ -1,9 +1,11 @@
-// The hint list, its videos and its gauge.
+// The hint list, its videos and its gauge, and what a released hint says.
 #include "platform/admob_reward_bridge.h"
+#include "platform/analytics_manager.h"
 #include "screens/escape_loading_scene.h"
 #include "screens/promote_hint_layer.h"
 #include "screens/screens_test.h"
 #include "support/host_recorder.h"
+#include "support/sound_recorder.h"
 #include "ui/gauge_sprite.h"
 
 namespace ombrel {
@@ -17,6 +19,24 @@ protected:
     void SetUp() override {
         start();
         play("press hint_icon.png; settle");
+    }
+
+    /// The cards of the open list that show the question mark of a locked hint.
+    static std::vector<int> findLockedCards() {
+        const std::function<bool(const Node&)> holdsMark = [&](const Node& node) {
+            const auto* label = dynamic_cast<const Label*>(&node);
+            return (label != nullptr && label->getString() == "?") ||
+                   std::ranges::any_of(node.getChildren(), [&](const NodePtr& child) { return holdsMark(*child); });
+        };
+        std::vector<int> locked;
+        for (int index = 0; index < 3; ++index) {
+            const auto card = screen::findButton("hintCard_" + std::to_string(index));
+            if (!card)
+                ADD_FAILURE() << "no card " << index;
+            else if (holdsMark(*card))
+                locked.push_back(index);
+        }
+        return locked;
     }
 };
 
@@ -70,6 +90,126 @@ TEST_F(HintListTest, TheGaugeHasItsCaptionAtOneEndAndTheProgressAtTheOther) {
     const auto gauge = screen::findTopmost<GaugeSprite>();
     EXPECT_EQ(gauge->getDisplayLabel()->getString(), "50");
     EXPECT_LT(gauge->getTitleLabel()->getBoundingBox().maxX(), gauge->getDisplayLabel()->getBoundingBox().minX());
+}
+
+TEST_F(HintListTest, UnderTheCounterRuleOnlyAnUnbrokenRunOfReleasesFromTheFirstHintCounts) {
+    play("back; settle");
+    using enum AnalyticsHintPatternForAll;
+    const struct {
+        /// Released before the list opens, if not negative.
+        int release;
+        AnalyticsHintPatternForAll rule;
+        std::vector<int> locked;
+    } steps[] = {
+        {-1, Counter, {0, 1, 2}}, {2, Counter, {0, 1, 2}}, {-1, Default, {0, 1}},
+        {0, Counter, {1, 2}},     {-1, Default, {1}},      {1, Counter, {}},
+    };
+    for (const auto& [release, rule, locked] : steps) {
+        SCOPED_TRACE(testing::PrintToString(std::pair{release, static_cast<int>(rule)}));
+        if (release >= 0)
+            data.setReleasedHintIndex(release);
+        AnalyticsManager::getInstance().setAnalyticsHintPatternForAll(rule);
+        play("press hint_icon.png; settle");
+        const auto list = screen::findTopmost<PromoteHintLayer>();
+        ASSERT_TRUE(list) << "the list did not open";
+        EXPECT_EQ(findLockedCards(), locked);
+        for (int index = 0; index < 3; ++index)
+            EXPECT_EQ(list->isReleasedHint(index), !std::ranges::count(locked, index)) << index;
+        play("back; settle");
+    }
+}
+
+TEST_F(HintListTest, AWatchedVideoReleasesItsCardWithTheCoinARecordAndItsEvents) {
+    HostRecorder host;
+    host.answer("AdmobRewardBridge.isReady", true);
+    SoundRecorder sounds;
+    const struct {
+        int card;
+        bool stuck;
+        std::vector<std::string> events;
+    } releases[] = {
+        {0, false, {"GetHint_ByMovie"}},
+        // After five minutes without progress, a hint is one that the player was due to be offered.
+        {2, true, {"GetHint_ByMovie", "AutoPromoteGotHint_300_0"}},
+    };
+    std::vector<int> locked{0, 1, 2};
+    for (int used = 1; const auto& [card, stuck, events] : releases) {
+        SCOPED_TRACE(card);
+        if (stuck)
+            player->getClock().advance(301);
+        play("press hintCard_" + std::to_string(card) + "; settle; press YES; wait 0.5");
+        sounds.take();
+        host.clear();
+        AdmobRewardBridge::didStart();
+        AdmobRewardBridge::didClose(/*rewarded=*/true);
+        play("settle");
+
+        EXPECT_THAT(sounds.take(), ElementsAre("coin_1.mp3"));
+        EXPECT_TRUE(data.isReleasedHint(card));
+        EXPECT_EQ(data.getRecordData(RecordType::HintUsed).asInt(), used++);
+        std::vector<std::string> sent;
+        for (const auto& arguments : host.getArguments("FireBaseBridge.analyticsWithName"))
+            sent.push_back(arguments[0].asString());
+        EXPECT_EQ(sent, events);
+        std::erase(locked, card);
+        EXPECT_EQ(findLockedCards(), locked);
+    }
+}
+
+using HintTextTest = ScreensTest;
+
+TEST_F(HintTextTest, AHintSaysItsOwnTextOrElseWhereItNamesAViewTheWordsOfItsKind) {
+    const Map english{{"en", "In its own words"}};
+    const struct {
+        Map entry;
+        /// The key of the app's text that it says, or else what it says.
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {{{"hintType", 1}, {"id", 12}}, "hintTextForMystery", ""},
+        {{{"hintType", 2}, {"id", 12}}, "hintTextForLocation", ""},
+        {{{"hintType", 3}, {"id", 12}}, "hintTextForGetItem", ""},
+        {{{"hintType", 4}, {"id", 12}}, "hintTextForUseItem", ""},
+        {{{"hintType", 5}, {"id", 12}}, "hintTextForMistake", ""},
+        {{{"hintType", 6}, {"backs", List{Map{{"id", 12}}}}}, "hintTextForAnswer", ""},
+        {{{"hintType", 7}, {"id", 12}}, nullptr, ""},
+        {{{"hintType", 2}, {"id", 12}, {"text", english}}, nullptr, "In its own words"},
+        {{{"hintType", 7}, {"en", "Said plainly"}}, nullptr, "Said plainly"},
+        {{{"hintType", 2}, {"id", "12"}, {"en", "Said plainly"}}, nullptr, "Said plainly"},
+        {{{"hintType", 3}, {"id", "12"}, {"backs", List{}}, {"en", "Said plainly"}}, "hintTextForGetItem", ""},
+    };
+    List entries;
+    for (const auto& row : cases)
+        entries.push_back(row.entry);
+    start();
+    data.setDevelopPlistMapWithKey({{title_files::kFlags, {{"1", Map{{"hintArray", entries}}}, {"2", Map{}}}}});
+    const auto list = PromoteHintLayer::create();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->getDisplayHintCount(), static_cast<int>(std::size(cases)));
+    for (int index = 0; const auto& [entry, key, text] : cases) {
+        SCOPED_TRACE(index);
+        const std::string expected = key != nullptr ? data.getSystemMessage(key) : text;
+        EXPECT_TRUE(key == nullptr || !expected.empty());
+        EXPECT_EQ(list->getHintText(index++), expected);
+    }
+}
+
+TEST(HintEntryTest, NamesAViewByAnIdThatIsNoTextOrByAListOfBacks) {
+    const struct {
+        VariantMap entry;
+        bool namesAView;
+    } cases[] = {
+        {{{"id", 12}}, true},
+        {{{"id", 0}}, true},
+        {{{"id", "12"}}, false},
+        {{{"id", "12"}, {"backs", VariantList{}}}, true},
+        {{{"backs", VariantList{}}}, true},
+        {{{"backs", VariantMap{{"id", 12}}}}, false},
+        {{{"backs", 12}}, false},
+        {{}, false},
+    };
+    for (const auto& [entry, namesAView] : cases)
+        EXPECT_EQ(PromoteHintLayer::hasBackId(entry), namesAView) << testing::PrintToString(entry);
 }
 
 } // namespace
