@@ -7,6 +7,7 @@
 #include "screens/top_menu_sprite.h"
 #include "screens/under_menu_sprite.h"
 #include "support/host_recorder.h"
+#include "support/sound_recorder.h"
 #include "ui/ks_slider.h"
 
 namespace ombrel {
@@ -167,6 +168,34 @@ TEST_F(PlaySceneTest, TheBarsTakeATenthOfTheHeightBetweenTheBannersOnAPhoneAndMo
         EXPECT_EQ(data.getUnderSpriteRect(), (Rect{{0, 75}, {window.width, height}}));
         EXPECT_EQ(data.getMainSpriteRect(), (Rect{{0, 135}, {window.width, 1.5f * window.width}}));
     }
+}
+
+TEST_F(PlaySceneTest, TheCameraTakesNoPhotoWhileTheSideBarSlidesInOrSwapsItsPanels) {
+    SoundRecorder sounds;
+    const auto countShots = [&] { return std::ranges::count(sounds.take(), "camera.mp3"); };
+    play("press setting_title.png; wait 0.03; press camera.png");
+    EXPECT_EQ(countShots(), 0);
+    EXPECT_THAT(data.getShowingPhotoIDs(), IsEmpty());
+
+    play("settle; press camera.png");
+    EXPECT_EQ(countShots(), 1);
+    EXPECT_THAT(data.getShowingPhotoIDs(), ElementsAre(1));
+    // The shot swaps the panel for a new one, which takes half a second.
+    play("wait 0.4; press camera.png");
+    EXPECT_EQ(countShots(), 0);
+    play("wait 0.1; press camera.png");
+    EXPECT_EQ(countShots(), 1);
+}
+
+TEST_F(PlaySceneTest, AShotGoesIntoTheCameraAlbumAlsoWhenTheOtherAlbumWasShown) {
+    data.addPhotoID(2, PhotoType::Secondary);
+    play("press setting_title.png; settle");
+    EXPECT_EQ(data.getPhotoType(), PhotoType::Secondary);
+    EXPECT_THAT(data.getShowingPhotoIDs(), ElementsAre(2));
+    play("press camera.png; settle");
+    EXPECT_EQ(data.getPhotoType(), PhotoType::Camera);
+    EXPECT_THAT(data.getShowingPhotoIDs(), ElementsAre(1));
+    EXPECT_THAT(data.getPhotoIDs(PhotoType::Secondary), ElementsAre(2));
 }
 
 TEST_F(PlaySceneTest, ASideBarThatIsClosedTwiceCallsBackOnce) {
