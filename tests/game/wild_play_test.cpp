@@ -160,7 +160,9 @@ TEST(TwoFingersTest, CannotMakeAScriptUseUpTheWrongItem) {
     walkTo(player, kWinch);
     player.select(kHandle);
 
-    Finger resting(centerOf(*screen::findButton(format("itemBox_%d", kKnife))), 1);
+    const auto knife = screen::findButton(format("itemBox_%d", kKnife));
+    ASSERT_TRUE(knife) << "no box for the knife";
+    Finger resting(centerOf(*knife), 1);
     player.tap(player.locate(Player::Area::Room, findArea("needItemID", kHandle)));
     resting.lift();
     player.settle();

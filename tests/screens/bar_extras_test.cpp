@@ -15,7 +15,9 @@ class BarExtrasTest : public ScreensTest {
 protected:
     void SetUp() override {
         start();
-        screen::findTopmost<UnderMenuSprite>()->createMenues();
+        const auto bar = screen::findTopmost<UnderMenuSprite>();
+        ASSERT_TRUE(bar) << "no bottom bar on the screen";
+        bar->createMenues();
     }
 
     void post(const char* event, const Variant& value, double thenWait) {
@@ -40,6 +42,7 @@ TEST_F(BarExtrasTest, APointedAtButtonSwellsAndComesToRestEvenIfTheTutorialIsSki
         double untilSwollen;
     } cases[] = {{1, camera, 0.2}, {2, arrow, 1.2}};
     for (const auto& [index, button, untilSwollen] : cases) {
+        ASSERT_TRUE(button) << "no button " << index << " on the screen";
         const float scale = button->getScale();
         const int opacity = button->getOpacity();
         for (const bool skips : {false, true}) {
@@ -74,7 +77,9 @@ TEST_F(BarExtrasTest, AClearedGameLosesItsArrowsAndItems) {
 TEST_F(BarExtrasTest, TheMiniGamesCounterFollowsWhatIsFound) {
     const Map mysteries{{"1", Map{{"enFlagID", 101}}}, {"2", Map{{"enFlagID", 102}}}};
     data.setDevelopPlistMapWithKey({{title_files::kMinigame, {{"mysteryCount", 2}, {"mystery", mysteries}}}});
-    screen::findTopmost<TopMenuSprite>()->adaptMiniGame();
+    const auto bar = screen::findTopmost<TopMenuSprite>();
+    ASSERT_TRUE(bar) << "no top bar on the screen";
+    bar->adaptMiniGame();
     EXPECT_TRUE(isOnScreen("0 / 2"));
     data.setEnableFlag(101);
     post(events::kFoundMystery, {}, 0);

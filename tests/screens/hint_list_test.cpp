@@ -86,8 +86,12 @@ TEST_F(HintListTest, AListThatGoesWithItsSceneLeavesTheNextGamesButtonsWorking) 
 TEST_F(HintListTest, TheGaugeHasItsCaptionAtOneEndAndTheProgressAtTheOther) {
     data.setDevelopPlistMapWithKey({{title_files::kMinigame, {{"startFlagID", 2}}}});
     data.setEnableFlag(1);
-    screen::findTopmost<PromoteHintLayer>()->createProgressBar();
+    const auto list = screen::findTopmost<PromoteHintLayer>();
+    ASSERT_TRUE(list) << "the hint list did not open";
+    list->createProgressBar();
     const auto gauge = screen::findTopmost<GaugeSprite>();
+    ASSERT_TRUE(gauge) << "no gauge on the screen";
+    ASSERT_TRUE(gauge->getDisplayLabel() && gauge->getTitleLabel()) << "the gauge lacks its labels";
     EXPECT_EQ(gauge->getDisplayLabel()->getString(), "50");
     EXPECT_LT(gauge->getTitleLabel()->getBoundingBox().maxX(), gauge->getDisplayLabel()->getBoundingBox().minX());
 }

@@ -29,7 +29,9 @@ protected:
 TEST_F(PlaySceneTest, RebuildingTheItemStripLetsGoOfTheOldBoxes) {
     data.addNewItem(1);
     const std::weak_ptr<Node> box = screen::findButton("itemBox_1");
-    const std::weak_ptr<Node> image = box.lock()->getChildren().at(0);
+    ASSERT_FALSE(box.expired()) << "no box for item 1";
+    ASSERT_FALSE(box.lock()->getChildren().empty()) << "the box of item 1 is empty";
+    const std::weak_ptr<Node> image = box.lock()->getChildren().front();
     data.addNewItem(2);
     EXPECT_TRUE(box.expired());
     EXPECT_TRUE(image.expired());
@@ -74,6 +76,7 @@ TEST_F(PlaySceneTest, APlayerWhoIsStuckIsOfferedTheHintsOnceInsteadOfAMove) {
 }
 
 TEST_F(PlaySceneTest, ChangesOfBackThatOverlapLeaveOneRoomViewInItsPlace) {
+    ASSERT_TRUE(GameScene::findMainSprite()) << "no room view";
     const Vec2 place = GameScene::findMainSprite()->getPosition();
     using enum ReplaceType;
     for (const auto& [first, second] : {std::pair{SlowFade, Fade}, {SlideFromLeft, SlideFromRight}, {Fade, None}}) {
@@ -82,12 +85,14 @@ TEST_F(PlaySceneTest, ChangesOfBackThatOverlapLeaveOneRoomViewInItsPlace) {
         data.setNowBack(1, second);
         player->settle();
         EXPECT_EQ(countRoomViews(), 1);
+        ASSERT_TRUE(GameScene::findMainSprite()) << "no room view";
         EXPECT_NEAR((GameScene::findMainSprite()->getPosition() - place).length(), 0, 0.01);
         EXPECT_EQ(GameScene::findMainSprite()->getOpacity(), 255);
     }
 }
 
 TEST_F(PlaySceneTest, EachChangeOfBackFadesOrSlidesTheViewsItsOwnWayAndForItsOwnTime) {
+    ASSERT_TRUE(GameScene::findMainSprite()) << "no room view";
     const Vec2 place = GameScene::findMainSprite()->getPosition();
     const float width = scene().getContentSize().width;
     using enum ReplaceType;
@@ -110,6 +115,7 @@ TEST_F(PlaySceneTest, EachChangeOfBackFadesOrSlidesTheViewsItsOwnWayAndForItsOwn
         const auto oldView = GameScene::findMainSprite();
         data.setNowBack(back = 3 - back, type);
         const auto newView = GameScene::findMainSprite();
+        ASSERT_TRUE(newView) << "no room view";
         ASSERT_NE(newView, oldView);
         player->frame(0); // an action starts on the frame after it is run
         player->frame(duration / 2);
@@ -136,6 +142,7 @@ TEST_F(PlaySceneTest, AskingForTheSideBarWhileItIsOpenClosesItWhicheverSideIsAsk
     EXPECT_EQ(bar->getSideBarType(), SideBarType::Right);
     EXPECT_TRUE(data.getIsShowingSideBar());
     // Over the room view, under the top bar.
+    ASSERT_TRUE(GameScene::findMainSprite() && screen::findTopmost<TopMenuSprite>()) << "no room view or top bar";
     EXPECT_GT(bar->getLocalZOrder(), GameScene::findMainSprite()->getLocalZOrder());
     EXPECT_LT(bar->getLocalZOrder(), screen::findTopmost<TopMenuSprite>()->getLocalZOrder());
 
@@ -214,6 +221,7 @@ TEST_F(PlaySceneTest, ASideBarThatIsClosedTwiceCallsBackOnce) {
 TEST_F(PlaySceneTest, PanelsSwappedInAHurryComeToRestAndTheHiddenOneTakesNoTouches) {
     play("press setting_title.png; settle; press gear.png; settle");
     const auto slider = screen::findTopmost<KSSlider>();
+    ASSERT_TRUE(slider && !slider->getChildren().empty()) << "no volume slider with a thumb";
     const Vec2 thumb = slider->convertToWorldSpace(slider->getChildren().back()->getPosition());
     const std::vector<Vec2> turnDown{thumb, thumb - Vec2{500, 0}};
 

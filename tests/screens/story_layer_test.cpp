@@ -74,7 +74,7 @@ TEST_F(StoryLayerTest, ASpeakerReplacesAllOfThePagesOwnLook) {
     Map spoken = own;
     spoken.set("speakerName", "cat");
     const auto pages = getMessageVector({own, spoken});
-
+    ASSERT_EQ(pages.size(), 2u);
     EXPECT_NE(pages[0].backColor, colors::kBlack);
     EXPECT_EQ(pages[0].characters.at(0).fileName, "own.png");
     EXPECT_EQ(pages[1].backColor, colors::kBlack);
