@@ -1,8 +1,11 @@
 // The program as a player runs it, with its window, its loop and the real clock, left in each of the ways there are.
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <future>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include <SDL.h>
@@ -32,8 +35,20 @@ constexpr int kHearth = 13;
 constexpr int kBucket = 1;
 /// In seconds. A game that does not follow would otherwise wait for ever.
 constexpr unsigned kPatience = 280;
+/// From the first step of a way out to the end of the game, which takes about a second.
+constexpr auto kWayOutPatience = 30s;
 
 // A person at the desk, on a thread of their own, who looks at the screen and sends the window's events.
+
+/// Until when the person waits for the game to follow. The launch may take long on a busy machine; a way out may not.
+std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+
+/// Fails the test at once, rather than when the game's patience has run out.
+[[noreturn]] void giveUp(const std::string& awaited) {
+    ADD_FAILURE() << "still waiting for " << awaited << " " << kWayOutPatience.count() << " s after taking the way out";
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
+}
 
 template <class Question>
 auto ask(Question question) {
@@ -42,32 +57,45 @@ auto ask(Question question) {
     return task.get_future().get();
 }
 
-void waitFor(const std::function<bool()>& condition) {
-    while (!ask([&] { return screen::takesTouches() && condition(); }))
+void waitFor(const std::function<bool()>& condition, const std::string& awaited) {
+    while (!ask([&] { return screen::takesTouches() && condition(); })) {
+        if (std::chrono::steady_clock::now() > deadline)
+            giveUp(awaited);
         std::this_thread::sleep_for(10ms);
+    }
 }
 
 void send(SDL_Event event) {
     SDL_PushEvent(&event);
 }
 
-void click(const std::function<NodePtr()>& find, const std::function<Vec2()>& fractions) {
-    waitFor([&] { return find() != nullptr; });
-    const Vec2 place = ask([&] { return find()->convertToWorldSpace(find()->getContentSize().at(fractions())); });
+/// Clicks the place that `locate`, asked on the main thread, finds in the window.
+void click(const std::string& awaited, const std::function<std::optional<Vec2>()>& locate) {
+    std::optional<Vec2> place;
+    waitFor([&] { return (place = locate()).has_value(); }, awaited);
     for (const bool down : {true, false})
         send({.button = {.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP,
                          .button = SDL_BUTTON_LEFT,
                          .state = static_cast<Uint8>(down ? SDL_PRESSED : SDL_RELEASED),
-                         .x = static_cast<int>(place.x),
-                         .y = static_cast<int>(kWindow.height - place.y)}});
+                         .x = static_cast<int>(place->x),
+                         .y = static_cast<int>(kWindow.height - place->y)}});
+}
+
+std::optional<Vec2> locateIn(const NodePtr& node, Vec2 fractions) {
+    if (!node)
+        return std::nullopt;
+    return node->convertToWorldSpace(node->getContentSize().at(fractions));
 }
 
 void press(const char* name) {
-    click([name] { return screen::findButton(name); }, [] { return Vec2{0.5f, 0.5f}; });
+    click(std::string("the button ") + name, [name] { return locateIn(screen::findButton(name), {0.5f, 0.5f}); });
 }
 
 void clickArea(const char* key, int value) {
-    click([] { return screen::findTopmost<MainSprite>(); }, [=] { return findArea(key, value); });
+    click("the room", [=] {
+        const auto room = screen::findTopmost<MainSprite>();
+        return room ? locateIn(room, findArea(key, value)) : std::nullopt;
+    });
 }
 
 void pressEscape() {
@@ -78,13 +106,13 @@ void takeTheBucket() {
     const auto& data = DataManager::sharedManager();
     press("START");
     clickArea("warpID", kHearth);
-    waitFor([&] { return data.getNowBack() == kHearth; });
+    waitFor([&] { return data.getNowBack() == kHearth; }, "the hearth");
     // The background writer gets nothing onto the disk, so only the way out can save the bucket.
     disk::setFaultHook([main = ask(std::this_thread::get_id)](disk::Step, const std::string&) {
         return std::this_thread::get_id() == main ? 0 : EIO;
     });
     clickArea("getItemID", kBucket);
-    waitFor([&] { return data.findItemWithItemID(kBucket); });
+    waitFor([&] { return data.findItemWithItemID(kBucket); }, "the bucket");
 }
 
 /// Pages that are cached before there is a renderer are decoded only when drawn, which spares this test most of them.
@@ -103,7 +131,7 @@ constexpr WayOut kWaysOut[] = {
     {"BackKey",
      [] {
          pressEscape();
-         waitFor([] { return screen::getLayerNames().empty(); });
+         waitFor([] { return screen::getLayerNames().empty(); }, "nothing to be open");
          pressEscape();
          press("OK");
      }},
@@ -129,7 +157,10 @@ TEST_P(QuittingTest, LosesNothing) {
                                     "--size", size.c_str(),  "--lang",          "en"};
         std::thread([takeWayOut = GetParam().take] {
             takeTheBucket();
+            deadline = std::chrono::steady_clock::now() + kWayOutPatience;
             takeWayOut();
+            std::this_thread::sleep_until(deadline);
+            giveUp("the game to end");
         }).detach();
         EXPECT_EQ(
             play(static_cast<int>(arguments.size()), arguments.data(),
