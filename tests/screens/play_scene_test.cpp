@@ -205,6 +205,17 @@ TEST_F(PlaySceneTest, AShotGoesIntoTheCameraAlbumAlsoWhenTheOtherAlbumWasShown) 
     EXPECT_THAT(data.getPhotoIDs(PhotoType::Secondary), ElementsAre(2));
 }
 
+TEST_F(PlaySceneTest, PlayTimeCountsOnlyWhileTheGameIsInTheForeground) {
+    const auto playTime = [&] { return data.getRecordData(RecordType::StopTiming).asInt(); };
+    play("background");
+    const int before = playTime();
+    player->getClock().advance(50);
+    play("foreground");
+    player->getClock().advance(100);
+    play("background");
+    EXPECT_NEAR(playTime(), before + 100, 1);
+}
+
 TEST_F(PlaySceneTest, ASideBarThatIsClosedTwiceCallsBackOnce) {
     int closings = 0;
     const auto bar = SideBarLayer::create(SideBarType::Left, [&] { ++closings; });
