@@ -155,10 +155,11 @@ TEST_F(FlowTest, TheClearSceneCancelsTheRemindersOfEveryIdFromOneToTwentyNine) {
     EXPECT_EQ(host.getArguments("NotificationBridge.cancelLocalNotification"), ids);
 }
 
-TEST_F(FlowTest, StartFadesToPlayInOverASecondTheSavedGameLoaded) {
+TEST_F(FlowTest, StartLoadsTheSavedGameAndFadesIntoPlayOverOnePointTwoSeconds) {
     play("settle");
     data.setEnableFlag(1);
     data.resetAllData(false);
+    // The scenes change places halfway through the fade.
     play("press START; wait 0.5");
     EXPECT_EQ(screen::getSceneName(), "TitleScene");
     play("wait 0.2");

@@ -5,7 +5,6 @@
 #include "screens/screens_test.h"
 #include "screens/side_bar_layer.h"
 #include "screens/top_menu_sprite.h"
-#include "screens/under_menu_sprite.h"
 #include "support/host_recorder.h"
 #include "support/sound_recorder.h"
 #include "ui/ks_slider.h"
@@ -173,7 +172,8 @@ TEST_F(PlaySceneTest, TheBarsTakeATenthOfTheHeightBetweenTheBannersOnAPhoneAndMo
         EXPECT_NEAR((*top)->getContentSize().height, height, 0.01);
         EXPECT_NEAR((*top)->getPosition().y, window.height - height / 2, 0.01);
         EXPECT_EQ(data.getUnderSpriteRect(), (Rect{{0, 75}, {window.width, height}}));
-        EXPECT_EQ(data.getMainSpriteRect(), (Rect{{0, 135}, {window.width, 1.5f * window.width}}));
+        const float roomHeight = 1.5f * window.width; // centred between the banners
+        EXPECT_EQ(data.getMainSpriteRect(), (Rect{{0, 75 + (between - roomHeight) / 2}, {window.width, roomHeight}}));
     }
 }
 
