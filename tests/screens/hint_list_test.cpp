@@ -133,8 +133,9 @@ TEST_F(HintListTest, AWatchedVideoReleasesItsCardWithTheCoinARecordAndItsEvents)
         std::vector<std::string> events;
     } releases[] = {
         {0, false, {"GetHint_ByMovie"}},
-        // After five minutes without progress, a hint is one that the player was due to be offered.
+        // After five minutes without progress, a hint is one that the player was due to be offered, but only once.
         {2, true, {"GetHint_ByMovie", "AutoPromoteGotHint_300_0"}},
+        {1, true, {"GetHint_ByMovie"}},
     };
     std::vector<int> locked{0, 1, 2};
     for (int used = 1; const auto& [card, stuck, events] : releases) {
