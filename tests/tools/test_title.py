@@ -1,10 +1,14 @@
 """The title's built data is sound, and the check that says so notices each kind of fault."""
 
 import os
+import plistlib
+import subprocess
+import sys
+import tempfile
 import unittest
 from pathlib import Path
 
-from support import REPOSITORY, named_in_the_game
+from support import REPOSITORY, TITLE, named_in_the_game
 
 from check_title import problems
 from check_title.title import Title
@@ -103,3 +107,93 @@ class CheckTest(unittest.TestCase):
                 entry = title.lists[name].setdefault(key, {})
                 (entry.extend if isinstance(change, list) else entry.update)(change)
                 self.assertIn(expected, "\n".join(problems(title)))
+
+    def test_each_picture_that_a_back_can_show_is_there(self):
+        cases = (
+            # The name counts only without rules, and the rules fall back to back_<number>.png.
+            ({"fileName": "lid.png", "fileNameWithFlag": {"flag": 1, "name": "lid.png"}}, "back_10.png"),
+            ({"fileName": ""}, "back_10.png"),
+            ({"fileNameWithFlags": [{"flag": 1, "name": "lid"}]}, "lid"),
+        )
+        for record, missing in cases:
+            with self.subTest(record):
+                title = small_title()
+                title.lists["back"]["10"].update(record)
+                title.files = (title.files | {"lid.png", "back_10.png"}) - {missing}
+                self.assertIn(f"back 10: there is no file {missing}", problems(title))
+
+
+def check(title, *options, lists=None):
+    """Writes the title as built resources, runs the checker on them, and returns its run."""
+    with tempfile.TemporaryDirectory() as folder:
+        resources = Path(folder)
+        (resources / TITLE).mkdir(parents=True)
+        for name in title.files:
+            (resources / TITLE / name).touch()
+        for name, entries in title.lists.items():
+            (resources / TITLE / f"{name}.plist").write_bytes(plistlib.dumps(entries))
+        for name, data in (lists or {}).items():
+            (resources / TITLE / f"{name}.plist").write_bytes(data)
+        return subprocess.run([sys.executable, REPOSITORY / "tools/check_title", resources, *options],
+                              capture_output=True, text=True, check=False, timeout=300)
+
+
+def foreign_title(switches=0):
+    """A title with numbers of its own: a lever in back 1 opens a second stage in back 4, where a latch ends
+    the game. With switches, the latch waits for that many more, which set a flag each, in any order."""
+    def step():
+        return {"place": dict.fromkeys(("en", "ja", "ch", "tw", "ko"), "here"), "hintArray": [{"id": 1}]}
+
+    last = switches + 2
+    return Title({
+        "back": {"1": {}, "4": {}},
+        "touch": {"1": [{"enFlagID": 1, "disableFlagID": 1, "warpID": 4, "replaceType": 0}],
+                  "4": [*({"enFlagID": flag, "disableFlagID": flag} for flag in range(2, last)),
+                        {"needFlagIDs": list(range(1, last)), "enFlagID": last, "disableFlagID": last}]},
+        "flag": {str(flag): step() for flag in range(1, last + 1)},
+    }, {"back_1.png", "back_4.png"})
+
+
+class ForeignTitleTest(unittest.TestCase):
+    def test_its_stages_and_its_end_come_from_its_data(self):
+        self.assertEqual(problems(foreign_title()), [])
+
+    def test_a_large_space_of_flags_ends_at_the_budget_and_says_what_it_did_not_reach(self):
+        found = problems(foreign_title(switches=20), budget=500)
+        self.assertIn("progress: the budget of 500 states ran out", "\n".join(found))
+        self.assertIn("progress: no state within the budget sets the flags [22]", found)
+        self.assertFalse([problem for problem in found if "cannot be finished" in problem], found)
+
+    def test_a_malformed_entry_is_named_by_its_file_and_key(self):
+        cases = (
+            ("touch", "1", {}, "touch.plist 1: it should be a list, not a map"),
+            ("back", "4", {"switchSprites": {"sprites": {"count": 2}}},
+             "back.plist 4: switchSprites.sprites should be a list, not a map"),
+            ("touch", "4", [{"needFlagIDs": 3}], "touch.plist 4: [0].needFlagIDs should be a list, not a number"),
+            ("touch", "1", [{"warpID": "4a"}], "touch.plist 1: [0].warpID should be a number, not the text '4a'"),
+            ("flag", "two", {}, "flag.plist two: the key should be a number"),
+            ("minigame", None, [], "minigame.plist: it should be a map, not a list"),
+        )
+        for name, key, entry, expected in cases:
+            with self.subTest(expected):
+                title = foreign_title()
+                if key:
+                    title.lists[name][key] = entry
+                else:
+                    title.lists[name] = entry
+                run = check(title)
+                self.assertEqual((run.returncode, run.stderr), (1, ""))
+                self.assertIn(expected, run.stdout.splitlines())
+
+    def test_stages_that_the_data_does_not_show_can_be_given(self):
+        title = foreign_title()
+        del title.lists["touch"]["1"][0]["warpID"]  # as if a script walked to the next stage
+        self.assertEqual(check(title).returncode, 1)
+        run = check(title, "--stage", "4:1")
+        self.assertEqual((run.returncode, run.stdout), (0, "The title's data is sound.\n"))
+
+    def test_a_list_that_cannot_be_read_is_named(self):
+        run = check(foreign_title(), lists={"item": b"<plist><dict><key>1</key>"})
+        self.assertEqual(run.returncode, 1)
+        self.assertNotIn("Traceback", run.stderr)
+        self.assertRegex(run.stdout, "^item.plist: it cannot be read")

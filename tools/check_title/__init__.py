@@ -3,9 +3,11 @@
 from . import progress, records, scripts
 
 CHECKS = (records.references, records.views, records.parts, records.steps, records.texts,
-          records.differences, scripts.pictures, progress.dead_ends)
+          records.differences, scripts.pictures)
 
 
-def problems(title):
-    """One line for each thing that is wrong."""
-    return list(dict.fromkeys(problem for check in CHECKS for problem in check(title)))
+def problems(title, budget=progress.BUDGET):
+    """One line for each thing that is wrong, first what is not of the shape that the game reads."""
+    found = [*title.malformed, *(problem for check in CHECKS for problem in check(title)),
+             *progress.dead_ends(title, budget)]
+    return list(dict.fromkeys(found))

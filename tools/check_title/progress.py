@@ -1,16 +1,22 @@
-"""Plays the title in every legal order.
+"""Plays the title in every legal order, as far as a budget of states allows.
 
 A state is only what the game saves, flags and items, and each state is entered from the first back of
-its stage, so what holds here also holds for a player who quits and starts again at any step. Puzzles
+its stage, so what holds here also holds for a player who quits and starts again at any step. The game is
+finished once every flag of the main game, the flags below the mini game's start flag, is set. Puzzles
 count as solved when their answer is accepted; whether areas hide each other is left to the replays.
+
+Steps that do not depend on each other can be taken in any order, so the states can grow as the powers
+of two. The walk goes breadth first and stops at the budget; what lies beyond it is then not judged.
 """
 
-from collections import defaultdict
+from collections import defaultdict, deque
 from typing import NamedTuple
 
-from .title import ARROWS, STAGES, action_keys, identifier, part_of
+from .title import ARROWS, action_keys, identifier, number_of, part_of
 
-ENDING_KEY = "use_match_2"
+#: States to explore before giving up. A title of some dozens of steps with a few of them open at a time
+#: needs some hundreds.
+BUDGET = 50_000
 
 
 class State(NamedTuple):
@@ -18,40 +24,51 @@ class State(NamedTuple):
     items: frozenset = frozenset()
 
     def __str__(self):
-        return " and ".join(f"{name} [{' '.join(sorted(ids, key=float))}]"
+        return " and ".join(f"{name} [{' '.join(sorted(ids, key=number_of))}]"
                             for name, ids in self._asdict().items())
 
 
-class Move(NamedTuple):
-    after: State
-    ends: bool
+def explore(title, budget=BUDGET):
+    """Every state that a player can reach, with the states that each move in it leads to, up to the budget;
+    and the states that were found beyond it."""
+    touches = _Touches(title)
+    moves, seen, waiting = {}, {State()}, deque([State()])
+    while waiting and len(moves) < budget:
+        state = waiting.popleft()
+        moves[state] = set(touches.moves(state))
+        for after in moves[state] - seen:
+            seen.add(after)
+            waiting.append(after)
+    return moves, list(waiting)
 
 
-def explore(title):
-    """Every state that a player can reach, with the moves that can be made in it."""
-    moves = {}
-    waiting = [State()]
-    for state in waiting:  # Grows while we walk it.
-        if state not in moves:
-            moves[state] = set(_moves(title, state))
-            waiting += [move.after for move in moves[state]]
-    return moves
+def dead_ends(title, budget=BUDGET):
+    """The earliest state that cannot be finished, each step that is hinted before it can be taken, and what
+    the budget left unseen."""
+    moves, unexplored = explore(title, budget)
+    steps = sorted((flag for flag in title.lists["flag"] if number_of(flag) < _start_of_minigame(title)),
+                   key=number_of)
+    if unexplored:
+        yield f"progress: the budget of {budget} states ran out, with {len(unexplored)} more found and not explored"
+        reached = set().union(*(state.flags for state in [*moves, *unexplored]))
+        unset = [flag for flag in sorted(title.lists["flag"], key=number_of) if flag not in reached]
+        if unset:
+            yield f"progress: no state within the budget sets the flags [{' '.join(unset)}]"
+    yield from _strandings(moves, unexplored, set(steps))
+    yield from _early_hints(moves, steps)
 
 
-def dead_ends(title):
-    """The earliest state that cannot be finished, and each step that is hinted before it can be taken."""
-    moves = explore(title)
-    yield from _strandings(moves)
-    yield from _early_hints(title, moves)
+def _start_of_minigame(title):
+    return title.lists["minigame"].get("startFlagID", float("inf"))
 
 
-def _winning(moves):
-    """The states from which the ending can be reached."""
+def _winning(moves, goals):
+    """The states from which one of the goals can be reached."""
     earlier = defaultdict(set)
-    for state, choices in moves.items():
-        for move in choices:
-            earlier[move.after].add(state)
-    winning = {state for state, choices in moves.items() if any(move.ends for move in choices)}
+    for state, afters in moves.items():
+        for after in afters:
+            earlier[after].add(state)
+    winning = set(goals)
     waiting = list(winning)
     for state in waiting:  # Grows while we walk it.
         waiting += earlier[state] - winning
@@ -59,8 +76,9 @@ def _winning(moves):
     return winning
 
 
-def _strandings(moves):
-    winning = _winning(moves)
+def _strandings(moves, unexplored, steps):
+    # A state beyond the budget may lead anywhere, so whatever reaches one is not judged.
+    winning = _winning(moves, [*(state for state in moves if steps <= state.flags), *unexplored])
     stranded = [state for state in moves if state not in winning]
     if stranded:
         # With no way to win at all, the furthest state says most about what is lacking.
@@ -68,58 +86,87 @@ def _strandings(moves):
         yield f"progress: the game cannot be finished with {example}"
 
 
-def _early_hints(title, moves):
-    start_of_minigame = title.lists["minigame"].get("startFlagID", float("inf"))
-    steps = sorted((flag for flag in title.lists["flag"] if float(flag) < start_of_minigame), key=float)
-    for state, choices in moves.items():
+def _early_hints(moves, steps):
+    for state, afters in moves.items():
         hinted = next((flag for flag in steps if flag not in state.flags), None)
-        if hinted and not any(hinted in move.after.flags for move in choices):
+        if hinted and not any(hinted in after.flags for after in afters):
             yield f"flag {hinted}: the hints can offer it when it cannot be set"
 
 
 def _ids(record, key):
     """The ids under a key and under its plural."""
     values = [record[key]] if key in record else []
-    return {identifier(value) for value in values + record.get(key + "s", [])}
+    return frozenset(identifier(value) for value in values + record.get(key + "s", []))
 
 
-def _allows(record, state):
-    """Whether the conditions of an area, a section or an answer hold."""
-    closing = [_ids(record, key) for key in ("disableFlagID", "removeFlagID")]
-    needed_items = _ids(record, "needItemID")
-    return (_ids(record, "needFlagID") <= state.flags
-            and not any(flags and flags <= state.flags for flags in closing)
-            and (not needed_items or needed_items & state.items) and "mysteryID" not in record)
+class _Touch(NamedTuple):
+    """What an area needs and does, with those of the sections that its keys work and of their answers."""
+
+    flags: frozenset
+    closings: list
+    items: list
+    gained: frozenset
+    lost: frozenset
+    raised: frozenset
+    usable: frozenset
+    warps: frozenset
+
+    @classmethod
+    def of(cls, view, area):
+        sections = [view.record.get(section, {})
+                    for section, _, _ in map(part_of, action_keys(area)) if section]
+        answers = [section["answer"] for section in sections if "answer" in section]
+        records = (area, *sections, *answers)
+        if any("mysteryID" in record for record in records):
+            return None
+
+        def effects(key):
+            return frozenset().union(*(_ids(record, key) for record in (area, *answers)))
+
+        gained, lost = effects("getItemID"), effects("removeItemID")
+        if view.kind == "item" and (area.get("removeAfterUse")
+                                    or gained and not view.record.get("notRemoveByCombine")):
+            lost |= {view.number}
+        return cls(flags=frozenset().union(*(_ids(record, "needFlagID") for record in records)),
+                   closings=[flags for record in records for key in ("disableFlagID", "removeFlagID")
+                             if (flags := _ids(record, key))],
+                   items=[items for record in records if (items := _ids(record, "needItemID"))],
+                   gained=gained, lost=lost, raised=effects("enFlagID"),
+                   usable=frozenset() if area.get("retainItemAfterUse") else _ids(area, "needItemID"),
+                   warps=_ids(area, "warpID"))
+
+    def allows(self, state):
+        """Whether the conditions of the area, its sections and their answers hold."""
+        return (self.flags <= state.flags and not any(flags <= state.flags for flags in self.closings)
+                and all(items & state.items for items in self.items))
+
+    def outcomes(self, state):
+        """The state after the touch, for each item that could be used on the area."""
+        for used in self.usable & state.items or [None]:
+            yield State(state.flags | self.raised, state.items - self.lost - {used} | self.gained)
 
 
-def _moves(title, state):
-    """Every touch that is allowed in an item or a back that the player can walk to without changing the state."""
-    first_back = [back for back, flag in STAGES if flag is None or flag in state.flags][-1]
-    views = [("back", first_back), *(("item", item) for item in state.items)]
-    for kind, number in views:  # Grows while we walk it.
-        view = title.view(kind, number)
-        for area in [*view.areas, *(view.record[arrow] for arrow in ARROWS if arrow in view.record)]:
-            sections = [view.record.get(section, {})
-                        for section, _, _ in map(part_of, action_keys(area)) if section]
-            answers = [section["answer"] for section in sections if "answer" in section]
-            if not all(_allows(record, state) for record in (area, *sections, *answers)):
-                continue
-            moves = [Move(after, ENDING_KEY in action_keys(area))
-                     for after in _outcomes(view, area, answers, state)]
-            yield from moves
-            if all(move.after == state for move in moves):
-                views += [("back", back) for back in _ids(area, "warpID") if ("back", back) not in views]
+class _Touches:
+    """The touches of each view, read once."""
 
+    def __init__(self, title):
+        self.title, self.views = title, {}
 
-def _outcomes(view, area, answers, state):
-    """The state after the touch, for each item that could be used on the area."""
-    def effects(key):
-        return set().union(*(_ids(record, key) for record in (area, *answers)))
+    def of(self, kind, number):
+        if (kind, number) not in self.views:
+            view = self.title.view(kind, number)
+            areas = [*view.areas, *(view.record[arrow] for arrow in ARROWS if arrow in view.record)]
+            self.views[kind, number] = [touch for area in areas if (touch := _Touch.of(view, area))]
+        return self.views[kind, number]
 
-    gained, lost = effects("getItemID"), effects("removeItemID")
-    if view.kind == "item" and (area.get("removeAfterUse")
-                                or gained and not view.record.get("notRemoveByCombine")):
-        lost.add(view.number)
-    usable = set() if area.get("retainItemAfterUse") else _ids(area, "needItemID") & state.items
-    for used in usable or [None]:
-        yield State(state.flags | effects("enFlagID"), state.items - lost - {used} | gained)
+    def moves(self, state):
+        """Every touch that is allowed in an item or a back that the player can walk to without changing the
+        state."""
+        views = [("back", self.title.first_back(state.flags)), *(("item", item) for item in state.items)]
+        for kind, number in views:  # Grows while we walk it.
+            for touch in self.of(kind, number):
+                if touch.allows(state):
+                    afters = list(touch.outcomes(state))
+                    yield from afters
+                    if all(after == state for after in afters):
+                        views += [("back", back) for back in touch.warps if ("back", back) not in views]

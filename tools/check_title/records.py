@@ -2,10 +2,9 @@
 
 import re
 
-from .title import ARROWS, PARTS, STAGES, action_keys, identifier, part_of, values_of, walk
+from .title import ARROWS, PARTS, action_keys, identifier, part_of, values_of, walk
 
 LANGUAGES = ("en", "ja", "ch", "tw", "ko")
-FIRST_BACKS = [back for back, _ in STAGES]
 ANSWER, COMMENTARY = 6, 7
 #: The hint list shows this many cards, and no sign of any more.
 MOST_HINTS = 3
@@ -34,23 +33,38 @@ def references(title):
 
 
 def views(title):
-    """Every back has its picture, can be reached, and can be left."""
+    """Every back has its pictures, can be reached, and can be left."""
     backs = title.lists["back"]
+    first_backs = [back for back, _ in title.stages]
     exits = {number: values_of(REFERENCES["back"], [back, title.view("back", number).areas])
              for number, back in backs.items()}
-    reached = [number for number in FIRST_BACKS if number in backs]
+    reached = [number for number in first_backs if number in backs]
     for number in reached:  # Grows while we walk it.
         reached += [other for other in set(exits[number]) if other in backs and other not in reached]
     for number, back in backs.items():
-        yield from title.missing(f"back {number}", "file", [back.get("fileName", f"back_{number}.png")])
+        # Without its picture the view cannot be made, so a warp there goes nowhere.
+        yield from title.missing(f"back {number}", "file", _back_pictures(number, back))
         if number not in reached:
             yield f"back {number}: nothing leads to it"
         # Each view returns to its parent, so every view returns to the first of its stage.
-        if number not in FIRST_BACKS and values_of("warpID", back.get("arrow_center")) != [number[:-1]]:
+        if number not in first_backs and values_of("warpID", back.get("arrow_center")) != [number[:-1]]:
             yield f"back {number}: it has no way back to {number[:-1]}"
         for arrow in ARROWS:
             if arrow in back and not values_of("warpID", back[arrow]):
                 yield f"back {number}: its {arrow} leads nowhere"
+
+
+def _back_pictures(number, back):
+    """Each picture that the back can show: its name, or the names of its rules, and when no rule holds, or a
+    name is empty, back_<number>.png."""
+    rules = ([back["fileNameWithFlag"]] if "fileNameWithFlag" in back
+             else back.get("fileNameWithFlags") if "fileNameWithFlags" in back else None)
+    if rules is None:
+        names = [back.get("fileName", "")]
+    else:
+        conditions = ("flag", "flags", "otherFlag", "temporaryFlag")
+        names = ["", *(rule.get("name", "") for rule in rules if any(key in rule for key in conditions))]
+    return list(dict.fromkeys(name or f"back_{number}.png" for name in names))
 
 
 def parts(title):

@@ -3,11 +3,14 @@
 import plistlib
 import re
 from typing import NamedTuple
+from xml.parsers.expat import ExpatError
 
 from resources.build import TITLE_FOLDER
 
-#: The back that a stage starts on, and the flag that opens the stage.
-STAGES = (("1", None), ("2", "26"), ("3", "52"))
+from .shapes import settle
+
+#: The back that a game starts on.
+FIRST_BACK = "1"
 ARROWS = ("arrow_left", "arrow_center", "arrow_right")
 #: The first word of an area's key -> the section that it works, and that section's list of parts.
 PARTS = {
@@ -42,6 +45,14 @@ def identifier(value):
     return f"{value:g}" if isinstance(value, float) else str(value)
 
 
+def number_of(key):
+    """The number that a flag's key names; infinity, so last, for what names none."""
+    try:
+        return float(key)
+    except ValueError:
+        return float("inf")
+
+
 def action_keys(value):
     return values_of(r"customActionKey(_[12])?", value)
 
@@ -65,25 +76,52 @@ class View(NamedTuple):
 
 
 class Title:
-    """The lists of a title, and the names of all pictures, sounds and particle lists."""
+    """The lists of a title, and the names of all pictures, sounds and particle lists.
 
-    def __init__(self, lists, files):
+    `stages` are (first back, flag that opens the stage), in the order of the game; without them they are
+    read from the data. `malformed` says what was not of the shape the game reads, or could not be read.
+    """
+
+    def __init__(self, lists, files, stages=None, unreadable=()):
         self.lists, self.files = lists, files
+        self.malformed = [*unreadable, *settle(lists)]
         for name in ("back", "touch", "item", "flag", "animation", "minigame"):
             lists.setdefault(name, {})
+        self.stages = [(FIRST_BACK, None), *(stages if stages is not None else self._stages())]
 
     @classmethod
-    def load(cls, resources):
-        lists, files = {}, set()
-        for path in resources.rglob("*.*"):
+    def load(cls, resources, stages=None):
+        lists, files, unreadable = {}, set(), []
+        for path in sorted(resources.rglob("*.*")):
             files.add(path.name)
             if path.suffix == ".plist":
-                value = plistlib.loads(path.read_bytes())
-                if "frames" in value:
+                in_title = path.parent == resources / TITLE_FOLDER
+                try:
+                    value = plistlib.loads(path.read_bytes())
+                except (OSError, ValueError, ExpatError) as error:
+                    unreadable.append(f"{path.name if in_title else path.relative_to(resources)}: "
+                                      f"it cannot be read: {error}")
+                    continue
+                if isinstance(value, dict) and isinstance(value.get("frames"), dict):
                     files.update(name[:-3] + "png" for name in value["frames"])
-                elif path.parent == resources / TITLE_FOLDER:
+                elif in_title:
                     lists[path.stem] = value
-        return cls(lists, files)
+        return cls(lists, files, stages, unreadable)
+
+    def first_back(self, flags):
+        """The back that a game starts on with these flags: that of the latest stage that they open."""
+        return [back for back, flag in self.stages if flag is None or flag in flags][-1]
+
+    def _stages(self):
+        """A stage starts where an area or an answer sets a flag and warps to a back that has no way back: from
+        then on a game starts there. Later stages have higher flags."""
+        backs = self.lists["back"]
+        starts = {(identifier(record["warpID"]), identifier(record["enFlagID"]))
+                  for _, record in walk([backs, self.lists["touch"], self.lists["item"]])
+                  if isinstance(record, dict) and "warpID" in record and "enFlagID" in record}
+        return sorted(((back, flag) for back, flag in starts
+                       if back != FIRST_BACK and back in backs and "arrow_center" not in backs[back]),
+                      key=lambda stage: (number_of(stage[1]), stage[0]))
 
     def view(self, kind, number):
         record = self.lists[kind].get(number, {})
