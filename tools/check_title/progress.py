@@ -32,13 +32,15 @@ def explore(title, budget=BUDGET):
     """Every state that a player can reach, with the states that each move in it leads to, up to the budget;
     and the states that were found beyond it."""
     touches = _Touches(title)
-    moves, seen, waiting = {}, {State()}, deque([State()])
+    moves, waiting = {}, deque([State()])
+    seen = {state: state for state in waiting}  # One copy of each state, however many moves lead to it.
     while waiting and len(moves) < budget:
         state = waiting.popleft()
-        moves[state] = set(touches.moves(state))
-        for after in moves[state] - seen:
-            seen.add(after)
-            waiting.append(after)
+        afters = dict.fromkeys(touches.moves(state))
+        for after in afters:
+            if seen.setdefault(after, after) is after:
+                waiting.append(after)
+        moves[state] = tuple(seen[after] for after in afters)
     return moves, list(waiting)
 
 
