@@ -169,6 +169,8 @@ class ForeignTitleTest(unittest.TestCase):
             ("touch", "1", {}, "touch.plist 1: it should be a list, not a map"),
             ("back", "4", {"switchSprites": {"sprites": {"count": 2}}},
              "back.plist 4: switchSprites.sprites should be a list, not a map"),
+            ("back", "4", {"switchSprites": {"sprites": [{"count": 2.5}]}},
+             "back.plist 4: switchSprites.sprites[0].count should be a whole number, not 2.5"),
             ("touch", "4", [{"needFlagIDs": 3}], "touch.plist 4: [0].needFlagIDs should be a list, not a number"),
             ("touch", "1", [{"warpID": "4a"}], "touch.plist 1: [0].warpID should be a number, not the text '4a'"),
             ("flag", "two", {}, "flag.plist two: the key should be a number"),

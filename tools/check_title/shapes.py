@@ -5,10 +5,11 @@ spells. Each value that the game would have to read so is reported at its file a
 same way, so that the other checks look at what the game will see and never at a shape they cannot walk.
 """
 
+import math
 import re
 
-#: Leaves: text, a number (the ids are numbers), and whatever stands there.
-TEXT, NUMBER, ANY = "text", "a number", "anything"
+#: Leaves: text, a number (the ids are numbers), a count, and whatever stands there.
+TEXT, NUMBER, WHOLE, ANY = "text", "a number", "a whole number", "anything"
 
 _ID_KEYS = ("needFlagID", "disableFlagID", "removeFlagID", "needItemID", "getItemID", "removeItemID", "enFlagID",
             "warpID")
@@ -17,7 +18,7 @@ AREA = {
     **dict.fromkeys(_ID_KEYS, NUMBER), **{key + "s": [NUMBER] for key in _ID_KEYS},
     **dict.fromkeys(("customActionKey", "customActionKey_1", "customActionKey_2"), TEXT),
 }
-_PART = {"name": TEXT, "count": NUMBER, "minIndex": NUMBER, "indexs": [NUMBER]}
+_PART = {"name": TEXT, "count": WHOLE, "minIndex": WHOLE, "indexs": [WHOLE]}
 _SECTION = {**AREA, "name": TEXT, "sprites": [_PART], "labels": [{}], "answer": {**AREA, "answer": ANY}}
 _SECTIONS = dict.fromkeys(("switchSprites", "rotateSprites", "sliderSprites", "orderSprites", "changingSprites",
                            "dragSprites", "labelSupplements", "useInput", "useInputRotate", "pattern"), _SECTION)
@@ -81,14 +82,19 @@ def _read(value, shape, path):
         return read, problems
     if shape == ANY:
         return value, problems
-    if isinstance(value, str) and shape == NUMBER:
+    if isinstance(value, str) and shape in (NUMBER, WHOLE):
         # The game reads the number that a text starts with: "12" is 12, and so is "12a", but that is a slip.
         number = re.match(r"\s*[-+]?(\d+\.?\d*|\.\d+)", value)
         if not number or number.group() != value:
             problems.append((path, f"should be {shape}, not the text {value!r}"))
         if not number:
             return None, problems
-        return float(number.group()) if "." in number.group() else int(number.group()), problems
+        value = float(number.group()) if "." in number.group() else int(number.group())
+    if isinstance(value, float) and shape == WHOLE:
+        # The game cuts the fraction off.
+        if not value.is_integer():
+            problems.append((path, f"should be {shape}, not {value:g}"))
+        return (int(value) if math.isfinite(value) else None), problems
     if isinstance(value, (int, float)) and shape == TEXT:
         return _text(value), problems
     if not isinstance(value, (str, int, float)):
