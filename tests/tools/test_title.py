@@ -159,8 +159,10 @@ class ForeignTitleTest(unittest.TestCase):
         self.assertEqual(problems(foreign_title()), [])
 
     def test_a_large_space_of_flags_ends_at_the_budget_and_says_what_it_did_not_reach(self):
-        found = problems(foreign_title(switches=20), budget=500)
-        self.assertIn("progress: the budget of 500 states ran out", "\n".join(found))
+        run = check(foreign_title(switches=20), "--budget", "500")
+        self.assertEqual(run.returncode, 1)
+        found = run.stdout.splitlines()
+        self.assertIn("progress: the budget of 500 states ran out", run.stdout)
         self.assertIn("progress: no state within the budget sets the flags [22]", found)
         self.assertFalse([problem for problem in found if "cannot be finished" in problem], found)
 

@@ -14,8 +14,8 @@ from typing import NamedTuple
 
 from .title import ARROWS, action_keys, identifier, number_of, part_of
 
-#: States to explore before giving up. A title of some dozens of steps with a few of them open at a time
-#: needs some hundreds.
+#: States to explore before giving up, some seconds' work. A title of some dozens of steps with a few of
+#: them open at a time needs some hundreds.
 BUDGET = 50_000
 
 
