@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "app/app_delegate.h"
+#include "data/data_manager.h"
 #include "engine/audio/audio_player.h"
 #include "engine/base/log.h"
 #include "engine/io/file_system.h"
@@ -57,7 +58,7 @@ void setUpFolders(const LaunchOptions& options) {
     if (!files.createDirectory(dataDir) || access(dataDir.c_str(), W_OK | X_OK) != 0)
         throw std::runtime_error(
             format("Progress cannot be saved in %s; name another folder with --data-dir.", dataDir.c_str()));
-    files.setWritablePath(dataDir);
+    files.setWritablePath(dataDir, DataManager::getSavedFiles());
 }
 
 } // namespace

@@ -17,7 +17,7 @@ namespace ombrel {
 namespace {
 
 std::string getFilePath() {
-    return UserDataManager::getDataListPath() + "userData.plist";
+    return FileSystem::getInstance().getWritablePath() + UserDataManager::kFileName;
 }
 
 bool mirrorsValues() {

@@ -31,6 +31,8 @@ public:
     /// Replaces the file before it returns.
     void save() const;
     static std::string getDataListPath();
+    /// The file, relative to the writable folder.
+    static constexpr char kFileName[] = "DataLists/userData.plist";
 
     // The file's encoding.
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -275,6 +276,8 @@ public:
     void saveReleasedHintData() const;
     static bool isExistFlagData();
     static bool isExistItemData();
+    /// Every file that the game saves, the user data's included, relative to the writable folder.
+    static std::set<std::string> getSavedFiles();
 
     // What the screens tell each other.
 

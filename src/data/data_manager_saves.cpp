@@ -1,4 +1,5 @@
 // The six save files. Writes, removals and loads take effect in the order in which they are asked for.
+#include "core/user_data_manager.h"
 #include "core/value_helper.h"
 #include "data/data_manager.h"
 #include "data/escape_data_manager.h"
@@ -107,6 +108,13 @@ void DataManager::saveEternalRecordData() const {
 void DataManager::removeSavedGame() {
     for (const char* file : {kFlagFile, kItemFile, kOtherFlagFile, kRecordFile})
         FileWriter::getInstance().remove(pathOf(file));
+}
+
+std::set<std::string> DataManager::getSavedFiles() {
+    std::set<std::string> files{UserDataManager::kFileName};
+    for (const char* file : {kItemFile, kFlagFile, kOtherFlagFile, kReleasedHintFile, kRecordFile, kEternalRecordFile})
+        files.insert(EscapeDataManager::kSaveFolder + std::string(file));
+    return files;
 }
 
 bool DataManager::isExistFlagData() {

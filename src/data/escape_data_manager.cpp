@@ -31,7 +31,7 @@ std::string EscapeDataManager::getSoundResourceDirWithFile(const std::string& fi
 }
 
 std::string EscapeDataManager::getTitleDataDirWithFile(const std::string& file) const {
-    const std::string folder = getWritableFileDir("Data/");
+    const std::string folder = getWritableFileDir(kSaveFolder);
     createDirectory(folder);
     return folder + file;
 }

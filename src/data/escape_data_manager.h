@@ -23,6 +23,8 @@ public:
 
     // The writable folder.
 
+    /// Where the save files lie, below the writable folder.
+    static constexpr char kSaveFolder[] = "Data/";
     /// The path of a save file. Makes the save folder when that is missing.
     std::string getTitleDataDirWithFile(const std::string& file) const;
     std::string getWritableFileDir(const std::string& name) const;

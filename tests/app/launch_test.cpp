@@ -9,6 +9,7 @@
 #include "core/events.h"
 #include "engine/base/format.h"
 #include "engine/io/file_system.h"
+#include "engine/io/property_list.h"
 #include "engine/scene/director.h"
 #include "platform/interstitial_manager.h"
 #include "platform/native_bridge.h"
@@ -17,6 +18,7 @@
 #include "support/engine_test.h"
 #include "support/host_recorder.h"
 #include "support/paths.h"
+#include "support/scratch.h"
 
 namespace ombrel {
 namespace {
@@ -108,6 +110,20 @@ TEST_F(LaunchTest, TheOptionsMakeTheDevice) {
     EXPECT_EQ(Application::getCurrentLanguage(), Language::Chinese);
     EXPECT_EQ(Common::getLocalizeCode(), "tw");
     EXPECT_EQ(FileSystem::getInstance().getWritablePath(), scratchDir() / "home/ombrel/");
+}
+
+TEST_F(LaunchTest, AJournalThatTheLastRunLeftLandsTheSaveFiles) {
+    options.dataDir = scratchDir() / "data";
+    VariantMap journal;
+    for (const std::string name :
+         {"Data/itemData.plist", "Data/flagData.plist", "Data/otherFlagData.plist", "Data/releasedHintData.plist",
+          "Data/recordData.plist", "Data/titleRecordData.plist", "DataLists/userData.plist"})
+        journal.set(name, VariantMap{{"saved", name}});
+    writeScratch("data/journal.plist", formatPropertyList(journal));
+    setUp();
+    for (const auto& [name, value] : journal)
+        EXPECT_EQ(parsePropertyList(readScratch("data/" + name)), value) << name;
+    EXPECT_FALSE(std::filesystem::exists(options.dataDir / "journal.plist"));
 }
 
 TEST_F(LaunchTest, ABadOptionEndsTheProgramWithOneLine) {

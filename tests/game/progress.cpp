@@ -33,7 +33,7 @@ Progress Progress::savedIn(const fs::path& dataDir) {
     const fs::path copy = newDataDir();
     fs::copy(dataDir, copy, fs::copy_options::recursive);
     const Ending reader = runApart([&] {
-        FileSystem::getInstance().setWritablePath(copy);
+        FileSystem::getInstance().setWritablePath(copy, DataManager::getSavedFiles());
         auto& data = DataManager::sharedManager();
         data.loadFlagData();
         data.loadItemData();

@@ -23,7 +23,7 @@ void setUpFiles() {
     files.setResourceRoot(ombrel::resourcesDir());
     files.addSearchPath("sounds/");
     ombrel::Font::setFallback(ombrel::fonts::kCjk);
-    files.setWritablePath(ombrel::scratchDir() / "writable");
+    files.setWritablePath(ombrel::scratchDir() / "writable", {}); // which is new, so there is no journal to complete
 }
 
 bool matchesAny(const std::string& patterns, const std::string& name) {

@@ -66,10 +66,10 @@ std::string FileSystem::getWritablePath() const {
     return writablePath;
 }
 
-void FileSystem::setWritablePath(const std::string& folder) {
+void FileSystem::setWritablePath(const std::string& folder, const std::set<std::string>& savedFiles) {
     const std::string absolute = toAbsoluteFolder(folder);
     disk::createFolder(absolute);
-    FileWriter::getInstance().recover(absolute);
+    FileWriter::getInstance().recover(absolute, savedFiles);
     const std::lock_guard lock(mutex);
     writablePath = absolute;
 }

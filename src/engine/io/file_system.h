@@ -25,8 +25,9 @@ public:
 
     /// Absolute, and ends with a separator.
     std::string getWritablePath() const;
-    /// Creates the folder, and completes the writes that the last run was killed in the middle of.
-    void setWritablePath(const std::string& folder);
+    /// Creates the folder, and completes the writes that the last run was killed in the middle of. `savedFiles` are
+    /// those, relative to the folder, that the app writes there through the FileWriter: no others are completed.
+    void setWritablePath(const std::string& folder, const std::set<std::string>& savedFiles);
 
     /// The absolute path of the file, or "" when there is none.
     std::string resolve(std::string_view path) const;

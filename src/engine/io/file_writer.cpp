@@ -99,7 +99,7 @@ void FileWriter::keepAside(const std::string& path) {
         damaged.insert(normalize(path));
 }
 
-void FileWriter::recover(const std::string& folder) {
+void FileWriter::recover(const std::string& folder, const std::set<std::string>& names) {
     flush();
     {
         const std::lock_guard diskLock(diskMutex);
@@ -115,8 +115,15 @@ void FileWriter::recover(const std::string& folder) {
             return;
         }
         const std::lock_guard lock(mutex);
-        for (const auto& [name, value] : entries->asMap())
+        for (const auto& [name, value] : entries->asMap()) {
+            // The journal is a file like any other in the folder, so it must not write or delete files of its choosing.
+            if (!names.contains(name)) {
+                OMBREL_LOG("%s names %s, which is not ours to write, and it is left alone", journal.c_str(),
+                           name.c_str());
+                continue;
+            }
             landing[normalize(fs::path(folder) / name)] = value.getKind() == Variant::Kind::Bool ? Variant() : value;
+        }
     }
     commit();
 }

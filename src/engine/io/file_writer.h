@@ -40,8 +40,9 @@ public:
     std::optional<Variant> findPending(const std::string& path) const;
     /// Moves a damaged file out of the way. Until that has succeeded, nothing replaces it.
     void keepAside(const std::string& path);
-    /// Keeps the journal in that folder from now on, and completes the group that it holds.
-    void recover(const std::string& folder);
+    /// Keeps the journal in that folder from now on, and completes the group that it holds. The journal may land only
+    /// `names`, which are relative to the folder; whatever else it names is left alone.
+    void recover(const std::string& folder, const std::set<std::string>& names);
 
 private:
     /// The new value of each path; an empty one removes the file.

@@ -12,6 +12,7 @@
 #include "engine/io/property_list.h"
 #include "engine/scene/director.h"
 #include "support/engine_test.h"
+#include "support/log_recorder.h"
 #include "support/scratch.h"
 
 namespace ombrel {
@@ -26,6 +27,8 @@ protected:
     ~FileWriterTest() override { disk::setFaultHook({}); }
 
     std::string pathOf(const std::string& name) const { return files.getWritablePath() + "Data/" + name; }
+    /// As a new start in the same folder would.
+    void restart() { files.setWritablePath(files.getWritablePath(), {"Data/flags", "Data/items", "Data/record"}); }
     void save(const std::string& name, int number, FileWriter::Completion completion = {}) {
         writer.write(pathOf(name), VariantList{number}, std::move(completion));
     }
@@ -135,8 +138,38 @@ TEST_F(FileWriterTest, AJournalThatCouldNotBeRemovedUndoesNothing) {
     frame();
     save("flags", 2);
     frame();
-    files.setWritablePath(files.getWritablePath());
+    restart();
     EXPECT_EQ(onDisk("flags"), 2);
+}
+
+TEST_F(FileWriterTest, AJournalLandsOnlyOurFilesInItsFolderAndTheRestIsLeftAlone) {
+    const std::string outside = scratchDir() / "outside.plist";
+    const std::string absolute = writeScratch("victim.txt", "theirs");
+    const std::string notOurs = writeScratch(files.getWritablePath() + "notes.txt", "theirs");
+    const VariantMap journal{{"../outside.plist", VariantList{1}},
+                             {absolute, false},
+                             {"notes.txt", false},
+                             {"Data/../notes.txt", VariantList{1}},
+                             {"Data/flags", VariantList{7}},
+                             {"Data/items", false}};
+    save("items", 1);
+    writer.flush();
+    writeScratch(files.getWritablePath() + "journal.plist", formatPropertyList(journal));
+
+    LogRecorder log;
+    restart();
+    const auto lines = log.take();
+    EXPECT_EQ(onDisk("flags"), 7);
+    EXPECT_EQ(onDisk("items"), kNoFile);
+    EXPECT_FALSE(std::filesystem::exists(outside));
+    EXPECT_EQ(readScratch(absolute), "theirs");
+    EXPECT_EQ(readScratch(notOurs), "theirs");
+    EXPECT_FALSE(std::filesystem::exists(files.getWritablePath() + "journal.plist"));
+    for (const std::string name : {"../outside.plist", absolute.c_str(), "notes.txt", "Data/../notes.txt"})
+        EXPECT_EQ(std::ranges::count_if(
+                      lines, [&](const auto& line) { return line.find("names " + name + ",") != std::string::npos; }),
+                  1)
+            << name;
 }
 
 TEST_F(FileWriterTest, ADamagedFileIsNotReplacedBeforeItIsKeptAside) {
@@ -168,7 +201,7 @@ TEST_F(FileWriterTest, AGroupLandsWholeOrNotAtAllWhereverTheProcessIsKilled) {
         });
         if (!WIFSIGNALED(status))
             break;
-        files.setWritablePath(files.getWritablePath());
+        restart();
         statesAfterKill.insert({onDisk("flags"), onDisk("items"), onDisk("record")});
     }
     EXPECT_THAT(statesAfterKill, ElementsAre(ElementsAre(1, 1, 1), ElementsAre(2, 2, kNoFile)));
