@@ -1,4 +1,4 @@
-# The settings of a build: its environment, its title, and every address, link and ad unit.
+# The settings of a build: its environment, its title, every address, link and ad unit, and what a download may take.
 # Each can be changed with -D, and reaches the code as a constant of "core/build_settings.h".
 
 set(OMBREL_ENVIRONMENT 0 CACHE STRING "0: release, 1: developer build, 2: developer build with the debug switches")
@@ -35,6 +35,20 @@ text_setting(OMBREL_BIG_NATIVE_AD kBigNativeAdUnitId "" "The ad unit of native a
 text_setting(OMBREL_PANEL_ADS kPanelAdUnitIds "a_small= a_big= b_small= b_big= c_small= c_big="
     "The ad unit of each panel, as name=id with spaces between")
 
+# Declares the cache variable `option`, a whole number, and the constant `settings::<constant>` that holds it.
+macro(number_setting option constant default description)
+    set(${option} "${default}" CACHE STRING "${description}")
+    if(NOT ${option} MATCHES "^[0-9]+$")
+        message(FATAL_ERROR "${option} is '${${option}}', but has to be a whole number")
+    endif()
+    string(APPEND number_settings
+        "/// ${description}\ninline constexpr unsigned long long ${constant} = ${${option}}ULL;\n")
+endmacro()
+
+# A title's resources come to some 50 MB; this leaves them room to grow fivefold.
+number_setting(OMBREL_ARCHIVE_BUDGET kArchiveBudget 268435456
+    "The most bytes that one downloaded archive may unpack to, all its files together")
+
 set(OMBREL_GENERATED ${PROJECT_BINARY_DIR}/generated)
 file(CONFIGURE OUTPUT ${OMBREL_GENERATED}/core/build_settings.h @ONLY CONTENT [[
 // Generated from cmake/settings.cmake.
@@ -44,5 +58,6 @@ namespace ombrel::settings {
 
 inline constexpr int kEnvironment = @OMBREL_ENVIRONMENT@;
 @text_settings@
+@number_settings@
 } // namespace ombrel::settings
 ]])

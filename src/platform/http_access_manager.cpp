@@ -6,11 +6,13 @@
 #include <cinttypes>
 #include <memory>
 
+#include "core/build_settings.h"
 #include "core/common.h"
 #include "core/events.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/io/file_system.h"
+#include "engine/io/folder_update.h"
 #include "engine/io/task_pool.h"
 #include "engine/io/zip_reader.h"
 #include "engine/net/http.h"
@@ -29,6 +31,7 @@ public:
         if (!succeeded)
             *failed = true;
     }
+    bool hasFailed() const { return *failed; }
 
     /// A completion that tells `done` the result as it then stands.
     TaskPool::Work reportTo(Completion done) const {
@@ -71,8 +74,21 @@ bool ensureFolder(Source source, const std::string& folder) {
     return files.createDirectory(folder);
 }
 
+/// What the entries say that they come to, or more than the budget.
+std::uint64_t getStatedSize(const std::vector<ZipEntry>& entries) {
+    std::uint64_t stated = 0;
+    for (const ZipEntry& entry : entries) {
+        if (entry.size > settings::kArchiveBudget - stated)
+            return settings::kArchiveBudget + 1;
+        stated += entry.size;
+    }
+    return stated;
+}
+
+/// Unpacks the archive into a draft of the folder, through `write`, for the caller to move in. The draft is left in
+/// `draft` even when unpacking fails, since writes may still be on their way to it.
 bool unpack(Source source, const std::unique_ptr<ZipReader>& archive, const std::string& outputDir,
-            const WriteFile& write) {
+            const WriteFile& write, std::unique_ptr<FolderUpdate>& draft) {
     if (!archive)
         return false;
     const auto& entries = archive->getEntries();
@@ -80,16 +96,38 @@ bool unpack(Source source, const std::unique_ptr<ZipReader>& archive, const std:
         OMBREL_LOG("Refused an archive whose entry %s leads out of its folder", stray->name.c_str());
         return false;
     }
-    if (!ensureFolder(source, outputDir))
+    // A few bytes of an archive can stand for gigabytes of files.
+    const std::uint64_t stated = getStatedSize(entries);
+    if (stated > settings::kArchiveBudget) {
+        OMBREL_LOG("Refused an archive that would unpack to more than %llu bytes", settings::kArchiveBudget);
         return false;
+    }
+    if (!ensureFolder(source, outputDir) || !(draft = FolderUpdate::begin(outputDir)))
+        return false;
+    if (stated > draft->getFreeSpace()) {
+        OMBREL_LOG("Refused an archive of %" PRIu64 " bytes, for which the disk has no room", stated);
+        return false;
+    }
+    std::uint64_t left = settings::kArchiveBudget;
     return std::ranges::all_of(entries, [&](const ZipEntry& entry) {
         logEntry(source, entry);
-        const std::string path = pathIn(outputDir, entry.name);
+        const std::string path = draft->getDraftPath(entry.name);
         if (entry.kind == ZipEntry::Kind::Folder)
             return FileSystem::getInstance().createDirectory(path);
-        auto bytes = archive->read(entry);
-        return bytes && write(path, std::move(*bytes));
+        // The sizes that an archive states may lie.
+        auto bytes = archive->read(entry, left);
+        if (!bytes)
+            return false;
+        left -= bytes->size();
+        return write(path, std::move(*bytes));
     });
+}
+
+/// Unpacks at once, and moves everything in or nothing.
+bool unpackWhole(Source source, const std::unique_ptr<ZipReader>& archive, const std::string& outputDir,
+                 const WriteFile& write) {
+    std::unique_ptr<FolderUpdate> draft;
+    return unpack(source, archive, outputDir, write, draft) && draft->commit();
 }
 
 bool writeTimed(const std::string& path, const std::string& bytes) {
@@ -139,14 +177,23 @@ void HttpAccessManager::pushToUnzip(Completion done, const std::string& outputDi
         pushToWriteFile([outcome](bool written) { outcome.note(written); }, path, std::move(bytes));
         return true;
     };
+    const auto draft = std::make_shared<std::unique_ptr<FolderUpdate>>();
+    const auto moveIn = [outcome, draft] {
+        outcome.note(!outcome.hasFailed() && *draft && (*draft)->commit());
+        draft->reset();
+    };
     auto& pool = TaskPool::getInstance();
     pool.enqueue(
         TaskPool::Queue::Other,
         [=, body = std::move(response.body)]() mutable {
-            outcome.note(unpack(Source::Request, ZipReader::openMemory(std::move(body)), outputDir, queueWrite));
+            outcome.note(
+                unpack(Source::Request, ZipReader::openMemory(std::move(body)), outputDir, queueWrite, *draft));
         },
-        // The report queues up behind the archive's writes.
-        [&pool, report = outcome.reportTo(std::move(done))] { pool.enqueue(TaskPool::Queue::Io, {}, report); });
+        // The archive's writes are queued before the first of these, and each has been heard of before the second.
+        [&pool, moveIn, report = outcome.reportTo(std::move(done))] {
+            pool.enqueue(TaskPool::Queue::Io, {},
+                         [&pool, moveIn, report] { pool.enqueue(TaskPool::Queue::Io, moveIn, report); });
+        });
 }
 
 void HttpAccessManager::downloadZipp(const std::string& url, const std::string& outputDir, Completion done) {
@@ -175,7 +222,7 @@ void HttpAccessManager::pushToUnzip(Completion done, const std::string& outputDi
     postNotification(events::kUnzip);
     performAndReport(
         [outputDir, bytes = std::string(data.begin(), data.end())]() mutable {
-            return unpack(Source::Downloader, ZipReader::openMemory(std::move(bytes)), outputDir, writeTimed);
+            return unpackWhole(Source::Downloader, ZipReader::openMemory(std::move(bytes)), outputDir, writeTimed);
         },
         std::move(done));
 }
@@ -184,7 +231,7 @@ void HttpAccessManager::pushToUnzip(Completion done, const std::string& outputDi
     postNotification(events::kUnzip);
     const std::string path = pathIn(outputDir, zipName);
     OMBREL_LOG("出力先::%s\nzipファイル::%s\nファイルパスは::%s", outputDir.c_str(), zipName.c_str(), path.c_str());
-    performAndReport([=] { return unpack(Source::Disk, ZipReader::openFile(path), outputDir, writeFile); },
+    performAndReport([=] { return unpackWhole(Source::Disk, ZipReader::openFile(path), outputDir, writeFile); },
                      [path, done = std::move(done)](bool unpacked) {
                          if (unpacked)
                              FileSystem::getInstance().removeFile(path);

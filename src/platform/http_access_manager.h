@@ -13,7 +13,9 @@ namespace ombrel {
 struct HttpResponse;
 
 /// `outputDir` is an absolute folder, which is made if need be. An archive that holds a link, or a name that leads out
-/// of that folder, is refused whole.
+/// of that folder, is refused whole, and so is one that would unpack to more than the build's budget or than the disk
+/// holds. An archive is unpacked beside the folder and then moved in, so that one that fails leaves the folder as it
+/// was.
 class HttpAccessManager {
 public:
     /// Called once, on the main thread, with whether everything has been written. May be empty.

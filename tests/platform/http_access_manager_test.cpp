@@ -1,10 +1,14 @@
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <regex>
 
 #include <gmock/gmock.h>
 
+#include "core/build_settings.h"
 #include "core/events.h"
+#include "engine/base/format.h"
 #include "engine/io/disk.h"
 #include "engine/io/file_system.h"
 #include "platform/download_manager.h"
@@ -12,6 +16,7 @@
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
 #include "support/paths.h"
+#include "support/scratch.h"
 
 namespace ombrel {
 namespace {
@@ -28,13 +33,13 @@ protected:
                                  [this](const Variant& percent) { percents.push_back(percent.asFloat()); });
     }
 
-    /// Runs the commands in an empty folder, and has zip pack what `members` names.
-    static std::string zip(const std::string& commands, const std::string& members) {
+    /// Runs the commands in an empty folder, and has zip pack what `members` names, by default without compressing.
+    static std::string zip(const std::string& commands, const std::string& members, const std::string& level = "-0") {
         const fs::path folder = scratchDir() / "packing";
         fs::remove_all(folder);
         fs::create_directories(folder / "in");
-        const std::string script =
-            "cd '" + (folder / "in").string() + "' && " + commands + " && zip -q -y -0 ../made.zip " + members;
+        const std::string script = "cd '" + (folder / "in").string() + "' && " + commands + " && zip -q -y " + level +
+                                   " ../made.zip " + members;
         EXPECT_EQ(std::system(script.c_str()), 0);
         return disk::read(folder / "made.zip").value_or("");
     }
@@ -62,6 +67,24 @@ protected:
 
 class UnpackingTest : public HttpAccessManagerTest, public testing::WithParamInterface<Road> {
 protected:
+    /// Short enough to be shown.
+    static std::string describe(const std::string& bytes) {
+        return bytes.size() <= 64 ? bytes : format("%zu bytes", bytes.size());
+    }
+
+    /// Each file of the output folder with its bytes, each folder with a slash, and what lies beside the folder.
+    std::map<std::string, std::string> listFolders() const {
+        std::map<std::string, std::string> listing;
+        if (fs::exists(output))
+            for (const auto& entry : fs::recursive_directory_iterator(output))
+                if (entry.path().filename() != "a.zip")
+                    listing[entry.path()] = entry.is_directory() ? "/" : describe(readScratch(entry.path()));
+        for (const auto& entry : fs::directory_iterator(scratchDir()))
+            if (entry.path() != output.parent_path())
+                listing.emplace(entry.path(), "beside");
+        return listing;
+    }
+
     bool unpack(const std::string& archive) {
         if (GetParam() != Road::Disk)
             return download(GetParam(), server.serve("/a.zip", {archive}));
@@ -96,12 +119,37 @@ TEST_P(UnpackingTest, AnArchiveThatReachesOutsideIsRefusedWhole) {
     }
 }
 
-TEST_P(UnpackingTest, DamageAndFailedWritesAreReported) {
-    const std::string archive = zip("echo content >first && echo >last", "first last");
-    EXPECT_FALSE(unpack(archive.substr(0, archive.size() / 2)));
-    EXPECT_FALSE(unpack(std::regex_replace(archive, std::regex("content"), "damaged")));
-    fs::create_directories(output / "first/in the way");
+TEST_P(UnpackingTest, DamageAndFailedWritesAreReportedAndLeaveTheFolderAsItWas) {
+    writeScratch(output / "first", "old\n");
+    writeScratch(output / "kept/file", "kept\n");
+    fs::create_directories(output / "last/in the way");
+    const std::string archive =
+        zip("mkdir kept && echo new >first && echo content >kept/file && echo >last", "first kept/file last");
+    const std::string fileThenFolder =
+        zip("echo >a && zip -q ../made.zip a && rm a && mkdir a && echo >a/b.txt", "a/b.txt");
+    const auto before = listFolders();
+    for (const auto& failing :
+         {archive.substr(0, archive.size() / 2), std::regex_replace(archive, std::regex("content"), "damaged"), archive,
+          fileThenFolder}) {
+        EXPECT_FALSE(unpack(failing));
+        EXPECT_EQ(listFolders(), before);
+    }
+}
+
+TEST_P(UnpackingTest, AnArchiveOverItsBudgetIsRefusedBeforeAnythingIsWritten) {
+    const auto share = settings::kArchiveBudget / 8 + 1;
+    const std::string archive =
+        zip(format("head -c %llu /dev/zero >0 && for n in $(seq 7); do ln 0 $n; done", share), "$(seq 0 7)", "-1");
+    const auto before = listFolders();
+    std::atomic<int> writes = 0;
+    disk::setFaultHook([&](disk::Step step, const std::string& path) {
+        writes += step == disk::Step::Write && !path.ends_with("a.zip");
+        return 0;
+    });
     EXPECT_FALSE(unpack(archive));
+    disk::setFaultHook({});
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(listFolders(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoad, UnpackingTest, testing::Values(Road::Request, Road::Downloader, Road::Disk));

@@ -1,6 +1,7 @@
 // Reads zip archives through libzip.
 #include "engine/io/zip_reader.h"
 
+#include <algorithm>
 #include <array>
 
 #include <sys/stat.h>
@@ -26,12 +27,14 @@ public:
 
     const std::vector<ZipEntry>& getEntries() const override { return entries; }
 
-    std::optional<std::string> read(const ZipEntry& entry) override {
+    using ZipReader::read;
+
+    std::optional<std::string> read(const ZipEntry& entry, std::uint64_t limit) override {
         const CHandle<zip_file_t, zip_fclose> file(zip_fopen_index(archive.get(), entry.index, 0));
         std::string content;
         std::array<char, 16384> block;
         // The stated size may lie, and the checksum is only tested by the read that meets the end.
-        while (file && content.size() <= kMaxEntrySize) {
+        while (file && content.size() <= std::min<std::uint64_t>(limit, kMaxEntrySize)) {
             const zip_int64_t count = zip_fread(file.get(), block.data(), block.size());
             if (count == 0)
                 return content;
@@ -57,7 +60,10 @@ private:
             const char* name = zip_get_name(archive.get(), index, 0);
             if (name == nullptr)
                 return false;
-            entries.push_back({name, getKind(index, name), index});
+            zip_stat_t stated;
+            zip_stat_init(&stated);
+            const bool sized = zip_stat_index(archive.get(), index, 0, &stated) == 0 && (stated.valid & ZIP_STAT_SIZE);
+            entries.push_back({name, getKind(index, name), index, sized ? stated.size : 0});
         }
         return true;
     }

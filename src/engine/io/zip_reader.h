@@ -1,6 +1,7 @@
 // Reads the entries of a zip archive.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@ struct ZipEntry {
     std::string name;
     Kind kind = Kind::File;
     std::size_t index = 0;
+    /// The unpacked size that the archive states, which may be a lie.
+    std::uint64_t size = 0;
 };
 
 class ZipReader {
@@ -30,8 +33,9 @@ public:
 
     /// In the archive's order.
     virtual const std::vector<ZipEntry>& getEntries() const = 0;
-    /// The unpacked bytes. Absent, with one log line, when they are damaged or absurdly many.
-    virtual std::optional<std::string> read(const ZipEntry& entry) = 0;
+    /// The unpacked bytes. Absent, with one log line, when they are damaged, more than `limit`, or absurdly many.
+    virtual std::optional<std::string> read(const ZipEntry& entry, std::uint64_t limit) = 0;
+    std::optional<std::string> read(const ZipEntry& entry) { return read(entry, UINT64_MAX); }
 };
 
 } // namespace ombrel

@@ -20,9 +20,12 @@ TEST(ZipReader, ListsAndUnpacksFromMemoryAndFromDisk) {
         ASSERT_TRUE(archive);
         const auto& entries = archive->getEntries();
         using testing::FieldsAre;
-        ASSERT_THAT(entries, testing::ElementsAre(FieldsAre("img/", Folder, 0), FieldsAre("img/large", File, 1),
-                                                  FieldsAre("empty", File, 2), FieldsAre("link", Link, 3)));
+        ASSERT_THAT(entries,
+                    testing::ElementsAre(FieldsAre("img/", Folder, 0, 0), FieldsAre("img/large", File, 1, large.size()),
+                                         FieldsAre("empty", File, 2, 0), FieldsAre("link", Link, 3, 4)));
         EXPECT_EQ(archive->read(entries[1]), large);
+        EXPECT_EQ(archive->read(entries[1], large.size()), large);
+        EXPECT_FALSE(archive->read(entries[1], large.size() - 1));
         EXPECT_EQ(archive->read(entries[2]), "");
     }
 }
