@@ -10,6 +10,7 @@
 
 #include "app/app_delegate.h"
 #include "data/data_manager.h"
+#include "data/escape_data_manager.h"
 #include "engine/audio/audio_player.h"
 #include "engine/base/log.h"
 #include "engine/io/file_system.h"
@@ -27,6 +28,14 @@ constexpr char kProgramName[] = "ombrel";
 bool isFolder(const fs::path& path) {
     std::error_code ignored;
     return fs::is_directory(path, ignored);
+}
+
+/// Whether the folder holds the app's texts or the title's. A missing picture or sound is no reason not to play, but
+/// without either of these there is nothing to play.
+bool holdsResources(const fs::path& folder) {
+    std::error_code ignored;
+    return fs::exists(folder / "app_text.plist", ignored) ||
+           isFolder(folder / EscapeDataManager::getInstance().getResourceDir());
 }
 
 fs::path findResources() {
@@ -52,6 +61,10 @@ void setUpFolders(const LaunchOptions& options) {
     if (!isFolder(resources))
         throw std::runtime_error(format(
             "There are no resources at %s; run scripts/build, or name them with --resources.", resources.c_str()));
+    if (!holdsResources(resources))
+        throw std::runtime_error(
+            format("%s holds none of the game's resources; run scripts/build, or name them with --resources.",
+                   resources.c_str()));
     files.setResourceRoot(resources);
 
     const fs::path dataDir = fs::absolute(options.dataDir.empty() ? findDataDir() : options.dataDir);

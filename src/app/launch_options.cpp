@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/application.h"
 #include "engine/base/format.h"
 
 namespace ombrel {
@@ -27,7 +28,12 @@ Size parseSize(const std::string& text) {
 
 std::string checkLanguage(const std::string& text) {
     const bool wellFormed = std::regex_match(text, std::regex(R"([a-z]{2,3}([-_.@][-\w.@]{1,32})?)"));
-    return wellFormed ? "" : "'" + text + "' is not a language tag such as en or zh-Hant";
+    if (!wellFormed)
+        return "'" + text + "' is not a language tag such as en or zh-Hant";
+    // Only a system language that the game lacks falls back to English; one that is asked for by name is a mistake.
+    if (languageOfTag(text) == Language::Other)
+        return "'" + text + "' is none of the game's languages, which are en, ja, ko, zh-Hans and zh-Hant";
+    return "";
 }
 
 } // namespace

@@ -37,7 +37,7 @@ protected:
 
     void setUp() { setUpDevice(options, std::make_shared<DesktopHost>(getHostOptions(options))); }
 
-    LaunchOptions options{.resources = scratchDir()};
+    LaunchOptions options{.resources = resourcesDir()};
     Director& director = Director::getInstance();
     AppDelegate app{kWindow};
 };
@@ -128,8 +128,10 @@ TEST_F(LaunchTest, AJournalThatTheLastRunLeftLandsTheSaveFiles) {
 
 TEST_F(LaunchTest, ABadOptionEndsTheProgramWithOneLine) {
     const std::vector<std::vector<const char*>> cases{
-        {"--size", "540"}, {"--size", "0x0"}, {"--size", "540x99999"}, {"--size", "540x1080x"},
-        {"--lang", "%s"},  {"--fast"},        {"--data-dir"}};
+        {"--size", "540"}, {"--size", "0x0"}, {"--size", "540x99999"}, {"--size", "540x1080x"}, {"--lang", "%s"},
+        {"--lang", "fr"},  {"--fast"},        {"--data-dir"}};
+    for (const char* language : {"en", "ja-JP", "ko_KR.UTF-8", "zh-Hans", "zh_TW"})
+        EXPECT_EQ(parse({"--lang", language}), std::nullopt) << language;
     for (const auto& arguments : cases) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(parse(arguments), 2);
@@ -143,6 +145,9 @@ TEST_F(LaunchTest, AnUnusableFolderIsNamedBeforeAnythingStarts) {
     EXPECT_THAT([this] { setUp(); }, ThrowsMessage<std::runtime_error>(HasSubstr("/dev/null/data")));
     options.resources = scratchDir() / "nowhere";
     EXPECT_THAT([this] { setUp(); }, ThrowsMessage<std::runtime_error>(HasSubstr("nowhere")));
+    options.resources = scratchDir();
+    EXPECT_THAT([this] { setUp(); },
+                ThrowsMessage<std::runtime_error>(HasSubstr(scratchDir().string() + " holds none of the game's")));
 }
 
 } // namespace
