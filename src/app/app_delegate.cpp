@@ -1,6 +1,10 @@
 // The launch object, through which the engine hands control to the game.
 #include "app/app_delegate.h"
 
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "core/audio_manager.h"
 #include "core/common.h"
 #include "core/events.h"
@@ -9,6 +13,7 @@
 #include "data/escape_data_manager.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/io/file_system.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/text/font.h"
 #include "platform/analytics_manager.h"
@@ -31,9 +36,31 @@ void addSoundFolders() {
     files.addSearchPath(EscapeDataManager::getInstance().getSoundResourceDirWithFile(""));
 }
 
+constexpr std::array<std::pair<const char*, AtlasFormat>, 3> kAppAtlases{{
+    {"gameAtlas_p", AtlasFormat::Png},
+    {"gameAtlas_j", AtlasFormat::Jpeg},
+    {"devAtlas_p", AtlasFormat::Png},
+}};
+
+/// The pictures of every page, so that they can be decoded side by side before the atlases take them one by one.
+std::vector<std::string> findAppPagePictures() {
+    std::vector<std::string> pictures;
+    for (const auto& [base, format] : kAppAtlases) {
+        for (int number = 0;; ++number) {
+            AtlasPage page = Common::getAtlasPage(base, format, number);
+            if (!FileSystem::getInstance().isFileExist(page.frameList) ||
+                !FileSystem::getInstance().isFileExist(page.picture))
+                break;
+            pictures.push_back(std::move(page.picture));
+        }
+    }
+    return pictures;
+}
+
 void cacheAppAtlases() {
     constexpr char kTimer[] = "gameatlasKey";
     Common::startTimeForDebug(kTimer);
+    TextureCache::getInstance().addImages(findAppPagePictures());
     Common::addCacheImage("gameAtlas_p", AtlasFormat::Png);
     Common::stopTimeForDebug(kTimer);
     Common::addCacheImage("gameAtlas_j", AtlasFormat::Jpeg);

@@ -36,7 +36,6 @@ precision highp float;
 precision mediump float;
 #endif
 uniform sampler2D picture;
-uniform sampler2D blue;
 uniform float threshold;
 varying vec2 point;
 varying vec4 tint;
@@ -79,11 +78,6 @@ void select(const Canvas& canvas) {
 }
 
 void bind(Texture& texture) {
-    if (const GLuint blue = texture.getBlueDriverName(); blue != 0) {
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, blue);
-        glActiveTexture(GL_TEXTURE0);
-    }
     glBindTexture(GL_TEXTURE_2D, texture.getDriverName());
 }
 
@@ -118,8 +112,6 @@ Painter::Program::Program(const char* pixelColor) {
         throw std::runtime_error("The graphics driver cannot compile OpenGL ES 2 shaders.");
     projectionUniform = glGetUniformLocation(name, "projection");
     thresholdUniform = glGetUniformLocation(name, "threshold");
-    glUseProgram(name);
-    glUniform1i(glGetUniformLocation(name, "blue"), 1);
 }
 
 void Painter::Program::use(const Canvas& canvas, float alphaThreshold) const {
@@ -131,7 +123,6 @@ void Painter::Program::use(const Canvas& canvas, float alphaThreshold) const {
 
 Painter::Painter()
     : plain("gl_FragColor = tint;"), textured("gl_FragColor = texture2D(picture, point) * tint;"),
-      texturedFromTwo("gl_FragColor = vec4(texture2D(picture, point).ra, texture2D(blue, point).r, 1.0) * tint;"),
       plainCutOut("if (tint.a <= threshold) discard; gl_FragColor = tint;"),
       texturedCutOut("if (texture2D(picture, point).a * tint.a <= threshold) discard; gl_FragColor = tint;") {
     std::vector<GLushort> pattern;
@@ -166,7 +157,7 @@ void Painter::paint(const Canvas& canvas, const DrawList& list) {
     for (const auto& batch : list.getBatches()) {
         const Program* wanted = &plain;
         if (batch.texture)
-            wanted = batch.texture->getBlueDriverName() != 0 ? &texturedFromTwo : &textured;
+            wanted = &textured;
         if (std::exchange(inUse, wanted) != wanted)
             wanted->use(canvas);
         setBlending(batch.blend);

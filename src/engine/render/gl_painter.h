@@ -55,7 +55,6 @@ private:
 
     Program plain;
     Program textured;
-    Program texturedFromTwo;
     Program plainCutOut;
     Program texturedCutOut;
     Object indices{Object::Kind::Buffer};

@@ -51,39 +51,6 @@ PixelSize measureJpeg(std::string_view file) {
     return {};
 }
 
-/// Like `decodeJpeg`, false unless the file fills exactly that image.
-bool decodePng(std::string_view file, Image& image) {
-    png_image png{.version = PNG_IMAGE_VERSION};
-    const CHandle<png_image, png_image_free> owner(&png);
-    if (png_image_begin_read_from_memory(&png, file.data(), file.size()) == 0 ||
-        PixelSize{static_cast<int>(png.width), static_cast<int>(png.height)} != image.getSize())
-        return false;
-    png.format = PNG_FORMAT_RGBA;
-    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-    if (png_image_finish_read(&png, nullptr, image.getPixels().data(), 0, nullptr) == 0)
-        return false;
-    for (Color4& pixel : image.getPixels())
-        if (pixel.a != 255)
-            pixel = pixel.a == 0 ? colors::kClear : premultiply(pixel);
-    return true;
-}
-
-bool decodeJpeg(std::string_view file, Image& image) {
-    const JpegCodec codec(tjInitDecompress());
-    const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
-    PixelSize size;
-    int subsampling = 0;
-    int colorSpace = 0;
-    const auto succeeded = [&](int status) { return status == 0 || tjGetErrorCode(codec.get()) == TJERR_WARNING; };
-    return codec &&
-           succeeded(tjDecompressHeader3(codec.get(), bytes, file.size(), &size.width, &size.height, &subsampling,
-                                         &colorSpace)) &&
-           size == image.getSize() &&
-           succeeded(tjDecompress2(codec.get(), bytes, file.size(),
-                                   reinterpret_cast<unsigned char*>(image.getPixels().data()), size.width, 0,
-                                   size.height, TJPF_RGBA, TJFLAG_LIMITSCANS));
-}
-
 std::string encodePng(std::span<const Color4> pixels, PixelSize size) {
     png_image png{.version = PNG_IMAGE_VERSION,
                   .width = static_cast<png_uint_32>(size.width),
@@ -132,8 +99,8 @@ std::optional<Image> Image::decode(std::string_view file) {
     const auto size = measure(file);
     if (!size)
         return std::nullopt;
-    Image image(size->width, size->height);
-    if (!(file.starts_with(kPngStart) ? decodePng(file, image) : decodeJpeg(file, image)))
+    Image image(*size, Unfilled{});
+    if (!(file.starts_with(kPngStart) ? image.decodePng(file) : image.decodeJpeg(file)))
         return std::nullopt;
     return image;
 }
@@ -141,7 +108,51 @@ std::optional<Image> Image::decode(std::string_view file) {
 Image::Image(int width, int height, Color4 fill)
     : size{std::clamp(width, 0, kMaxSide), std::clamp(height, 0, kMaxSide)}, pixels(indexOf(0, size.height), fill) {}
 
+Image::Image(PixelSize unfilledSize, Unfilled /*tag*/) : size(unfilledSize), pixels(indexOf(0, size.height)) {}
+
+/// Like `decodeJpeg`, false unless the file fills exactly this image.
+bool Image::decodePng(std::string_view file) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const CHandle<png_image, png_image_free> owner(&png);
+    if (png_image_begin_read_from_memory(&png, file.data(), file.size()) == 0 ||
+        PixelSize{static_cast<int>(png.width), static_cast<int>(png.height)} != size)
+        return false;
+    png.format = PNG_FORMAT_RGBA;
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    if (png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr) == 0)
+        return false;
+    bool opaque = true;
+    for (Color4& pixel : pixels) {
+        if (pixel.a != 255) {
+            opaque = false;
+            pixel = pixel.a == 0 ? colors::kClear : premultiply(pixel);
+        }
+    }
+    opacity = opaque ? Opacity::Opaque : Opacity::Translucent;
+    return true;
+}
+
+bool Image::decodeJpeg(std::string_view file) {
+    const JpegCodec codec(tjInitDecompress());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
+    PixelSize declared;
+    int subsampling = 0;
+    int colorSpace = 0;
+    const auto succeeded = [&](int status) { return status == 0 || tjGetErrorCode(codec.get()) == TJERR_WARNING; };
+    const bool decoded =
+        codec &&
+        succeeded(tjDecompressHeader3(codec.get(), bytes, file.size(), &declared.width, &declared.height, &subsampling,
+                                      &colorSpace)) &&
+        declared == size &&
+        succeeded(tjDecompress2(codec.get(), bytes, file.size(), reinterpret_cast<unsigned char*>(pixels.data()),
+                                size.width, 0, size.height, TJPF_RGBA, TJFLAG_LIMITSCANS));
+    opacity = Opacity::Opaque; // the format has no alpha
+    return decoded;
+}
+
 bool Image::isOpaque() const {
+    if (opacity != Opacity::Unknown)
+        return opacity == Opacity::Opaque;
     return std::ranges::all_of(pixels, [](Color4 pixel) { return pixel.a == 255; });
 }
 

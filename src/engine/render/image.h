@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/color.h"
@@ -22,6 +23,21 @@ struct PixelSize {
 constexpr Color4 premultiply(Color4 color) {
     return modulate(color, {color.a, color.a, color.a, 255});
 }
+
+/// Leaves the elements as the system hands them over, for a buffer whose every element is about to be written.
+template <class T>
+struct UnfilledPages : PageAllocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UnfilledPages<U>;
+    };
+    template <class U>
+    void construct(U* /*element*/) noexcept {}
+    template <class U, class... Arguments>
+    void construct(U* element, Arguments&&... arguments) {
+        ::new (static_cast<void*>(element)) U(std::forward<Arguments>(arguments)...);
+    }
+};
 
 /// Rows run from the top down, and colours are multiplied by their alpha. Usable on any thread.
 class Image {
@@ -43,9 +59,16 @@ public:
     bool isEmpty() const { return pixels.empty(); }
     bool isOpaque() const;
 
-    std::span<Color4> getPixels() { return pixels; }
+    /// Writing may change whether the image is opaque, so it is found out afresh.
+    std::span<Color4> getPixels() {
+        opacity = Opacity::Unknown;
+        return pixels;
+    }
     std::span<const Color4> getPixels() const { return pixels; }
-    Color4& at(int x, int row) { return pixels[indexOf(x, row)]; }
+    Color4& at(int x, int row) {
+        opacity = Opacity::Unknown;
+        return pixels[indexOf(x, row)];
+    }
     Color4 at(int x, int row) const { return pixels[indexOf(x, row)]; }
     void flipVertically();
 
@@ -53,10 +76,19 @@ public:
     std::string encode(Format format = Format::Png) const;
 
 private:
+    /// What a decoder learns on its way, so that nobody has to look at every pixel again.
+    enum class Opacity { Unknown, Opaque, Translucent };
+
+    struct Unfilled {};
+
+    Image(PixelSize unfilledSize, Unfilled /*tag*/);
     std::size_t indexOf(int x, int row) const { return static_cast<std::size_t>(row) * size.width + x; }
+    bool decodePng(std::string_view file);
+    bool decodeJpeg(std::string_view file);
 
     PixelSize size;
-    std::vector<Color4, PageAllocator<Color4>> pixels;
+    std::vector<Color4, UnfilledPages<Color4>> pixels;
+    Opacity opacity = Opacity::Unknown;
 };
 
 } // namespace ombrel

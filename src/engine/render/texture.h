@@ -40,26 +40,27 @@ public:
     unsigned getDriverName();
     /// Decodes the file if that is still to do.
     bool isOpaque();
-    /// A large opaque picture is kept without its alpha, and in two textures, since drivers pad three channels to four.
-    /// The first then holds red as its luminance and green as its alpha, and this one blue. 0 for any other picture.
-    unsigned getBlueDriverName();
+    /// What the driver holds of it, or will once it is drawn; nothing while its file is still to be decoded.
+    std::size_t getBytesHeld() const;
 
 private:
-    using Bytes = std::vector<std::uint8_t, PageAllocator<std::uint8_t>>;
+    /// A large opaque picture, such as a back, is kept in 16 bits a pixel, red 5, green 6 and blue 5, which the eye
+    /// cannot tell from the original. Pictures with alpha keep all 32 bits: the 16-bit forms band their gradients or
+    /// fray their edges.
+    enum class Format { Rgba8888, Rgb565 };
 
     void take(Image decoded);
     void decode();
     void upload();
 
     PixelSize size;
+    Format format = Format::Rgba8888;
     Image image;
-    /// Instead of the image, for a picture that is kept in two textures.
-    Bytes redAndGreen;
-    Bytes blue;
+    /// Instead of the image, for a picture that is kept in 16 bits.
+    std::vector<std::uint16_t, UnfilledPages<std::uint16_t>> packed;
     std::string undecodedPath;
     bool opaque = false;
     std::unique_ptr<gl::Object> object;
-    std::unique_ptr<gl::Object> blueObject;
 };
 
 } // namespace ombrel

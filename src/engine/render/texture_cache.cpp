@@ -1,6 +1,8 @@
 // Loads each picture file once.
 #include "engine/render/texture_cache.h"
 
+#include <algorithm>
+#include <latch>
 #include <utility>
 
 #include "engine/base/format.h"
@@ -36,6 +38,29 @@ TexturePtr TextureCache::addImage(const std::string& file) {
     const std::string path = pathOf(file);
     const TexturePtr cached = find(path);
     return cached ? cached : keep(path, Texture::load(path, chooseDecoding()));
+}
+
+void TextureCache::addImages(const std::vector<std::string>& files) {
+    std::vector<std::string> paths;
+    for (const std::string& file : files)
+        if (std::string path = pathOf(file); !find(path) && std::ranges::find(paths, path) == paths.end())
+            paths.push_back(std::move(path));
+    if (paths.empty())
+        return;
+    // The first on this thread, the others on the pool's.
+    std::vector<TexturePtr> loaded(paths.size());
+    // Shared, since a decoder may still be inside `count_down` when the wait is over.
+    const auto others = std::make_shared<std::latch>(static_cast<std::ptrdiff_t>(paths.size() - 1));
+    const auto decoding = chooseDecoding();
+    for (std::size_t i = 1; i < paths.size(); ++i)
+        TaskPool::getInstance().runDetached([&loaded, &paths, others, decoding, i] {
+            loaded[i] = Texture::load(paths[i], decoding);
+            others->count_down();
+        });
+    loaded[0] = Texture::load(paths[0], decoding);
+    others->wait();
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        keep(paths[i], loaded[i]);
 }
 
 void TextureCache::addImageAsync(const std::string& file, Callback done) {
@@ -81,7 +106,7 @@ std::string TextureCache::getDescription() const {
     double total = 0;
     for (const auto& [path, texture] : texturesByPath) {
         const auto [width, height] = texture->getPixelSize();
-        const double megabytes = width * height / kBytesPerMegabyte * sizeof(Color4);
+        const double megabytes = static_cast<double>(texture->getBytesHeld()) / kBytesPerMegabyte;
         text += format("%s: %d x %d, %.2f MB\n", path.c_str(), width, height, megabytes);
         total += megabytes;
     }

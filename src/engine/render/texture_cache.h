@@ -20,12 +20,14 @@ public:
 
     /// Null for a missing or malformed file.
     TexturePtr addImage(const std::string& file);
+    /// Like `addImage` for each, decoding them side by side.
+    void addImages(const std::vector<std::string>& files);
     /// Decodes in the background, several files at a time, which may end in any order. `done` always runs, later and
     /// on the main thread, with null after a failure.
     void addImageAsync(const std::string& file, Callback done = {});
     /// Whoever still holds the texture can go on drawing it.
     void removeTexture(const std::string& file);
-    /// A line for each texture and one for their total, for the log.
+    /// A line for each texture and one for their total, for the log, in the bytes that each really takes.
     std::string getDescription() const;
 
 private:

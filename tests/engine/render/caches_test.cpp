@@ -36,6 +36,24 @@ TEST(ImageFormats, KeepPixelsAndAlpha) {
                 testing::ElementsAreArray(image.getPixels()));
 }
 
+TEST(ImageFormats, TellWhetherTheyAreOpaqueAlsoAfterAChange) {
+    Image image = makeQuarters(16, 16);
+    const std::string opaquePng = image.encode();
+    image.at(3, 3).a = 254;
+    for (const auto& [name, file, opaque] : {std::tuple{"jpeg", image.encode(Image::Format::Jpeg), true},
+                                             {"opaque png", opaquePng, true},
+                                             {"translucent png", image.encode(), false}}) {
+        auto decoded = Image::decode(file);
+        ASSERT_TRUE(decoded) << name;
+        EXPECT_EQ(decoded->isOpaque(), opaque) << name;
+        decoded->at(0, 0).a = 0;
+        EXPECT_FALSE(decoded->isOpaque()) << name;
+        decoded->getPixels()[0].a = 255;
+        decoded->getPixels()[std::size_t{3} * 16 + 3].a = 255;
+        EXPECT_TRUE(decoded->isOpaque()) << name;
+    }
+}
+
 TEST(ImageFormats, EveryKindThatAPaintProgramSavesDecodesToTheSameGray) {
     writeScratch("save.py", R"(
 from PIL import Image

@@ -137,12 +137,14 @@ TEST_F(Drawing, AnAlphaThresholdCutsAPictureStencilToItsShape) {
     }
 }
 
-TEST_F(Drawing, ALargeOpaquePictureKeepsItsColoursInTwoTextures) {
+TEST_F(Drawing, ALargeOpaquePictureKeepsItsColoursInHalfTheBytes) {
     constexpr Color3 kGround{200, 0, 90};
     constexpr Color3 kCorner{30, 160, 250};
     Image page(1025, 1025, withAlpha(kGround)); // odd, so that its rows are not aligned
     page.at(1024, 1024) = withAlpha(kCorner);
     const auto texture = Texture::create(page);
+    page.at(0, 0).a = 254;
+    const auto translucent = Texture::create(page);
     const auto part = [&](float from, Vec2 center) {
         auto sprite = Sprite::createWithTexture(texture);
         sprite->setTextureRect({{from, from}, {1, 1}});
@@ -153,8 +155,12 @@ TEST_F(Drawing, ALargeOpaquePictureKeepsItsColoursInTwoTextures) {
     add(part(1024, {50, 50}));
     add(part(0, {150, 50}))->setOpacity(128);
     add(clip(part(0, {250, 50}), fill(kGreen), {.alphaThreshold = 0.5f}));
-    expectPixels({{{50, 50}, kCorner}, {{150, 50}, {100, 0, 45}}, {{250, 50}, kGreen}});
-    EXPECT_NE(texture->getBlueDriverName(), 0U);
+    // Within half a step of five bits.
+    for (const auto& [point, color] :
+         std::vector<std::pair<Vec2, Color3>>{{{50, 50}, kCorner}, {{150, 50}, {100, 0, 45}}, {{250, 50}, kGreen}})
+        EXPECT_THAT(pixelAt(point), looksLike(color, 4)) << "at " << point.x << ", " << point.y;
+    EXPECT_EQ(texture->getBytesHeld(), std::size_t{1025} * 1025 * 2);
+    EXPECT_EQ(translucent->getBytesHeld(), std::size_t{1025} * 1025 * 4);
 }
 
 TEST_F(Drawing, ATurnedStencilClipsToItsShapeAndAsksForAFrame) {
