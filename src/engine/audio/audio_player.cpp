@@ -16,7 +16,8 @@
 namespace ombrel {
 namespace {
 
-/// A minute of samples takes 10 MB, so anything longer than an effect is kept only while it plays.
+/// A minute of samples takes 10 MB, so anything longer than an effect is decoded as it plays, and its file is kept
+/// only while it plays.
 constexpr double kLongestCachedSeconds = 15;
 constexpr double kLongestSoundSeconds = 20 * 60;
 
@@ -148,7 +149,9 @@ std::shared_ptr<Sound> AudioPlayer::load(const std::string& file) {
         return nullptr;
     }
     const auto sound = std::make_shared<Sound>(Sound{file, *seconds});
-    if (mixer)
+    if (mixer && *seconds > kLongestCachedSeconds)
+        sound->samples = Mixer::stream(*bytes);
+    if (mixer && !sound->samples)
         decode(sound, std::move(*bytes));
     return sounds[file] = sound;
 }

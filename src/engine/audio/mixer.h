@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/base/synchronized.h"
@@ -21,6 +22,9 @@ public:
     static std::unique_ptr<Mixer> open();
     /// Null for bytes that cannot be decoded. Only while a mixer exists.
     static std::shared_ptr<Samples> decode(std::string_view bytes);
+    /// An MP3 file that each voice decodes as it plays, a little ahead of the device, instead of all at once: a piece
+    /// of music would otherwise take 10 MB a minute. Null for bytes that are no MP3.
+    static std::shared_ptr<Samples> stream(std::string bytes);
 
     Mixer();
     Mixer(const Mixer&) = delete;
@@ -38,16 +42,20 @@ public:
 
 private:
     class DeviceHold;
+    class Decoder;
 
     struct Voice {
         std::shared_ptr<Samples> samples;
         bool loop = false;
         float volume = 1;
         bool paused = false;
-        /// In bytes.
+        /// In bytes, of samples that are decoded whole.
         std::size_t position = 0;
+        /// Of samples that are streamed; made on the device's thread when it first plays.
+        std::shared_ptr<Decoder> decoder;
 
         void mixInto(std::span<std::uint8_t> output);
+        void mix(std::span<std::uint8_t> output, std::span<const std::uint8_t> sound) const;
     };
 
     /// By id. The device's thread reads them and moves them on.

@@ -78,13 +78,16 @@ TEST_F(AudioPlayerTest, PlaysOnSilentlyWithoutADevice) {
     EXPECT_TRUE(player.isPlaying(player.play(tone)));
 }
 
-TEST_F(AudioPlayerTest, TheDeviceHearsEachTrackAtItsOwnVolume) {
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", (scratchDir() / "out.raw").c_str(), 1);
-    ASSERT_TRUE(player.openDevice());
+/// Plays into a file, whose latest part it listens to.
+class AudioDeviceTest : public AudioPlayerTest {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", (scratchDir() / "out.raw").c_str(), 1);
+    }
 
-    // Waits until the latest output has that mean level, in fractions of the full one.
-    const auto reaches = [&](double level) {
+    /// Waits until the latest output has that mean level, in fractions of the full one.
+    bool reaches(double level) {
         return waitUntil(
             [&] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -99,7 +102,11 @@ TEST_F(AudioPlayerTest, TheDeviceHearsEachTrackAtItsOwnVolume) {
                 return std::abs(sum / latest.size() / INT16_MAX - level) < 0.03;
             },
             20);
-    };
+    }
+};
+
+TEST_F(AudioDeviceTest, TheDeviceHearsEachTrackAtItsOwnVolume) {
+    ASSERT_TRUE(player.openDevice());
     const int loud = player.play(tone, true, 1);
     const int soft = player.play(tone, true, 0);
     EXPECT_TRUE(reaches(0.47));
@@ -122,6 +129,25 @@ TEST_F(AudioPlayerTest, TheDeviceHearsEachTrackAtItsOwnVolume) {
     EXPECT_EQ(readScratch("out.raw").size(), output.size());
     player.setAwake(true);
     EXPECT_TRUE(reaches(0.12));
+    player.closeDevice();
+}
+
+TEST_F(AudioDeviceTest, APieceOfMusicIsDecodedAsItPlaysAndStillPausesAndLoops) {
+    // Longer than any effect, and ending in silence, so that a loop can be heard. The device runs six times as fast.
+    ASSERT_TRUE(runInScratch("sox -n -r 22050 -c 1 -b 16 long.wav synth 16 square 220 vol 0.5 pad 0 2 && "
+                             "lame --quiet long.wav long.mp3"));
+    setenv("SDL_DISKAUDIODELAY", "4", 1);
+    ASSERT_TRUE(player.openDevice());
+    const int music = player.play(scratchDir() / "long.mp3", true, 0.5f);
+    EXPECT_TRUE(reaches(0.24));
+    player.pause(music);
+    EXPECT_TRUE(reaches(0));
+    player.resume(music);
+    EXPECT_TRUE(reaches(0.24));
+    player.setVolume(music, 1);
+    EXPECT_TRUE(reaches(0.47));
+    EXPECT_TRUE(reaches(0)) << "the end";
+    EXPECT_TRUE(reaches(0.47)) << "the beginning again";
     player.closeDevice();
 }
 
