@@ -1,13 +1,12 @@
 // How much memory the game takes at most, and whether that grows as it is played again and again.
 #include <fstream>
-#include <regex>
 
+#include "bench/atlas_pages.h"
 #include "bench/measures.h"
 #include "bench/timed_player.h"
 #include "data/data_manager.h"
 #include "engine/base/format.h"
-#include "engine/io/file_system.h"
-#include "engine/render/image.h"
+#include "engine/render/texture_cache.h"
 #include "replay/screen.h"
 
 namespace ombrel::bench {
@@ -15,7 +14,7 @@ namespace {
 
 constexpr double kMegabyte = 1024 * 1024;
 constexpr double kMostBeyondPages = 200;
-constexpr double kMostInAll = 600;
+constexpr double kMostInAll = 450;
 /// What the allocator may gain or lose between two moments of the same state.
 constexpr double kSlack = 3;
 /// Enough to give every view its textures, in a fraction of the time.
@@ -30,17 +29,12 @@ double readStatus(const std::string& field) {
     throw std::runtime_error("the system does not tell " + field);
 }
 
+/// As their textures hold them, which all stay loaded.
 double sumAtlasPages() {
-    auto& files = FileSystem::getInstance();
-    const auto resources = std::filesystem::path(files.resolve("gameAtlas_p0.png")).parent_path();
-    const std::regex pageName(R"(.*_[pj]\d+\.(png|jpg))");
     double bytes = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(resources)) {
-        if (!std::regex_match(entry.path().filename().string(), pageName))
-            continue;
-        const PixelSize size = Image::measure(files.read(entry.path().string()).value_or("")).value_or(PixelSize());
-        bytes += static_cast<double>(sizeof(Color4)) * size.width * size.height;
-    }
+    for (const auto& page : findAtlasPages())
+        if (const TexturePtr texture = TextureCache::getInstance().addImage(page.string()))
+            bytes += static_cast<double>(texture->getBytesHeld());
     return bytes / kMegabyte;
 }
 
@@ -78,12 +72,10 @@ Result measureMemory(const Setup& setup) {
     std::string course;
     for (const double megabytes : held)
         course += format(" %.0f", megabytes);
-    return {
-        format(
-            "peak %.0f MB, %.0f MB beyond the %.0f MB of the atlas pages at four bytes a pixel; after each play%s MB",
-            peak, peak - pages, pages, course.c_str()),
-        "at most 200 MB beyond, under 600 MB, level from the second play on",
-        peak - pages <= kMostBeyondPages && peak < kMostInAll && held.back() <= settled + kSlack};
+    return {format("peak %.0f MB, %.0f MB beyond the %.0f MB that the atlas pages' textures hold; after each play%s MB",
+                   peak, peak - pages, pages, course.c_str()),
+            "at most 200 MB beyond, at most 450 MB, level from the second play on",
+            peak - pages <= kMostBeyondPages && peak <= kMostInAll && held.back() <= settled + kSlack};
 }
 
 } // namespace ombrel::bench
