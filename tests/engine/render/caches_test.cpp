@@ -1,4 +1,6 @@
 // Pictures and sheets on their way from files into the caches, without a renderer.
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "engine/io/file_system.h"
@@ -106,6 +108,22 @@ TEST_F(PictureFiles, BackgroundLoadsAnswerLaterAndShareTheCache) {
     EXPECT_THAT(answers, testing::UnorderedElementsAre(cached, cached, nullptr));
     textures.removeTexture(path);
     EXPECT_NE(textures.addImage(path), cached);
+}
+
+TEST_F(PictureFiles, PicturesDecodedSideBySideAreCachedOnceEach) {
+    const std::vector<std::string> files{writeScratch("a.png", makeQuarters(8, 4).encode()),
+                                         writeScratch("b.jpg", makeQuarters(6, 6).encode(Image::Format::Jpeg)),
+                                         writeScratch("c.png", makeQuarters(2, 4).encode())};
+    const std::string cached = writeScratch("cached.png", makeQuarters(4, 4).encode());
+    const TexturePtr cachedBefore = textures.addImage(cached);
+    textures.addImages({files[0], cached, files[1], files[0], "absent.png", files[2]});
+    for (const std::string& file : files) {
+        std::filesystem::remove(file);
+        EXPECT_TRUE(textures.addImage(file)) << file;
+    }
+    EXPECT_EQ(textures.addImage(files[1])->getSize(), (Size{6, 6}));
+    EXPECT_EQ(textures.addImage(cached), cachedBefore);
+    EXPECT_FALSE(textures.addImage("absent.png"));
 }
 
 TEST_F(PictureFiles, TheMainThreadMayUseTheCacheWhileLoadsAreUnderWay) {
