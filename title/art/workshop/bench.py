@@ -137,7 +137,8 @@ def drawer_pulled_out():
 
 
 drawer.paint(drawer_front())
-drawer.layer("sliders", [slider(index, 0) for index in range(4)], until=DRAWER_OPEN, skip=[drawer])
+# Until the drawer opens, the wider views show its grooves without sliders: they cannot know where the player
+# has left them.
 drawer.layer("drawer_out", drawer_pulled_out(), since=DRAWER_OPEN)
 for number in range(4):
     drawer.frame(number, slider(number, 0), lit=False)
