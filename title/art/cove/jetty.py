@@ -96,7 +96,7 @@ def open_tackle():
 
 
 tackle_box.paint(shadow(356, 698, 330, 40, 0.7), tackle_body(), tackle_lid())
-tackle_box.layer("tackle_zeros", [digits(0, x, y, 84) for x, y in _WHEELS], until=TACKLE_OPEN, skip=[tackle_box])
+# Until the box opens, the wider views show its wheels blank: they cannot know what the player has set on them.
 tackle_box.layer("tackle_open", open_tackle(), since=TACKLE_OPEN)
 
 # The water off the jetty's end.

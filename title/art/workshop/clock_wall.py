@@ -164,7 +164,7 @@ cupboard.paint(
                                for name, x in _HEADINGS],
     ball(340, 758, 20, BRASS), [symbol("flower", x, 758, 46, CREAM) for x in (200, 480)],
     at(160, 232, teapot()), at(430, 232, jar(MOSS)), at(480, 232, books(4, 2)))
-cupboard.layer("zeros", [digits(0, x, 606, 80, WALNUT) for _, x in _HEADINGS], until=CUPBOARD_OPEN, skip=[cupboard])
+# Until the cupboard opens, the wider views show its wheels blank: they cannot know what the player has set on them.
 cupboard.layer("cupboard_open", open_cupboard(*_CUPBOARD_DOOR, BLUE), shade_below(80, 556, 520, 50),
                wood(80, 536, 520, 22, OAK),
                [at(x, 536, jar(colour), scale=1.7) for x, colour in ((180, RED), (310, MUSTARD), (490, CREAM))],
