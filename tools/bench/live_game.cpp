@@ -37,6 +37,7 @@ public:
     explicit UnseenWindow(Size size) : View(size), surface(openOffscreen(size)) {}
 
     Renderer* getRenderer() override { return surface->getRenderer(); }
+    int getBufferAge() override { return surface->getBufferAge(); }
 
     Event waitForEvents(double seconds) override {
         std::unique_lock lock(mutex);

@@ -77,6 +77,12 @@ void select(const Canvas& canvas) {
     setBox(glScissor, mapArea(canvas, canvas.viewport).applyToRect(canvas.visible));
 }
 
+void clearColor(Color4 color) {
+    const auto fraction = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
+    glClearColor(fraction(color.r), fraction(color.g), fraction(color.b), fraction(color.a));
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 void bind(Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, texture.getDriverName());
 }
@@ -138,11 +144,14 @@ Painter::Painter()
 }
 
 void Painter::clear(const Canvas& canvas, Color4 color) {
-    const auto fraction = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
     glBindFramebuffer(GL_FRAMEBUFFER, canvas.frameBuffer);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(fraction(color.r), fraction(color.g), fraction(color.b), fraction(color.a));
-    glClear(GL_COLOR_BUFFER_BIT);
+    clearColor(color);
+}
+
+void Painter::clearVisible(const Canvas& canvas, Color4 color) {
+    select(canvas);
+    clearColor(color);
 }
 
 void Painter::paint(const Canvas& canvas, const DrawList& list) {

@@ -29,6 +29,8 @@ public:
 
     /// All of the frame buffer, to a premultiplied colour.
     static void clear(const Canvas& canvas, Color4 color);
+    /// Only what the canvas has visible.
+    static void clearVisible(const Canvas& canvas, Color4 color);
     void paint(const Canvas& canvas, const DrawList& list);
     /// Sets one stencil bit where the clip lets drawing through, and clears it elsewhere.
     void paintStencil(const Canvas& canvas, const DrawList& shape, const ClipOptions& options, std::uint8_t bit);

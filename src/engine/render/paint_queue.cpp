@@ -44,8 +44,14 @@ void PaintQueue::hide(const Rect& cover) {
             job.hidden = certain;
 }
 
-void PaintQueue::run(gl::Painter& painter) {
+void PaintQueue::run(gl::Painter& painter, const std::optional<Rect>& limit) {
     for (Job& job : std::span(jobs).first(std::exchange(count, 0))) {
+        if (limit)
+            job.canvas.visible = job.canvas.visible.intersectedWith(*limit);
+        if (job.canvas.visible.isEmpty()) {
+            job.list.clear();
+            continue;
+        }
         if (job.clip)
             painter.paintStencil(job.canvas, job.list, *job.clip, job.stencilBit);
         else

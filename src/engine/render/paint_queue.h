@@ -15,8 +15,8 @@ public:
     void addStencil(const gl::Canvas& canvas, DrawList& shape, const ClipOptions& options, std::uint8_t bit);
     /// Whatever has been added so far will be painted over within this part of the world.
     void hide(const Rect& cover);
-    /// Paints it all, in order, and leaves the queue empty.
-    void run(gl::Painter& painter);
+    /// Paints it all, in order, and leaves the queue empty. With a limit, only within that part of the world.
+    void run(gl::Painter& painter, const std::optional<Rect>& limit = std::nullopt);
 
 private:
     struct Job {

@@ -1,6 +1,7 @@
 // The renderer's upper half: what is worth drawing, where it goes, and what clips it.
 #include "engine/render/renderer.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/base/numeric.h"
@@ -19,6 +20,25 @@ constexpr float kShareWorthHiding = 0.25f;
 
 Renderer* current = nullptr;
 
+/// Widens a part of the world to the edges of the pixels around it, with one pixel more on each side, which takes in
+/// every pixel that a quad within it can touch however its edges round. Keeps within the area.
+Rect snapToPixels(const Rect& part, const gl::Canvas& canvas) {
+    const Rect& area = canvas.area;
+    const Vec2 pixel{divide(area.size.width, canvas.viewport.size.width),
+                     divide(area.size.height, canvas.viewport.size.height)};
+    const auto snap = [](float from, float to, float step, auto round, float extra) {
+        return step > 0 ? from + (round((to - from) / step) + extra) * step : to;
+    };
+    const auto down = [](float value) { return std::floor(value); };
+    const auto up = [](float value) { return std::ceil(value); };
+    const Rect snapped =
+        Rect::between(
+            {snap(area.minX(), part.minX(), pixel.x, down, -1), snap(area.minY(), part.minY(), pixel.y, down, -1)},
+            {snap(area.minX(), part.maxX(), pixel.x, up, 1), snap(area.minY(), part.maxY(), pixel.y, up, 1)})
+            .intersectedWith(area);
+    return snapped.isEmpty() ? Rect() : snapped;
+}
+
 } // namespace
 
 struct Renderer::Pass {
@@ -27,6 +47,17 @@ struct Renderer::Pass {
     /// Whether the list is gathering a clip's shape, which is never seen.
     bool gatheringShape = false;
     PaintQueue queue;
+    /// Whether this is the screen's, within `drawFrame`.
+    bool drawingScreen = false;
+    /// Once the screen's has begun to paint: where it may, or everywhere when absent.
+    std::optional<std::optional<Rect>> paintedArea;
+    /// What the quads since the last `beginNodeArea` cover on the screen.
+    Rect nodeArea;
+
+    void note(const Rect& seen) {
+        if (drawingScreen)
+            nodeArea = nodeArea.isEmpty() ? seen : nodeArea.unitedWith(seen);
+    }
 
     /// Before the canvas changes.
     void endList() { queue.addPaint(canvas, list); }
@@ -66,6 +97,8 @@ void Renderer::drawQuad(const Affine& nodeToWorld, const Quad& quad, const Textu
     if (seen.isEmpty())
         return;
 
+    pass->note(seen);
+
     const bool opaque = color.a == 255 && quad.blend == kNormalBlend && (!texture || texture->isOpaque());
     if (opaque && isUpright(vertices))
         pass->hide(seen);
@@ -79,8 +112,10 @@ void Renderer::drawTriangles(const Affine& nodeToWorld, std::span<const Vertex> 
         QuadVertices triangle{vertices[0], vertices[1], vertices[2], vertices[2]};
         for (Vertex& vertex : triangle)
             vertex.position = nodeToWorld.apply(vertex.position);
-        if (!boundsOf(triangle).intersectedWith(pass->canvas.visible).isEmpty())
+        if (const Rect seen = boundsOf(triangle).intersectedWith(pass->canvas.visible); !seen.isEmpty()) {
+            pass->note(seen);
             pass->list.add(triangle, texture, kNormalBlend);
+        }
     }
 }
 
@@ -127,19 +162,58 @@ void Renderer::drawInto(RenderTarget& target, const Rect& area, const std::funct
     pass = std::move(outer);
 }
 
-void Renderer::drawFrame(const Rect& viewport, Size worldSize, const std::function<void()>& draw) {
+void Renderer::drawFrame(const Rect& viewport, Size worldSize, const std::function<void()>& draw,
+                         const std::function<std::optional<Rect>()>& repaint) {
     painter->takeStatistics();
+    ++frameNumber;
     pass->canvas = {.viewport = viewport, .area = {{}, worldSize}, .visible = {{}, worldSize}};
-    gl::Painter::clear(pass->canvas, withAlpha(colors::kBlack));
+    pass->drawingScreen = true;
+    pass->paintedArea.reset();
+    pass->nodeArea = {};
     draw();
+    // Asked even when the frame has been painted whole already, so that what it answers is not kept for the next.
+    const std::optional<Rect> area = repaint ? repaint() : std::nullopt;
+    if (!pass->paintedArea)
+        beginPainting(area);
     flush();
+    pass->drawingScreen = false;
     statistics = painter->takeStatistics();
+}
+
+void Renderer::beginPainting(std::optional<Rect> area) {
+    gl::Canvas& canvas = pass->canvas;
+    if (area)
+        area = snapToPixels(*area, canvas);
+    pass->paintedArea = area;
+    if (!area) {
+        gl::Painter::clear(canvas, withAlpha(colors::kBlack));
+    } else if (!area->isEmpty()) {
+        gl::Canvas within = canvas;
+        within.visible = *area;
+        gl::Painter::clearVisible(within, withAlpha(colors::kBlack));
+    }
 }
 
 void Renderer::flush() {
     if (!pass->gatheringShape)
         pass->endList();
-    pass->queue.run(*painter);
+    if (pass->drawingScreen && !pass->paintedArea)
+        beginPainting(std::nullopt);
+    pass->queue.run(*painter, pass->paintedArea.value_or(std::nullopt));
+}
+
+bool Renderer::isDrawingScreen() const {
+    return pass->drawingScreen;
+}
+
+Rect Renderer::beginNodeArea() {
+    return std::exchange(pass->nodeArea, {});
+}
+
+Rect Renderer::endNodeArea(const Rect& outer) {
+    const Rect inner = pass->nodeArea;
+    pass->nodeArea = inner.isEmpty() ? outer : outer.isEmpty() ? inner : outer.unitedWith(inner);
+    return inner;
 }
 
 Rect Renderer::getArea() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -89,10 +90,23 @@ public:
     Color4 readPixel(int x, int y);
     Image readPixels();
 
+    /// Whether what is drawn now goes to the screen, within `drawFrame` and outside any `drawInto`.
+    bool isDrawingScreen() const;
+    /// Counts the calls of `drawFrame`, from 1.
+    std::uint64_t getFrameNumber() const { return frameNumber; }
+    /// What a node draws on the screen between these two is the area that the second returns, in the world's points.
+    /// The first hands back what was noted so far, and the second adds to that.
+    Rect beginNodeArea();
+    Rect endNodeArea(const Rect& outer);
+
     // For the view.
 
-    /// Clears the screen to black and draws a world of that size into `viewport`, given in pixels from the lower left.
-    void drawFrame(const Rect& viewport, Size worldSize, const std::function<void()>& draw);
+    /// Draws a world of that size into `viewport`, given in pixels from the lower left. Once `draw` has gathered the
+    /// frame, `repaint` says which part of the world to clear to black and paint anew, and the rest of the screen keeps
+    /// what it shows. Without it, when it answers no area, or when the frame had to be painted before it was gathered
+    /// (by `drawInto` or a reading of pixels), the whole screen is cleared and painted.
+    void drawFrame(const Rect& viewport, Size worldSize, const std::function<void()>& draw,
+                   const std::function<std::optional<Rect>()>& repaint = {});
     /// Of the last frame.
     Statistics getStatistics() const { return statistics; }
 
@@ -100,11 +114,14 @@ private:
     struct Pass;
 
     void flush();
+    /// Settles, for the screen's frame, where it is painted.
+    void beginPainting(std::optional<Rect> area);
 
     std::unique_ptr<gl::Painter> painter;
     /// The screen's, except within `drawInto`.
     std::unique_ptr<Pass> pass;
     Statistics statistics;
+    std::uint64_t frameNumber = 0;
 };
 
 } // namespace ombrel

@@ -19,14 +19,14 @@ void ClippingNode::setStencilRunning(bool value) {
         stencil->exit();
 }
 
-void ClippingNode::visit(Renderer& renderer, const Affine& parentToWorld) {
+void ClippingNode::drawSubtree(Renderer& renderer, const Affine& parentToWorld) {
     if (!isVisible() || getChildren().empty())
         return;
     const auto drawStencil = [&] {
         if (stencil)
             stencil->visit(renderer, parentToWorld * getNodeToParentTransform());
     };
-    renderer.drawClipped(options, drawStencil, [&] { Node::visit(renderer, parentToWorld); });
+    renderer.drawClipped(options, drawStencil, [&] { Node::drawSubtree(renderer, parentToWorld); });
 }
 
 } // namespace ombrel

@@ -17,11 +17,10 @@ public:
     /// Only the stencil's pixels with an alpha above this, from 0 to 1, count. Until it is set, whole quads do.
     void setAlphaThreshold(float value) { change(options.alphaThreshold, std::optional(value)); }
 
-    void visit(Renderer& renderer, const Affine& parentToWorld) override;
-
 protected:
     void onEnter() override { setStencilRunning(true); }
     void onExit() override { setStencilRunning(false); }
+    void drawSubtree(Renderer& renderer, const Affine& parentToWorld) override;
 
 private:
     void setStencilRunning(bool value);

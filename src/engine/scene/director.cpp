@@ -110,6 +110,18 @@ double Director::getIdleTime() const {
     return std::clamp(scheduler.getQuietTime() - sinceFrame, 0.0, scheduler.getTimeUntilWork());
 }
 
+void Director::addDamage(const Rect& area) {
+    if (!area.isEmpty())
+        damage = damage.isEmpty() ? area : damage.unitedWith(area);
+}
+
+std::optional<Rect> Director::takeDamage() {
+    const Rect area = std::exchange(damage, {});
+    if (std::exchange(wholeChanged, false))
+        return std::nullopt;
+    return area;
+}
+
 void Director::draw(Renderer& renderer) {
     screenStale = false; // first, so that a node that is being drawn can ask for one more frame
     if (runningScene)

@@ -55,7 +55,20 @@ public:
     void runFrame();
     /// Seconds from now until `runFrame` has anything to do; infinite when only input can change anything.
     double getIdleTime() const;
-    void invalidate() { screenStale = true; }
+    /// All of the screen has to be drawn again.
+    void invalidate() {
+        screenStale = true;
+        wholeChanged = true;
+    }
+    /// That part of the world, in points, has to be drawn again. An empty one only asks for a frame.
+    void invalidate(const Rect& area) {
+        screenStale = true;
+        addDamage(area);
+    }
+    /// For the nodes that are being drawn: that part of the world has changed, and needs no further frame.
+    void addDamage(const Rect& area);
+    /// What has changed since the last call; absent when it may be anything.
+    std::optional<Rect> takeDamage();
     /// Whether the screen has changed since the last `draw`, and may be drawn.
     bool needsDraw() const { return screenStale && !stopped; }
     void draw(Renderer& renderer);
@@ -85,6 +98,8 @@ private:
     /// Time that has passed, and counts, but has not been given to a frame yet.
     double unspentTime = 0;
     bool screenStale = true;
+    bool wholeChanged = true;
+    Rect damage;
     bool paused = false;
     bool stopped = false;
     bool ended = false;

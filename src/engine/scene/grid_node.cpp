@@ -66,15 +66,15 @@ void GridNode::distort(GridSize tiles, Distortion value) {
     invalidate();
 }
 
-void GridNode::visit(Renderer& renderer, const Affine& parentToWorld) {
+void GridNode::drawSubtree(Renderer& renderer, const Affine& parentToWorld) {
     if (!distortion || !isVisible()) {
-        Node::visit(renderer, parentToWorld);
+        Node::drawSubtree(renderer, parentToWorld);
         return;
     }
     if (!target || target->getTexture()->getPixelSize() != renderer.getAreaPixels())
         target = std::make_unique<RenderTarget>(renderer.getAreaPixels());
     const Rect area = renderer.getArea();
-    renderer.drawInto(*target, area, [&] { Node::visit(renderer, parentToWorld); });
+    renderer.drawInto(*target, area, [&] { Node::drawSubtree(renderer, parentToWorld); });
     renderer.drawTriangles({}, makeMesh(area, grid, distortion), target->getTexture());
 }
 

@@ -23,7 +23,9 @@ public:
 
     /// Until this is called, the children are drawn as by any node.
     void distort(GridSize tiles, Distortion value);
-    void visit(Renderer& renderer, const Affine& parentToWorld) override;
+
+protected:
+    void drawSubtree(Renderer& renderer, const Affine& parentToWorld) override;
 
 private:
     GridSize grid;

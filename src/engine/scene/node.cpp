@@ -48,8 +48,12 @@ void Node::addChild(const NodePtr& child, int zOrder) {
 
 void Node::insertChild(NodePtr child) {
     const auto place = std::ranges::upper_bound(children, child->localZOrder, {}, &Node::localZOrder);
+    // What the child showed before it showed elsewhere, or where it stands already, and leaving counted that.
+    child->drawnArea = {};
+    child->changed = true;
     children.insert(place, std::move(child));
-    invalidate();
+    if (running && isShown())
+        Director::getInstance().invalidate(Rect());
 }
 
 void Node::removeFromParent() {
@@ -187,8 +191,10 @@ void Node::removeListener(const std::shared_ptr<Listener>& listener) {
 }
 
 void Node::invalidate() const {
-    if (running && isShown())
-        Director::getInstance().invalidate();
+    if (!running || !isShown())
+        return;
+    changed = true;
+    Director::getInstance().invalidate(drawnArea);
 }
 
 } // namespace ombrel

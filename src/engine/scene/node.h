@@ -125,8 +125,9 @@ public:
     /// Colour and opacity as drawn, after what the ancestors pass down.
     Color4 getDisplayedColor() const;
 
-    /// Draws the subtree: children below z 0, the node, then the other children.
-    virtual void visit(Renderer& renderer, const Affine& parentToWorld);
+    /// Draws the subtree: children below z 0, the node, then the other children. On the screen, it also notes
+    /// where the subtree was drawn, so that a change can repaint only that part of it.
+    void visit(Renderer& renderer, const Affine& parentToWorld);
 
     // Actions.
 
@@ -156,9 +157,11 @@ protected:
     /// Runs every frame while `setUpdating` is on, which keeps the frame loop awake.
     virtual void update(float /*seconds*/) {}
     virtual void draw(Renderer& /*renderer*/, const Affine& /*nodeToWorld*/) {}
+    /// What `visit` draws, for a node that draws its subtree in a way of its own.
+    virtual void drawSubtree(Renderer& renderer, const Affine& parentToWorld);
 
     void setUpdating(bool value);
-    /// Tells the director that the screen has to be drawn again, if the node is on it.
+    /// Tells the director that the subtree has to be drawn again, where it was and where it will be, if it is shown.
     void invalidate() const;
     /// For a node whose `getContentSize` has come to answer something else.
     void invalidateTransform();
@@ -228,6 +231,15 @@ private:
     std::uint64_t updatingFrame = 0;
     ActionRunner actions;
     std::vector<std::shared_ptr<Listener>> listeners;
+
+    /// Where the subtree was last drawn on the screen, in the world's points.
+    mutable Rect drawnArea;
+    /// The renderer's frame in which that was; a stencil that is also a child is drawn twice in one.
+    std::uint64_t drawnFrame = 0;
+    /// Since it was last drawn.
+    mutable bool changed = false;
+    /// Whether the frame that is being drawn repaints where the subtree is.
+    bool changedInFrame = false;
 };
 
 /// The owning pointer of a node, with its own type.

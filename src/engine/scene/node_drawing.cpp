@@ -1,6 +1,9 @@
 // Where a node is on the screen, in what colour, and in which order its subtree is drawn.
 #include <cmath>
+#include <utility>
 
+#include "engine/render/renderer.h"
+#include "engine/scene/director.h"
 #include "engine/scene/node.h"
 
 namespace ombrel {
@@ -72,6 +75,24 @@ Color4 Node::getDisplayedColor() const {
 }
 
 void Node::visit(Renderer& renderer, const Affine& parentToWorld) {
+    if (!renderer.isDrawingScreen())
+        return drawSubtree(renderer, parentToWorld);
+    if (const std::uint64_t frame = renderer.getFrameNumber(); drawnFrame != frame) {
+        drawnFrame = frame;
+        changedInFrame = std::exchange(changed, false);
+        if (changedInFrame)
+            Director::getInstance().addDamage(drawnArea);
+        drawnArea = {};
+    }
+    const Rect outer = renderer.beginNodeArea();
+    drawSubtree(renderer, parentToWorld);
+    const Rect area = renderer.endNodeArea(outer);
+    drawnArea = drawnArea.isEmpty() ? area : drawnArea.unitedWith(area);
+    if (changedInFrame)
+        Director::getInstance().addDamage(area);
+}
+
+void Node::drawSubtree(Renderer& renderer, const Affine& parentToWorld) {
     if (!visible)
         return;
     const Affine nodeToWorld = parentToWorld * getNodeToParentTransform();

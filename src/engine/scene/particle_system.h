@@ -35,7 +35,7 @@ public:
     /// These two do nothing for null.
     void setTexture(const TexturePtr& texture);
     void setSpriteFrame(const SpriteFramePtr& frame);
-    void setPositionType(PositionType value) { positionType = value; }
+    void setPositionType(PositionType value) { change(positionType, value); }
     /// Whether the node leaves its parent once the duration has passed and the last particle has died.
     void setAutoRemoveOnFinish(bool value) { autoRemove = value; }
 

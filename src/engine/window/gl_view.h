@@ -20,6 +20,8 @@ public:
 
     Size getFrameSize() const override;
     Renderer* getRenderer() override { return renderer.get(); }
+    /// Drawn in memory, the surface keeps its pixels.
+    int getBufferAge() override { return 1; }
 
 protected:
     SDL_Window* getWindow() const { return window.get(); }

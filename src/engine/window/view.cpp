@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <utility>
 
 #include "engine/render/renderer.h"
 #include "engine/scene/director.h"
@@ -35,9 +37,31 @@ void View::drawFrame() {
     if (renderer == nullptr)
         return;
     auto& director = Director::getInstance();
-    renderer->drawFrame(getViewport(), director.getWinSize(), [&] { director.draw(*renderer); });
+    const Rect viewport = getViewport();
+    renderer->drawFrame(
+        viewport, director.getWinSize(), [&] { director.draw(*renderer); },
+        [&] { return chooseRepaint(viewport, director.takeDamage()); });
     present();
     ++framesDrawn;
+}
+
+std::optional<Rect> View::chooseRepaint(const Rect& viewport, std::optional<Rect> changed) {
+    if (std::exchange(lastViewport, viewport) != viewport)
+        changed.reset();
+    std::ranges::rotate(recentChanges, recentChanges.end() - 1);
+    recentChanges.front() = changed;
+
+    const int age = getBufferAge();
+    if (age < 1 || static_cast<std::size_t>(age) > recentChanges.size())
+        return std::nullopt;
+    Rect area;
+    for (const auto& change : std::span(recentChanges).first(static_cast<std::size_t>(age))) {
+        if (!change)
+            return std::nullopt;
+        if (!change->isEmpty())
+            area = area.isEmpty() ? *change : area.unitedWith(*change);
+    }
+    return area;
 }
 
 } // namespace ombrel

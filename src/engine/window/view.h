@@ -1,7 +1,9 @@
 // Where the director's scenes are shown and the player's input comes from.
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/geometry.h"
@@ -51,9 +53,12 @@ public:
     Vec2 convertToDesignSpace(Vec2 fractions) const;
 
     virtual Renderer* getRenderer() { return nullptr; }
-    /// Draws the director's scene and shows it.
+    /// Draws the director's scene and shows it, painting only what has changed where the surface keeps its pixels.
     void drawFrame();
     int getFramesDrawn() const { return framesDrawn; }
+    /// How many frames ago the picture that the next frame is drawn over was drawn: 1 for a surface that keeps its
+    /// pixels, and 0 when nobody can tell.
+    virtual int getBufferAge() { return 0; }
 
     /// Sleeps until there is input, `wake` is called or the time (which may be infinite) is up. Hands touches, keys and
     /// text to the event dispatcher, and returns early with anything else.
@@ -67,8 +72,17 @@ protected:
     virtual void present() {}
 
 private:
+    /// As many frames as a driver usually keeps buffers for.
+    static constexpr std::size_t kRememberedFrames = 3;
+
+    /// The part of the world that the frame must paint, or all of it when absent.
+    std::optional<Rect> chooseRepaint(const Rect& viewport, std::optional<Rect> changed);
+
     Size requestedSize;
     int framesDrawn = 0;
+    /// What changed in each of the last frames, the latest first; absent where anything may have.
+    std::array<std::optional<Rect>, kRememberedFrames> recentChanges{};
+    Rect lastViewport;
 };
 
 } // namespace ombrel

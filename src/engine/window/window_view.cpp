@@ -1,6 +1,9 @@
 // The window on the desktop, and how a mouse and a keyboard stand in for a phone's senses.
 #include <cmath>
+#include <string_view>
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <SDL.h>
 
 #include "engine/base/clock.h"
@@ -13,6 +16,43 @@ namespace ombrel {
 namespace {
 
 constexpr int kMouseTouch = -1;
+
+/// What the surface holds once a frame has been shown.
+class BackBuffer {
+public:
+    /// For the GL context that is current.
+    BackBuffer() : display(eglGetCurrentDisplay()), surface(eglGetCurrentSurface(EGL_DRAW)) {
+        if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE)
+            return;
+        const char* extensions = eglQueryString(display, EGL_EXTENSIONS);
+        if (extensions != nullptr && hasWord(extensions, "EGL_EXT_buffer_age"))
+            kind = Kind::Aged;
+        else if (eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE)
+            kind = Kind::Kept;
+    }
+
+    int getAge() const {
+        EGLint age = 0;
+        if (kind == Kind::Aged && eglQuerySurface(display, surface, EGL_BUFFER_AGE_EXT, &age) == EGL_TRUE)
+            return age;
+        return kind == Kind::Kept ? 1 : 0;
+    }
+
+private:
+    /// Unknown: as after a swap under GLX, or through a driver that tells nothing.
+    enum class Kind { Unknown, Aged, Kept };
+
+    static bool hasWord(std::string_view list, std::string_view word) {
+        for (std::size_t at = list.find(word); at != std::string_view::npos; at = list.find(word, at + 1))
+            if ((at == 0 || list[at - 1] == ' ') && (at + word.size() == list.size() || list[at + word.size()] == ' '))
+                return true;
+        return false;
+    }
+
+    EGLDisplay display;
+    EGLSurface surface;
+    Kind kind = Kind::Unknown;
+};
 
 class WindowView final : public GlView {
 public:
@@ -38,7 +78,11 @@ public:
 
     void setTextInputActive(bool active) override { (active ? SDL_StartTextInput : SDL_StopTextInput)(); }
 
+    int getBufferAge() override { return backBuffer.getAge(); }
+
 private:
+    BackBuffer backBuffer;
+
     void present() override { SDL_GL_SwapWindow(getWindow()); }
 
     Event handle(const SDL_Event& event) {
