@@ -44,36 +44,36 @@ void PaintQueue::hide(const Rect& cover) {
             job.hidden = certain;
 }
 
-void PaintQueue::run(gl::Painter& painter, const std::optional<Rect>& limit) {
-    for (Job& job : std::span(jobs).first(std::exchange(count, 0))) {
+void PaintQueue::run(gl::Painter& painter, const std::optional<Rect>& limit, bool keep) {
+    for (Job& job : std::span(jobs).first(count)) {
+        gl::Canvas canvas = job.canvas;
         if (limit)
-            job.canvas.visible = job.canvas.visible.intersectedWith(*limit);
-        if (job.canvas.visible.isEmpty()) {
+            canvas.visible = canvas.visible.intersectedWith(*limit);
+        if (!canvas.visible.isEmpty() && job.clip)
+            painter.paintStencil(canvas, job.list, *job.clip, job.stencilBit);
+        else if (!canvas.visible.isEmpty())
+            paintAroundHidden(painter, canvas, job);
+        if (!keep)
             job.list.clear();
-            continue;
-        }
-        if (job.clip)
-            painter.paintStencil(job.canvas, job.list, *job.clip, job.stencilBit);
-        else
-            paintAroundHidden(painter, job);
-        job.list.clear();
     }
+    if (!keep)
+        count = 0;
 }
 
-void PaintQueue::paintAroundHidden(gl::Painter& painter, Job& job) {
-    const Rect whole = job.canvas.visible;
+void PaintQueue::paintAroundHidden(gl::Painter& painter, gl::Canvas canvas, const Job& job) {
+    const Rect whole = canvas.visible;
     const Rect bounds = job.hidden.isEmpty() ? Rect() : job.list.getBounds();
     const Rect hole = job.hidden.intersectedWith(whole);
     if (hole.intersectedWith(bounds).isEmpty())
-        return painter.paint(job.canvas, job.list);
+        return painter.paint(canvas, job.list);
 
     for (const Rect& strip : {Rect::between(whole.origin, {whole.maxX(), hole.minY()}),
                               Rect::between({whole.minX(), hole.maxY()}, {whole.maxX(), whole.maxY()}),
                               Rect::between({whole.minX(), hole.minY()}, {hole.minX(), hole.maxY()}),
                               Rect::between({hole.maxX(), hole.minY()}, {whole.maxX(), hole.maxY()})}) {
         if (const Size left = strip.intersectedWith(bounds).size; std::min(left.width, left.height) > 2 * kDoubt) {
-            job.canvas.visible = strip;
-            painter.paint(job.canvas, job.list);
+            canvas.visible = strip;
+            painter.paint(canvas, job.list);
         }
     }
 }

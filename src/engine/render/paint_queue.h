@@ -15,8 +15,9 @@ public:
     void addStencil(const gl::Canvas& canvas, DrawList& shape, const ClipOptions& options, std::uint8_t bit);
     /// Whatever has been added so far will be painted over within this part of the world.
     void hide(const Rect& cover);
-    /// Paints it all, in order, and leaves the queue empty. With a limit, only within that part of the world.
-    void run(gl::Painter& painter, const std::optional<Rect>& limit = std::nullopt);
+    /// Paints it all, in order, and leaves the queue empty unless told to keep it. With a limit, only within that part
+    /// of the world.
+    void run(gl::Painter& painter, const std::optional<Rect>& limit = std::nullopt, bool keep = false);
 
 private:
     struct Job {
@@ -29,7 +30,7 @@ private:
     };
 
     Job& add(const gl::Canvas& canvas, DrawList& list);
-    static void paintAroundHidden(gl::Painter& painter, Job& job);
+    static void paintAroundHidden(gl::Painter& painter, gl::Canvas canvas, const Job& job);
 
     /// Those from `count` on are done, and kept for their memory.
     std::vector<Job> jobs;

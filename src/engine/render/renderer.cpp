@@ -175,6 +175,8 @@ void Renderer::drawFrame(const Rect& viewport, Size worldSize, const std::functi
     const std::optional<Rect> area = repaint ? repaint() : std::nullopt;
     if (!pass->paintedArea)
         beginPainting(area);
+    if (repaintCheck && *pass->paintedArea)
+        checkRepaint();
     flush();
     pass->drawingScreen = false;
     statistics = painter->takeStatistics();
@@ -192,6 +194,16 @@ void Renderer::beginPainting(std::optional<Rect> area) {
         within.visible = *area;
         gl::Painter::clearVisible(within, withAlpha(colors::kBlack));
     }
+}
+
+void Renderer::checkRepaint() {
+    pass->endList();
+    pass->queue.run(*painter, *pass->paintedArea, /*keep=*/true);
+    const gl::Canvas& canvas = pass->canvas;
+    const Image painted = gl::Painter::read(canvas, 0, 0, getAreaPixels());
+    gl::Painter::clear(canvas, withAlpha(colors::kBlack));
+    pass->queue.run(*painter);
+    repaintCheck(painted, gl::Painter::read(canvas, 0, 0, getAreaPixels()));
 }
 
 void Renderer::flush() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
@@ -109,6 +110,11 @@ public:
                    const std::function<std::optional<Rect>()>& repaint = {});
     /// Of the last frame.
     Statistics getStatistics() const { return statistics; }
+    /// For tests: after each frame that repaints only a part of the screen, hears what the screen then shows and what
+    /// painting all of that frame gives, which it shows afterwards.
+    void setRepaintCheck(std::function<void(const Image& painted, const Image& whole)> check) {
+        repaintCheck = std::move(check);
+    }
 
 private:
     struct Pass;
@@ -116,12 +122,15 @@ private:
     void flush();
     /// Settles, for the screen's frame, where it is painted.
     void beginPainting(std::optional<Rect> area);
+    /// Paints the frame's part, then all of it, for `repaintCheck`.
+    void checkRepaint();
 
     std::unique_ptr<gl::Painter> painter;
     /// The screen's, except within `drawInto`.
     std::unique_ptr<Pass> pass;
     Statistics statistics;
     std::uint64_t frameNumber = 0;
+    std::function<void(const Image&, const Image&)> repaintCheck;
 };
 
 } // namespace ombrel
