@@ -23,8 +23,10 @@ double timeOneLayer() {
     director.replaceScene(scene);
     director.runFrame();
     Samples times;
-    for (int round = 0; round < kRounds; ++round)
+    for (int round = 0; round < kRounds; ++round) {
+        director.invalidate(); // or only the first frame would paint it
         times.add(millisecondsOf([&] { director.getView()->drawFrame(); }));
+    }
     return times.getMedian();
 }
 
@@ -53,7 +55,8 @@ Result measureFrames(const Setup& setup) {
     };
     player.playThrough();
 
-    return {format("%zu frames drawn: median %.1f ms, 99th percentile %.1f ms, of which our own code "
+    return {format("%zu frames drawn in memory, each timed until its last pixel (there is no window, so no swap): "
+                   "median %.1f ms, 99th percentile %.1f ms, of which our own code "
                    "%.2f and %.2f ms; one blended layer %.1f ms; draw calls: a plain room %.0f, most %d, the "
                    "slowest frame %d (%.0f ms, %s)",
                    whole.size(), whole.getMedian(), whole.getPercentile(99), own.getMedian(), own.getPercentile(99),

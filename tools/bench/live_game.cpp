@@ -120,6 +120,10 @@ bool LiveGame::isOnScene(const std::string& name) {
     return screen::getSceneName() == name && !Director::getInstance().isChangingScene();
 }
 
+bool LiveGame::isInWindow() {
+    return hasDisplay();
+}
+
 const char* LiveGame::describeOutput() {
     return hasDisplay() ? "in a window" : "without a display";
 }

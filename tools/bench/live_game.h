@@ -30,6 +30,8 @@ public:
     static bool isOnScene(const std::string& name);
     static int getFramesDrawn();
     static const char* describeOutput();
+    /// Whether each frame goes to a window, rather than only into memory.
+    static bool isInWindow();
 
 private:
     struct Step {

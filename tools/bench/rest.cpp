@@ -1,4 +1,5 @@
-// What the game costs while nobody plays: on the title screen, on a still view and in the background.
+// What the game costs while nobody plays: on the title screen, where a fire burns, on a still view and in the
+// background.
 #include <sys/resource.h>
 
 #include "bench/live_game.h"
@@ -12,7 +13,12 @@ namespace ombrel::bench {
 namespace {
 
 constexpr double kMostPercent = 1;
-/// A corner of the first room. Its wide view is never still, because a fire burns there.
+/// Of a core, where only a fire moves.
+constexpr double kMostPercentBurning = 20;
+/// The first room, where a new game lands, and the hearth's close-up. A fire burns in both.
+constexpr int kLandingBack = 1;
+constexpr int kHearthBack = 13;
+/// A corner of the first room, where nothing moves.
 constexpr int kStillBack = 10;
 /// For the last animation to end and the music to be decoded.
 constexpr double kCalmingTime = 1.5;
@@ -26,6 +32,11 @@ struct Cost {
 
     bool isRest() const { return frames == 0 && percentOfCore <= kMostPercent; }
     std::string describe() const { return format("%d frames and %.2f%%", frames, percentOfCore); }
+    /// Beside the cost of the same number of frames that repaint everything.
+    std::string describe(const Cost& whole) const {
+        const double share = whole.frames > 0 ? percentOfCore / (whole.percentOfCore * frames / whole.frames) : 0;
+        return format("%d frames and %.1f%%, %.2f of repainting them whole", frames, percentOfCore, share);
+    }
 };
 
 long countWakeUps() {
@@ -66,9 +77,17 @@ Result measureRest(const Setup& setup) {
     game.waitForScene("TitleScene");
     watch(title);
 
-    Cost room;
+    Cost landing;
     game.press("START");
     game.press("skip");
+    game.waitUntil([] { return DataManager::sharedManager().getNowBack() == kLandingBack; });
+    watch(landing);
+
+    Cost hearth;
+    game.then([] { DataManager::sharedManager().setNowBack(kHearthBack, ReplaceType::None); });
+    watch(hearth);
+
+    Cost room;
     game.then([] { DataManager::sharedManager().setNowBack(kStillBack, ReplaceType::None); });
     watch(room);
 
@@ -85,12 +104,17 @@ Result measureRest(const Setup& setup) {
     watch(background);
     game.run();
 
-    return {format("%s, in %.1f s and of one core: title screen %s, still view %s, background %s with %ld wake-ups; "
-                   "the same view redrawn all the time %s",
-                   LiveGame::describeOutput(), span, title.describe().c_str(), room.describe().c_str(),
+    const bool burnLightly =
+        landing.percentOfCore <= kMostPercentBurning && hearth.percentOfCore <= kMostPercentBurning;
+    return {format("%s, in %.1f s and of one core, each frame %s: title screen %s, first room %s, "
+                   "hearth %s, still view %s, background %s with %ld wake-ups; the still view repainted whole all the "
+                   "time %s",
+                   LiveGame::describeOutput(), span,
+                   LiveGame::isInWindow() ? "put on the screen" : "finished in memory", title.describe().c_str(),
+                   landing.describe(redrawing).c_str(), hearth.describe(redrawing).c_str(), room.describe().c_str(),
                    background.describe().c_str(), background.wakeUps, redrawing.describe().c_str()),
-            "no frames, at most 1%, nothing running in the background",
-            title.isRest() && room.isRest() && background.isRest() && background.wakeUps <= kOwnWakeUps};
+            "where only a fire moves, at most 20%; elsewhere no frames, at most 1%, nothing running in the background",
+            burnLightly && title.isRest() && room.isRest() && background.isRest() && background.wakeUps <= kOwnWakeUps};
 }
 
 } // namespace ombrel::bench

@@ -153,6 +153,7 @@ Result measureSprites(const Setup& setup) {
         bare.add(millisecondsOf([&] { bareLoop.draw(static_cast<float>(frame) / static_cast<float>(frameCount)); }));
         engine.add(millisecondsOf([&] {
             device.frame();
+            director.invalidate(); // the bare loop has painted over all of the screen
             view->drawFrame();
         }));
     }

@@ -84,8 +84,8 @@ Result measureTap(const Setup& setup) {
 
     const auto& [real, grown] = times;
     const double ratio = grown.getMedian() / real.getMedian();
-    return {format("%zu taps among %zu backs: median %.3f ms, 99th percentile %.3f ms; among %zu backs %.3f ms, %.2f "
-                   "times as long",
+    return {format("%zu taps among %zu backs, from the lifted finger until the next view stands, before it is drawn "
+                   "or shown: median %.3f ms, 99th percentile %.3f ms; among %zu backs %.3f ms, %.2f times as long",
                    real.size(), titles[0].at(title_files::kBacks).size(), real.getMedian(), real.getPercentile(99),
                    titles[1].at(title_files::kBacks).size(), grown.getMedian(), ratio),
             "about 1 ms, and at most 1.2 times that", real.getMedian() <= kMostTime && ratio <= kMostRatio};
