@@ -1,6 +1,8 @@
 // A frame repaints where something changed, and leaves the rest of the screen as the last frame left it.
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <GLES2/gl2.h>
@@ -149,6 +151,45 @@ TEST_F(PartialRedraw, WhatCannotBeBoundedRepaintsEverything) {
         drawFrame();
         expectShown({{{400, 800}, kBlue}, {{5, 5}, kBlue}}, name);
     }
+}
+
+/// Shows what another view draws, and says how old its buffer is.
+class AgedView final : public View {
+public:
+    AgedView(std::shared_ptr<View> drawing, int bufferAge)
+        : View(drawing->getRequestedSize()), surface(std::move(drawing)), age(bufferAge) {}
+
+    Size getFrameSize() const override { return surface->getFrameSize(); }
+    Renderer* getRenderer() override { return surface->getRenderer(); }
+    int getBufferAge() override { return age; }
+
+private:
+    std::shared_ptr<View> surface;
+    int age;
+};
+
+TEST_F(PartialRedraw, AnOlderBufferRepaintsWhatChangedSinceItWasDrawn) {
+    const auto first = add(box({100, 100}, kRed));
+    const auto second = add(box({300, 100}, kRed));
+    auto& director = Director::getInstance();
+    const auto surface = director.getView();
+    // The frame three before each last one repaints everything, and so does a buffer older than the view remembers.
+    for (const int age : {0, 1, 2, 3, 4}) {
+        director.setView(std::make_shared<AgedView>(surface, age));
+        director.invalidate();
+        drawFrame();
+        first->setPositionY(first->getPosition().y + 100);
+        drawFrame();
+        scribble();
+        second->setPositionY(second->getPosition().y + 100);
+        drawFrame();
+        const bool whole = age == 0 || age >= 3;
+        expectShown({{first->getPosition() - Vec2{0, 100}, whole || age == 2 ? kBlue : kStale},
+                     {second->getPosition() - Vec2{0, 100}, kBlue},
+                     {{400, 800}, whole ? kBlue : kStale}},
+                    "age " + std::to_string(age));
+    }
+    director.setView(surface);
 }
 
 } // namespace
