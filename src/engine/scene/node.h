@@ -233,7 +233,7 @@ private:
     std::vector<std::shared_ptr<Listener>> listeners;
 
     /// Where the subtree was last drawn on the screen, in the world's points.
-    mutable Rect drawnArea;
+    Rect drawnArea;
     /// The renderer's frame in which that was; a stencil that is also a child is drawn twice in one.
     std::uint64_t drawnFrame = 0;
     /// Since it was last drawn.
