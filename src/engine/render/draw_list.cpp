@@ -2,6 +2,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <span>
 
 namespace ombrel {
 
@@ -39,8 +40,13 @@ void DrawList::clear() {
 }
 
 Rect DrawList::getBounds() const {
-    Rect bounds = quads.empty() ? Rect() : boundsOf(quads.front());
-    for (const QuadVertices& quad : quads)
+    return quads.empty() ? Rect() : getBounds({.first = 0, .count = quads.size()});
+}
+
+Rect DrawList::getBounds(const Batch& batch) const {
+    const auto within = std::span(quads).subspan(batch.first, batch.count);
+    Rect bounds = within.empty() ? Rect() : boundsOf(within.front());
+    for (const QuadVertices& quad : within)
         bounds = bounds.unitedWith(boundsOf(quad));
     return bounds;
 }

@@ -38,6 +38,7 @@ public:
     const std::vector<QuadVertices>& getQuads() const { return quads; }
     const std::vector<Batch>& getBatches() const { return batches; }
     Rect getBounds() const;
+    Rect getBounds(const Batch& batch) const;
     /// Whether the list is one upright rectangle with no pixel at or below the threshold.
     bool isSolidRectangle(std::optional<float> alphaThreshold) const;
 

@@ -164,6 +164,9 @@ void Painter::paint(const Canvas& canvas, const DrawList& list) {
 
     const Program* inUse = nullptr;
     for (const auto& batch : list.getBatches()) {
+        // Each call costs the driver, even when the scissor leaves it nothing to fill.
+        if (!list.getBounds(batch).intersects(canvas.visible))
+            continue;
         const Program* wanted = &plain;
         if (batch.texture)
             wanted = &textured;

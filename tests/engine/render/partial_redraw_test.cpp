@@ -56,12 +56,14 @@ protected:
 
 TEST_F(PartialRedraw, ANodeThatMovesRepaintsWhereItWasAndIsAndNothingElse) {
     const auto moving = add(box({100, 100}, kRed));
-    add(box({400, 800}, kGreen));
+    add(Sprite::createWithTexture(Texture::create(Image(40, 40, withAlpha(kGreen)))))->setPosition(400, 800);
     drawFrame();
     scribble();
     moving->setPosition(200, 110);
     drawFrame();
     expectShown({{{100, 100}, kBlue}, {{200, 110}, kRed}, {{400, 800}, kStale}, {{300, 500}, kStale}}, "moved");
+    EXPECT_EQ(Renderer::getCurrent()->getStatistics().drawCalls, 1)
+        << "the green picture lies outside and costs no call";
     EXPECT_FALSE(Director::getInstance().needsDraw());
 }
 
