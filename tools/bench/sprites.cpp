@@ -78,11 +78,17 @@ public:
                format("attribute vec2 a; attribute vec2 b; attribute vec4 c; varying vec2 point; varying vec4 tint;"
                       "void main() { gl_Position = vec4(a * 2.0 / vec2(%d, %d) - 1.0, 0, 1); point = b; tint = c; }",
                       static_cast<int>(window.width), static_cast<int>(window.height)));
-        attach(GL_FRAGMENT_SHADER, "precision highp float; uniform sampler2D page; varying vec2 point; varying vec4 "
-                                   "tint; void main() { gl_FragColor = texture2D(page, point) * tint; }");
+        // The page's alpha, if it keeps it apart, is sampled from a texture of its own, as the engine does.
+        const bool apart = flights.front().picture->texture->getAlphaDriverName() != 0;
+        attach(GL_FRAGMENT_SHADER,
+               format("precision highp float; uniform sampler2D page; uniform sampler2D alpha; varying vec2 point; "
+                      "varying vec4 tint; void main() { gl_FragColor = vec4(texture2D(page, point).rgb, %s) * tint; }",
+                      apart ? "texture2D(alpha, point).a" : "texture2D(page, point).a"));
         for (GLuint index = 0; const char* attribute : {"a", "b", "c"})
             glBindAttribLocation(program.getName(), index++, attribute);
         glLinkProgram(program.getName());
+        glUseProgram(program.getName());
+        glUniform1i(glGetUniformLocation(program.getName(), "alpha"), 1);
     }
 
     void draw(float progress) {
@@ -97,7 +103,11 @@ public:
         glUseProgram(program.getName());
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glBindTexture(GL_TEXTURE_2D, flights.front().picture->texture->getDriverName());
+        Texture& page = *flights.front().picture->texture;
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, page.getAlphaDriverName());
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, page.getDriverName());
         const Vertex& first = quads.front().front();
         glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
         glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.textureCoordinate);

@@ -36,6 +36,8 @@ precision highp float;
 precision mediump float;
 #endif
 uniform sampler2D picture;
+// The alpha of a picture that keeps it apart from its colours.
+uniform sampler2D coverage;
 uniform float threshold;
 varying vec2 point;
 varying vec4 tint;
@@ -83,8 +85,16 @@ void clearColor(Color4 color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void bind(Texture& texture) {
-    glBindTexture(GL_TEXTURE_2D, texture.getDriverName());
+/// The alpha of a picture that keeps it apart goes to the second unit, or, for a shape that only its alpha matters
+/// to, takes the place of the picture.
+void bind(Texture& texture, bool alphaOnly) {
+    const unsigned alpha = texture.getAlphaDriverName();
+    if (alpha != 0 && !alphaOnly) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, alpha);
+        glActiveTexture(GL_TEXTURE0);
+    }
+    glBindTexture(GL_TEXTURE_2D, alpha != 0 && alphaOnly ? alpha : texture.getDriverName());
 }
 
 void setBlending(std::optional<BlendFunc> blend) {
@@ -118,6 +128,8 @@ Painter::Program::Program(const char* pixelColor) {
         throw std::runtime_error("The graphics driver cannot compile OpenGL ES 2 shaders.");
     projectionUniform = glGetUniformLocation(name, "projection");
     thresholdUniform = glGetUniformLocation(name, "threshold");
+    glUseProgram(name);
+    glUniform1i(glGetUniformLocation(name, "coverage"), 1);
 }
 
 void Painter::Program::use(const Canvas& canvas, float alphaThreshold) const {
@@ -129,6 +141,7 @@ void Painter::Program::use(const Canvas& canvas, float alphaThreshold) const {
 
 Painter::Painter()
     : plain("gl_FragColor = tint;"), textured("gl_FragColor = texture2D(picture, point) * tint;"),
+      texturedApart("gl_FragColor = vec4(texture2D(picture, point).rgb, texture2D(coverage, point).a) * tint;"),
       plainCutOut("if (tint.a <= threshold) discard; gl_FragColor = tint;"),
       texturedCutOut("if (texture2D(picture, point).a * tint.a <= threshold) discard; gl_FragColor = tint;") {
     std::vector<GLushort> pattern;
@@ -169,7 +182,7 @@ void Painter::paint(const Canvas& canvas, const DrawList& list) {
             continue;
         const Program* wanted = &plain;
         if (batch.texture)
-            wanted = &textured;
+            wanted = batch.texture->getAlphaDriverName() != 0 ? &texturedApart : &textured;
         if (std::exchange(inUse, wanted) != wanted)
             wanted->use(canvas);
         setBlending(batch.blend);
@@ -194,14 +207,14 @@ void Painter::paintStencil(const Canvas& canvas, const DrawList& shape, const Cl
                 .use(canvas, *options.alphaThreshold);
         else
             plain.use(canvas);
-        draw(shape, batch);
+        draw(shape, batch, /*alphaOnly=*/true);
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
-void Painter::draw(const DrawList& list, const DrawList::Batch& batch) {
+void Painter::draw(const DrawList& list, const DrawList::Batch& batch, bool alphaOnly) {
     if (batch.texture)
-        bind(*batch.texture);
+        bind(*batch.texture, alphaOnly);
     const Vertex& first = list.getQuads()[batch.first].front();
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
     glVertexAttribPointer(kTextureCoordinate, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.textureCoordinate);

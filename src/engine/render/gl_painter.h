@@ -53,10 +53,12 @@ private:
         int thresholdUniform = 0;
     };
 
-    void draw(const DrawList& list, const DrawList::Batch& batch);
+    void draw(const DrawList& list, const DrawList::Batch& batch, bool alphaOnly = false);
 
     Program plain;
     Program textured;
+    /// For a picture whose alpha is a texture of its own.
+    Program texturedApart;
     Program plainCutOut;
     Program texturedCutOut;
     Object indices{Object::Kind::Buffer};

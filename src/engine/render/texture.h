@@ -38,16 +38,20 @@ public:
 
     /// Uploads the pixels if that is still to do. A texture that was made from a size alone is transparent.
     unsigned getDriverName();
+    /// The driver's texture that holds the alpha, when it is kept apart from the colours: then the colours' own
+    /// texture gives an alpha of 1. 0 when the colours hold their alpha. Uploads the pixels if that is still to do.
+    unsigned getAlphaDriverName();
     /// Decodes the file if that is still to do.
     bool isOpaque();
     /// What the driver holds of it, or will once it is drawn; nothing while its file is still to be decoded.
     std::size_t getBytesHeld() const;
 
 private:
-    /// A large opaque picture, such as a back, is kept in 16 bits a pixel, red 5, green 6 and blue 5, which the eye
-    /// cannot tell from the original. Pictures with alpha keep all 32 bits: the 16-bit forms band their gradients or
-    /// fray their edges.
-    enum class Format { Rgba8888, Rgb565 };
+    /// A large picture, such as an atlas page, keeps its colours in 16 bits a pixel, red 5, green 6 and blue 5,
+    /// which the eye cannot tell from the original. One with alpha keeps it apart, in 8 bits, and its colours stay
+    /// multiplied by it: the 16-bit forms that hold an alpha band its gradients or fray its edges. Small pictures
+    /// keep all 32 bits.
+    enum class Format { Rgba8888, Rgb565, Rgb565AndAlpha8 };
 
     void take(Image decoded);
     void decode();
@@ -58,9 +62,11 @@ private:
     Image image;
     /// Instead of the image, for a picture that is kept in 16 bits.
     std::vector<std::uint16_t, UnfilledPages<std::uint16_t>> packed;
+    std::vector<std::uint8_t, UnfilledPages<std::uint8_t>> packedAlpha;
     std::string undecodedPath;
     bool opaque = false;
     std::unique_ptr<gl::Object> object;
+    std::unique_ptr<gl::Object> alphaObject;
 };
 
 } // namespace ombrel

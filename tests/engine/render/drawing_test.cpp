@@ -160,7 +160,62 @@ TEST_F(Drawing, ALargeOpaquePictureKeepsItsColoursInHalfTheBytes) {
          std::vector<std::pair<Vec2, Color3>>{{{50, 50}, kCorner}, {{150, 50}, {100, 0, 45}}, {{250, 50}, kGreen}})
         EXPECT_THAT(pixelAt(point), looksLike(color, 4)) << "at " << point.x << ", " << point.y;
     EXPECT_EQ(texture->getBytesHeld(), std::size_t{1025} * 1025 * 2);
-    EXPECT_EQ(translucent->getBytesHeld(), std::size_t{1025} * 1025 * 4);
+    EXPECT_EQ(translucent->getBytesHeld(), std::size_t{1025} * 1025 * 3);
+}
+
+TEST_F(Drawing, ALargePictureWithAlphaKeepsItApartAndBlendsAndCutsAsBefore) {
+    Image page(1025, 1025); // clear
+    page.at(1, 0) = premultiply({0, 0, 255, 128});
+    page.at(2, 0) = {30, 160, 250, 255};
+    // A grey between the first two levels of five bits.
+    for (int row = 4; row < 8; ++row)
+        for (int x = 4; x < 8; ++x)
+            page.at(x, row) = {4, 4, 4, 255};
+    const auto texture = Texture::create(page);
+    ASSERT_NE(texture->getAlphaDriverName(), 0U);
+    EXPECT_EQ(texture->getBytesHeld(), std::size_t{1025} * 1025 * 3);
+    // Clear, half and whole alpha, side by side. The clear one is looked at away from its neighbour, whose alpha the
+    // filter would mix in.
+    const auto steps = [&](float bottom) {
+        auto sprite = Sprite::createWithTexture(texture);
+        sprite->setTextureRect({{0, 0}, {3, 1}});
+        sprite->setAnchorPoint({});
+        sprite->setScale(100);
+        sprite->setPosition(0, bottom);
+        return sprite;
+    };
+    const auto shown = add(fill(kRed));
+    shown->addChild(steps(0));
+    shown->addChild(steps(100));
+    shown->getChildren().back()->setOpacity(128);
+    for (const auto& [point, color] : std::vector<std::pair<Vec2, Color3>>{{{20, 50}, kRed},
+                                                                           {{150, 50}, {127, 0, 128}},
+                                                                           {{250, 50}, {30, 160, 250}},
+                                                                           {{150, 150}, {191, 0, 64}},
+                                                                           {{250, 150}, {142, 80, 125}}})
+        EXPECT_THAT(pixelAt(point), looksLike(color, 8)) << "at " << point.x << ", " << point.y;
+    shown->removeFromParent();
+
+    // Dithered, it keeps its mean where the nearest level would make it black: a gradient gets no contours.
+    const auto grey = add(Sprite::createWithTexture(texture));
+    grey->setTextureRect({{4, 4}, {4, 4}});
+    grey->setAnchorPoint({});
+    grey->setScale(10);
+    float red = 0;
+    for (int row = 0; row < 4; ++row)
+        for (int x = 0; x < 4; ++x)
+            red += static_cast<float>(pixelAt(5.0f + 10 * x, 5.0f + 10 * row).r) / 16;
+    EXPECT_NEAR(red, 4, 1.5);
+    grey->removeFromParent();
+    // The clear, half and whole alpha against each threshold.
+    for (const auto& [threshold, passes] :
+         std::vector<std::pair<float, std::array<bool, 3>>>{{0, {false, true, true}}, {0.6f, {false, false, true}}}) {
+        const auto node = add(clip(steps(0), fill(kGreen), {.alphaThreshold = threshold}));
+        for (int step = 0; step < 3; ++step)
+            EXPECT_THAT(pixelAt(step == 0 ? 20.0f : 50.0f + 100 * step, 50), looksLike(passes[step] ? kGreen : kBlack))
+                << "step " << step << " at " << threshold;
+        node->removeFromParent();
+    }
 }
 
 TEST_F(Drawing, ATurnedStencilClipsToItsShapeAndAsksForAFrame) {
