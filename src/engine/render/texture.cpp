@@ -17,25 +17,46 @@ namespace {
 /// Only an atlas page saves enough to be worth a second look at its colours.
 constexpr std::size_t kPixelsWorthPacking = std::size_t{1024} * 1024;
 
-/// Rounded to the nearest level of each channel. An ordered dither measured 3 dB worse against the original, and
-/// hid no banding that could be seen without it.
-std::uint16_t packRgb565(Color4 pixel) {
-    const auto level = [](unsigned channel, unsigned most) { return (channel * most + 127) / 255; };
-    return static_cast<std::uint16_t>(level(pixel.r, 31) << 11U | level(pixel.g, 63) << 5U | level(pixel.b, 31));
+/// Each channel's place in 16 bits, for every value that it can have: a look-up costs less than the arithmetic.
+struct Packing {
+    std::array<std::uint16_t, 256> red{};
+    std::array<std::uint16_t, 256> green{};
+    std::array<std::uint16_t, 256> blue{};
+
+    std::uint16_t pack(Color4 pixel) const {
+        return static_cast<std::uint16_t>(red[pixel.r] | green[pixel.g] | blue[pixel.b]);
+    }
+};
+
+/// `level` takes a channel and the highest level, 31 or 63, to the level.
+constexpr Packing makePacking(auto level) {
+    Packing packing;
+    for (unsigned channel = 0; channel < 256; ++channel) {
+        packing.red[channel] = static_cast<std::uint16_t>(level(channel, 31U) << 11U);
+        packing.green[channel] = static_cast<std::uint16_t>(level(channel, 63U) << 5U);
+        packing.blue[channel] = static_cast<std::uint16_t>(level(channel, 31U));
+    }
+    return packing;
 }
 
+/// Rounded to the nearest level of each channel. An ordered dither measured 3 dB worse against the original on the
+/// backs, and hid no banding that could be seen without it.
+constexpr Packing kNearest = makePacking([](unsigned channel, unsigned most) { return (channel * most + 127) / 255; });
+
 /// The drawn art of the pages with alpha has gradients without a grain, on which the nearest levels draw contours.
-/// An ordered dither turns them into a pattern too fine to see. A colour of 0, such as that of a clear pixel, stays 0,
-/// and the top of each channel stays the top.
-std::uint16_t packRgb565Dithered(Color4 pixel, int x, int row) {
-    static constexpr std::array<std::array<unsigned, 4>, 4> kThresholds{
-        {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}}};
-    const unsigned threshold = kThresholds[static_cast<unsigned>(row) % 4][static_cast<unsigned>(x) % 4];
-    const auto level = [&](unsigned channel, unsigned most) {
-        return (channel * most * 32 + (2 * threshold + 1) * 255) / (255 * 32);
-    };
-    return static_cast<std::uint16_t>(level(pixel.r, 31) << 11U | level(pixel.g, 63) << 5U | level(pixel.b, 31));
-}
+/// An ordered dither in four by four turns them into a pattern too fine to see. A colour of 0, such as that of a
+/// clear pixel, stays 0, and the top of each channel stays the top.
+constexpr std::array<std::array<unsigned, 4>, 4> kThresholds{
+    {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}}};
+constexpr auto kDithered = [] {
+    std::array<Packing, 16> packings;
+    for (unsigned threshold = 0; threshold < packings.size(); ++threshold)
+        packings[threshold] = makePacking([threshold](unsigned channel, unsigned most) {
+            return (channel * most * 32 + (2 * threshold + 1) * 255) / (255 * 32);
+        });
+    return packings;
+}();
+static_assert(kDithered[15].red[0] == 0 && kDithered[0].blue[255] == 31);
 
 std::unique_ptr<gl::Object> makeDriverTexture(PixelSize size, GLenum format, GLenum type, const void* pixels) {
     auto object = std::make_unique<gl::Object>(gl::Object::Kind::Texture);
@@ -118,15 +139,16 @@ void Texture::take(Image decoded) {
     packed.resize(pixels.size());
     if (opaque) {
         format = Format::Rgb565;
-        std::ranges::transform(pixels, packed.begin(), packRgb565);
+        std::ranges::transform(pixels, packed.begin(), [](Color4 pixel) { return kNearest.pack(pixel); });
         return;
     }
     format = Format::Rgb565AndAlpha8;
     packedAlpha.resize(pixels.size());
     const auto [width, height] = size;
     for (std::size_t i = 0, row = 0; row < static_cast<std::size_t>(height); ++row) {
-        for (int x = 0; x < width; ++x, ++i) {
-            packed[i] = packRgb565Dithered(pixels[i], x, static_cast<int>(row));
+        const auto& thresholds = kThresholds[row % 4];
+        for (std::size_t x = 0; x < static_cast<std::size_t>(width); ++x, ++i) {
+            packed[i] = kDithered[thresholds[x % 4]].pack(pixels[i]);
             packedAlpha[i] = pixels[i].a;
         }
     }
