@@ -28,6 +28,14 @@ struct BlendFunc {
     bool operator==(const BlendFunc&) const = default;
 };
 
+/// Whether a source pixel that is zero in every channel leaves the destination as it was. Its own term is zero
+/// whatever its factor, so that depends on the destination's factor alone, which must then be one. The alpha channel
+/// is always left alone by such a pixel.
+constexpr bool leavesAloneWhereClear(BlendFunc blend) {
+    return blend.destination == BlendFactor::One || blend.destination == BlendFactor::OneMinusSourceColor ||
+           blend.destination == BlendFactor::OneMinusSourceAlpha;
+}
+
 inline constexpr BlendFunc kNormalBlend{};
 inline constexpr BlendFunc kAdditiveBlend{BlendFactor::One, BlendFactor::One};
 

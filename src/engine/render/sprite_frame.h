@@ -28,6 +28,11 @@ struct SpriteFrame {
     /// Where the trimmed picture lies within the untrimmed one.
     Rect getTrimmedBox() const;
     Corners getTextureCorners() const;
+    /// Trimmed further, to where its texture is not clear, with one pixel to spare on each side: filtering still
+    /// carries the last visible pixel into that one. Drawn in a blend that leaves the screen alone where a clear pixel
+    /// lands, it looks as the whole would. A rotated frame comes back as it is, and so does one with nothing to
+    /// show.
+    SpriteFrame trimmedToVisible() const;
 };
 
 using SpriteFramePtr = std::shared_ptr<const SpriteFrame>;

@@ -58,6 +58,42 @@ constexpr auto kDithered = [] {
 }();
 static_assert(kDithered[15].red[0] == 0 && kDithered[0].blue[255] == 31);
 
+Rect findVisibleBox(const Image& image) {
+    const int width = image.getWidth();
+    const int height = image.getHeight();
+    const auto isClear = [&](int x, int row) { return image.at(x, row) == Color4{}; };
+    const auto isClearRow = [&](int row) {
+        for (int x = 0; x < width; ++x)
+            if (!isClear(x, row))
+                return false;
+        return true;
+    };
+    int top = 0;
+    while (top < height && isClearRow(top))
+        ++top;
+    if (top == height)
+        return {};
+    int bottom = height;
+    while (isClearRow(bottom - 1))
+        --bottom;
+    int left = width;
+    int right = 0;
+    for (int row = top; row < bottom; ++row) {
+        for (int x = 0; x < left; ++x)
+            if (!isClear(x, row)) {
+                left = x;
+                break;
+            }
+        for (int x = width - 1; x >= right; --x)
+            if (!isClear(x, row)) {
+                right = x + 1;
+                break;
+            }
+    }
+    return Rect::between({static_cast<float>(left), static_cast<float>(top)},
+                         {static_cast<float>(right), static_cast<float>(bottom)});
+}
+
 std::unique_ptr<gl::Object> makeDriverTexture(PixelSize size, GLenum format, GLenum type, const void* pixels) {
     auto object = std::make_unique<gl::Object>(gl::Object::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, object->getName());
@@ -96,7 +132,7 @@ TexturePtr Texture::load(const std::string& path, Decoding decoding) {
     return texture;
 }
 
-Texture::Texture(PixelSize pixelSize) : size(pixelSize) {}
+Texture::Texture(PixelSize pixelSize) : size(pixelSize), visibleBox{{}, getSize()} {}
 
 Texture::~Texture() = default;
 
@@ -118,6 +154,12 @@ bool Texture::isOpaque() {
     return opaque;
 }
 
+Rect Texture::getVisibleBox() {
+    if (!undecodedPath.empty())
+        decode();
+    return visibleBox;
+}
+
 std::size_t Texture::getBytesHeld() const {
     if (!undecodedPath.empty())
         return 0;
@@ -131,6 +173,7 @@ std::size_t Texture::getBytesHeld() const {
 
 void Texture::take(Image decoded) {
     opaque = decoded.isOpaque();
+    visibleBox = opaque ? Rect{{}, getSize()} : findVisibleBox(decoded);
     const std::span<const Color4> pixels = std::as_const(decoded).getPixels();
     if (pixels.size() < kPixelsWorthPacking) {
         image = std::move(decoded);

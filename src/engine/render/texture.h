@@ -33,6 +33,10 @@ public:
 
     PixelSize getPixelSize() const { return size; }
     Size getSize() const { return {static_cast<float>(size.width), static_cast<float>(size.height)}; }
+    /// The smallest rectangle, in pixels from the upper left, outside which every pixel is zero in all its channels,
+    /// found once the pixels are known. All of a texture that is drawn into, and nothing for one that is all clear.
+    /// Decodes the file if that is still to do.
+    Rect getVisibleBox();
 
     // For the renderer.
 
@@ -65,6 +69,7 @@ private:
     std::vector<std::uint8_t, UnfilledPages<std::uint8_t>> packedAlpha;
     std::string undecodedPath;
     bool opaque = false;
+    Rect visibleBox;
     std::unique_ptr<gl::Object> object;
     std::unique_ptr<gl::Object> alphaObject;
 };

@@ -82,7 +82,7 @@ bool ParticleSystem::init(const std::string& listFile) {
         return false;
     }
     emitter = Emitter::fromList(list);
-    picture = loadPicture(list, listFile);
+    picture = ParticlePicture(loadPicture(list, listFile));
     setPosition(list["sourcePositionx"].asFloat(), list["sourcePositiony"].asFloat());
     restart();
     return true;
@@ -90,12 +90,12 @@ bool ParticleSystem::init(const std::string& listFile) {
 
 void ParticleSystem::setTexture(const TexturePtr& texture) {
     if (texture)
-        picture = SpriteFrame::of(texture);
+        picture = ParticlePicture(SpriteFrame::of(texture));
 }
 
 void ParticleSystem::setSpriteFrame(const SpriteFramePtr& frame) {
     if (frame)
-        picture = *frame;
+        picture = ParticlePicture(*frame);
 }
 
 void ParticleSystem::restart() {
@@ -183,7 +183,9 @@ void ParticleSystem::move(Particle& particle, float seconds) const {
 
 void ParticleSystem::draw(Renderer& renderer, const Affine& nodeToWorld) {
     const auto* batch = dynamic_cast<const ParticleBatch*>(getParent());
-    const SpriteFrame& shown = batch != nullptr && batch->getPicture().texture ? batch->getPicture() : picture;
+    const ParticlePicture& chosen =
+        batch != nullptr && batch->getPicture().whole.texture ? batch->getPicture() : picture;
+    const SpriteFrame& shown = chosen.drawnIn(emitter.blend);
     if (!shown.texture)
         return;
 
@@ -209,7 +211,7 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& nodeToWorld) {
 
 std::shared_ptr<ParticleBatch> ParticleBatch::create(const std::string& pictureFile) {
     auto batch = std::make_shared<ParticleBatch>();
-    batch->picture = findPicture(pictureFile);
+    batch->picture = ParticlePicture(findPicture(pictureFile));
     return batch;
 }
 

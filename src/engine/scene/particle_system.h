@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/sprite_frame.h"
@@ -9,6 +10,19 @@
 #include "engine/scene/node.h"
 
 namespace ombrel {
+
+/// A particle's picture, and the part of it that has anything to show. Where the blend lets a clear pixel leave the
+/// screen alone, the part is drawn instead of the whole: it shades a fraction of the pixels, and looks the same but for
+/// a channel rounded the other way here and there, as the smaller quad is interpolated from other corners.
+struct ParticlePicture {
+    SpriteFrame whole;
+    SpriteFrame visible;
+
+    ParticlePicture() = default;
+    explicit ParticlePicture(SpriteFrame frame) : whole(std::move(frame)), visible(whole.trimmedToVisible()) {}
+
+    const SpriteFrame& drawnIn(BlendFunc blend) const { return leavesAloneWhereClear(blend) ? visible : whole; }
+};
 
 class ParticleSystem;
 using ParticleSystemPtr = std::shared_ptr<ParticleSystem>;
@@ -76,7 +90,7 @@ private:
     void move(Particle& particle, float seconds) const;
 
     Emitter emitter;
-    SpriteFrame picture;
+    ParticlePicture picture;
     std::vector<Particle> particles;
     PositionType positionType = PositionType::Free;
     float elapsed = 0;
@@ -92,10 +106,10 @@ public:
     /// If the picture is missing, the systems keep their own.
     static std::shared_ptr<ParticleBatch> create(const std::string& pictureFile);
 
-    const SpriteFrame& getPicture() const { return picture; }
+    const ParticlePicture& getPicture() const { return picture; }
 
 private:
-    SpriteFrame picture;
+    ParticlePicture picture;
 };
 
 } // namespace ombrel
