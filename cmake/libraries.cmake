@@ -3,7 +3,7 @@
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_mixer libmpg123 libpng libturbojpeg glesv2 egl freetype2 harfbuzz libunibreak pugixml libcurl libzip zlib)
+    sdl2 SDL2_mixer libmpg123 libpng libdeflate libturbojpeg glesv2 egl freetype2 harfbuzz libunibreak pugixml libcurl libzip zlib)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 

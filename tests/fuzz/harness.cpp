@@ -5,10 +5,14 @@
 #include <fstream>
 #include <stdexcept>
 
+#include <png.h>
+#include <zlib.h>
+
 #include "engine/base/random.h"
 #include "engine/io/file_system.h"
 #include "engine/io/property_list.h"
 #include "engine/io/zip_reader.h"
+#include "engine/render/plain_png.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/particle_system.h"
@@ -25,6 +29,8 @@ constexpr Size kScreen{16, 16};
 constexpr Size kDesignSize{512, 512};
 constexpr const char* kPage = "page.png";
 constexpr int kPageSide = 64;
+/// Enough for every kind of row, and few enough that a header that claims more is left to the readers alone.
+constexpr int kMostComparedPixels = 1 << 16;
 
 void require(bool holds, const char* promise) {
     if (!holds)
@@ -45,6 +51,70 @@ std::string rewrite(std::string_view xml) {
     return formatPropertyList(*root);
 }
 
+/// What the general decoder makes of a PNG file, colours straight; nothing when it refuses it.
+std::optional<std::vector<std::uint8_t>> decodeGenerally(std::string_view file) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_memory(&png, file.data(), file.size()) == 0)
+        return std::nullopt;
+    png.format = PNG_FORMAT_RGBA;
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(png));
+    const bool decoded = png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr) != 0;
+    png_image_free(&png);
+    return decoded ? std::optional(pixels) : std::nullopt;
+}
+
+void appendChunk(std::string& file, std::string_view type, std::string_view data) {
+    const auto appendNumber = [&](uLong number) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            file += static_cast<char>(number >> shift & 0xffU);
+    };
+    appendNumber(data.size());
+    const std::string typeAndData = std::string(type) + std::string(data);
+    file += typeAndData;
+    appendNumber(crc32(0, reinterpret_cast<const Bytef*>(typeAndData.data()), typeAndData.size()));
+}
+
+/// A sound PNG file of 8-bit RGBA whose first two bytes give its size and whose filtered rows are the rest.
+std::string wrapAsRows(std::string_view bytes) {
+    const auto byteAt = [&](std::size_t i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0U; };
+    const PixelSize size{static_cast<int>(1 + byteAt(0) % 16), static_cast<int>(1 + byteAt(1) % 16)};
+    std::string rows(bytes.substr(std::min<std::size_t>(2, bytes.size())));
+    rows.resize(getPlainPngSpace(size));
+    uLongf length = compressBound(rows.size());
+    std::string compressed(length, '\0');
+    compress(reinterpret_cast<Bytef*>(compressed.data()), &length, reinterpret_cast<const Bytef*>(rows.data()),
+             rows.size());
+    compressed.resize(length);
+    std::string header(13, '\0');
+    header[3] = static_cast<char>(size.width);
+    header[7] = static_cast<char>(size.height);
+    header[8] = 8;
+    header[9] = 6;
+    std::string file = "\x89PNG\r\n\x1a\n";
+    appendChunk(file, "IHDR", header);
+    appendChunk(file, "IDAT", compressed);
+    appendChunk(file, "IEND", "");
+    return file;
+}
+
+/// Whether the file was decoded. Whenever the plain decoder takes a file, the general one takes it too, alike.
+bool decodeBothWays(std::string_view file) {
+    const auto image = Image::decode(file);
+    const auto size = Image::measure(file);
+    if (!size || size->width * size->height > kMostComparedPixels)
+        return image.has_value();
+    std::vector<std::uint8_t> space(getPlainPngSpace(*size));
+    const bool plain = decodePlainPng(file, *size, space);
+    const auto general = decodeGenerally(file);
+    require(image.has_value() == (plain || general), "A picture is decoded when one of the decoders takes it");
+    if (plain) {
+        space.resize(space.size() - static_cast<std::size_t>(size->height));
+        require(general == space, "The plain decoder agrees with the general one");
+    }
+    return image.has_value();
+}
+
 } // namespace
 
 const Harness::Format Harness::kFormats[]{
@@ -54,6 +124,7 @@ const Harness::Format Harness::kFormats[]{
     {"bitmap-font", &Harness::readBitmapFont},
     {"skeleton", &Harness::readSkeleton},
     {"archive", &Harness::readArchive},
+    {"picture", &Harness::readPicture},
 };
 
 std::vector<std::string> Harness::getFormats() {
@@ -177,6 +248,12 @@ bool Harness::readArchive(std::string_view bytes) {
         whole = archive->read(entry) && whole;
     }
     return whole;
+}
+
+/// The bytes are read as a PNG file, and again as the rows of one.
+bool Harness::readPicture(std::string_view bytes) {
+    decodeBothWays(wrapAsRows(bytes));
+    return decodeBothWays(bytes);
 }
 
 std::string Harness::write(const std::string& name, std::string_view bytes) const {

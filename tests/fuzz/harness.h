@@ -35,6 +35,7 @@ private:
     bool readBitmapFont(std::string_view bytes);
     bool readSkeleton(std::string_view bytes);
     bool readArchive(std::string_view bytes);
+    bool readPicture(std::string_view bytes);
 
     /// Gives the file's path.
     std::string write(const std::string& name, std::string_view bytes) const;

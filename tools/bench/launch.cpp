@@ -33,7 +33,8 @@ double readProcessorSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-/// The least that a launch can do: decode every atlas page once, straight into one buffer, on one thread.
+/// The yardstick of this machine's speed: every atlas page decoded once by the general decoders, straight into one
+/// buffer, on one thread. The game's own decoder of the PNG pages is quicker than the general one.
 double decodeEveryPage() {
     const Stopwatch processor(Stopwatch::Kind::Thread);
     std::vector<unsigned char> pixels;
@@ -95,7 +96,7 @@ Result measureLaunch(const Setup& setup) {
     return {
         format("%s, title screen after %.2f s, %.2f s beyond the %.0f s of delays and fades; first frame after %.2f s; "
                "the spinner, which steps every %.1f s, stood for %.2f s at most; %.2f s of processor time to the title "
-               "screen, %.2f times the %.2f s that decoding every atlas page once takes",
+               "screen, %.2f times the %.2f s that the general decoders take to decode every atlas page once",
                LiveGame::describeOutput(), toTitle, extra, kStagedSeconds, firstFrame, kSpinnerStep, longestStandstill,
                processor, ratio, yardstick),
         format("at most 1 s beyond, no step of the spinner missed, at most %.1f times the decoding",

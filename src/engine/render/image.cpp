@@ -8,6 +8,7 @@
 #include <turbojpeg.h>
 
 #include "engine/base/c_handle.h"
+#include "engine/render/plain_png.h"
 
 namespace ombrel {
 namespace {
@@ -99,8 +100,10 @@ std::optional<Image> Image::decode(std::string_view file) {
     const auto size = measure(file);
     if (!size)
         return std::nullopt;
-    Image image(*size, Unfilled{});
-    if (!(file.starts_with(kPngStart) ? image.decodePng(file) : image.decodeJpeg(file)))
+    const bool png = file.starts_with(kPngStart);
+    // The plain PNG decoder needs a byte more for each row.
+    Image image(*size, Unfilled{}, png ? (getPlainPngSpace(*size) + sizeof(Color4) - 1) / sizeof(Color4) : 0);
+    if (!(png ? image.decodePng(file) : image.decodeJpeg(file)))
         return std::nullopt;
     return image;
 }
@@ -108,18 +111,15 @@ std::optional<Image> Image::decode(std::string_view file) {
 Image::Image(int width, int height, Color4 fill)
     : size{std::clamp(width, 0, kMaxSide), std::clamp(height, 0, kMaxSide)}, pixels(indexOf(0, size.height), fill) {}
 
-Image::Image(PixelSize unfilledSize, Unfilled /*tag*/) : size(unfilledSize), pixels(indexOf(0, size.height)) {}
+Image::Image(PixelSize unfilledSize, Unfilled /*tag*/, std::size_t room)
+    : size(unfilledSize), pixels(std::max(room, indexOf(0, size.height))) {}
 
-/// Like `decodeJpeg`, false unless the file fills exactly this image.
+/// Like `decodeJpeg`, false unless the file fills exactly this image. The pixels may have room for more at first.
 bool Image::decodePng(std::string_view file) {
-    png_image png{.version = PNG_IMAGE_VERSION};
-    const CHandle<png_image, png_image_free> owner(&png);
-    if (png_image_begin_read_from_memory(&png, file.data(), file.size()) == 0 ||
-        PixelSize{static_cast<int>(png.width), static_cast<int>(png.height)} != size)
-        return false;
-    png.format = PNG_FORMAT_RGBA;
-    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-    if (png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr) == 0)
+    const bool plain =
+        decodePlainPng(file, size, {reinterpret_cast<std::uint8_t*>(pixels.data()), pixels.size() * sizeof(Color4)});
+    pixels.resize(indexOf(0, size.height));
+    if (!plain && !decodeAnyPng(file))
         return false;
     bool opaque = true;
     for (Color4& pixel : pixels) {
@@ -130,6 +130,17 @@ bool Image::decodePng(std::string_view file) {
     }
     opacity = opaque ? Opacity::Opaque : Opacity::Translucent;
     return true;
+}
+
+bool Image::decodeAnyPng(std::string_view file) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const CHandle<png_image, png_image_free> owner(&png);
+    if (png_image_begin_read_from_memory(&png, file.data(), file.size()) == 0 ||
+        PixelSize{static_cast<int>(png.width), static_cast<int>(png.height)} != size)
+        return false;
+    png.format = PNG_FORMAT_RGBA;
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    return png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr) != 0;
 }
 
 bool Image::decodeJpeg(std::string_view file) {

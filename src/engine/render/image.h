@@ -81,9 +81,12 @@ private:
 
     struct Unfilled {};
 
-    Image(PixelSize unfilledSize, Unfilled /*tag*/);
+    /// With room for at least `room` pixels until the decoder is done.
+    Image(PixelSize unfilledSize, Unfilled /*tag*/, std::size_t room = 0);
     std::size_t indexOf(int x, int row) const { return static_cast<std::size_t>(row) * size.width + x; }
     bool decodePng(std::string_view file);
+    /// With the general decoder, which takes every kind of PNG file.
+    bool decodeAnyPng(std::string_view file);
     bool decodeJpeg(std::string_view file);
 
     PixelSize size;
