@@ -99,7 +99,7 @@ Result measureLaunch(const Setup& setup) {
                "screen, %.2f times the %.2f s that the general decoders take to decode every atlas page once",
                LiveGame::describeOutput(), toTitle, extra, kStagedSeconds, firstFrame, kSpinnerStep, longestStandstill,
                processor, ratio, yardstick),
-        format("at most 1 s beyond, no step of the spinner missed, at most %.1f times the decoding",
+        format("at most 1 s beyond, no step of the spinner missed, at most %.2f times the decoding",
                kMostProcessorRatio),
         extra <= kMostExtraSeconds && longestStandstill < 2 * kSpinnerStep && ratio <= kMostProcessorRatio};
 }
