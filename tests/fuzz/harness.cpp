@@ -31,6 +31,7 @@ constexpr const char* kPage = "page.png";
 constexpr int kPageSide = 64;
 /// Enough for every kind of row, and few enough that a header that claims more is left to the readers alone.
 constexpr int kMostComparedPixels = 1 << 16;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 
 void require(bool holds, const char* promise) {
     if (!holds)
@@ -91,18 +92,18 @@ std::string wrapAsRows(std::string_view bytes) {
     header[7] = static_cast<char>(size.height);
     header[8] = 8;
     header[9] = 6;
-    std::string file = "\x89PNG\r\n\x1a\n";
+    std::string file(kPngSignature);
     appendChunk(file, "IHDR", header);
     appendChunk(file, "IDAT", compressed);
     appendChunk(file, "IEND", "");
     return file;
 }
 
-/// Whether the file was decoded. Whenever the plain decoder takes a file, the general one takes it too, alike.
+/// Whether the file was decoded. Whenever the plain decoder takes a PNG file, the general one takes it too, alike.
 bool decodeBothWays(std::string_view file) {
     const auto image = Image::decode(file);
     const auto size = Image::measure(file);
-    if (!size || size->width * size->height > kMostComparedPixels)
+    if (!file.starts_with(kPngSignature) || !size || size->width * size->height > kMostComparedPixels)
         return image.has_value();
     std::vector<std::uint8_t> space(getPlainPngSpace(*size));
     const bool plain = decodePlainPng(file, *size, space);

@@ -30,8 +30,24 @@ int readBigEndian(std::string_view file, std::size_t offset, std::size_t length)
     return static_cast<int>(std::min<unsigned>(number, INT_MAX));
 }
 
+/// Whether each chunk lies within the file, up to the one that ends it. The general decoder sets aside the memory that
+/// a chunk claims, up to 2 GB, before it finds the file cut short.
+bool hasWholeChunks(std::string_view file) {
+    constexpr std::size_t kSignature = 8;
+    constexpr std::size_t kChunkFrame = 12; // its length, type and check
+    for (std::size_t at = kSignature; file.size() - at >= kChunkFrame;) {
+        const auto length = static_cast<std::size_t>(readBigEndian(file, at, 4));
+        if (length > file.size() - at - kChunkFrame)
+            return false;
+        if (file.substr(at + 4, 4) == kPngEnd)
+            return true;
+        at += kChunkFrame + length;
+    }
+    return false;
+}
+
 PixelSize measurePng(std::string_view file) {
-    if (file.rfind(kPngEnd) == std::string_view::npos)
+    if (!hasWholeChunks(file))
         return {};
     return {readBigEndian(file, kPngStart.size(), 4), readBigEndian(file, kPngStart.size() + 4, 4)};
 }

@@ -40,6 +40,12 @@ std::uint32_t readBigEndian(const char* bytes) {
     return number;
 }
 
+/// A type is four letters.
+bool isType(std::string_view type) {
+    return std::ranges::all_of(
+        type, [](char letter) { return (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z'); });
+}
+
 /// Upper case in the first letter of its type: a decoder that does not know the chunk must not go on.
 bool isCritical(std::string_view type) {
     return (static_cast<unsigned char>(type[0]) & 0x20U) == 0;
@@ -76,7 +82,7 @@ std::string gatherRows(std::string_view file, PixelSize size) {
         const std::uint32_t check = readBigEndian(&file[at + 8 + length]);
         at += kChunkFrame + length;
 
-        if (isCritical(type) && !isSoundChunk(typeAndData, check))
+        if (!isType(type) || (isCritical(type) && !isSoundChunk(typeAndData, check)))
             return {};
         if (!headerSeen) {
             if (type != "IHDR" || !isPlainHeader(data, size))
@@ -90,9 +96,7 @@ std::string gatherRows(std::string_view file, PixelSize size) {
             rowsEnded = !rows.empty();
             if (type == "IEND")
                 return rows;
-            // A palette in an RGBA file is only a suggestion, and nothing else that is critical may come here.
-            if ((isCritical(type) && type != "PLTE") ||
-                std::ranges::find(kColourCorrections, type) != kColourCorrections.end())
+            if (isCritical(type) || std::ranges::find(kColourCorrections, type) != kColourCorrections.end())
                 return {};
         }
     }

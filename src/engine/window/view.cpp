@@ -48,7 +48,7 @@ void View::drawFrame() {
 std::optional<Rect> View::chooseRepaint(const Rect& viewport, std::optional<Rect> changed) {
     if (std::exchange(lastViewport, viewport) != viewport)
         changed.reset();
-    std::ranges::rotate(recentChanges, recentChanges.end() - 1);
+    std::rotate(recentChanges.begin(), recentChanges.end() - 1, recentChanges.end());
     recentChanges.front() = changed;
 
     const int age = getBufferAge();

@@ -89,6 +89,12 @@ TEST_F(PictureFiles, BadPicturesGiveNullAndOneLogLine) {
     }
     EXPECT_EQ(countLogLines([] { EXPECT_FALSE(Sprite::createWithFile("absent.png")); }), 1);
 
+    // A chunk that claims more than the file holds is refused before the decoder sets memory aside for it.
+    std::string claimsTooMuch = png;
+    claimsTooMuch.replace(33, 4, "\x7f\xff\xff\xff");
+    EXPECT_FALSE(Image::measure(claimsTooMuch));
+    EXPECT_TRUE(Image::measure(png));
+
     testing::internal::CaptureStderr();
     EXPECT_FALSE(Image::decode(std::string(png).replace(45, 20, 20, 'x')));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");

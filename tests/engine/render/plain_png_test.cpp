@@ -69,6 +69,8 @@ save('rows-over.png', png(filtered(rows, 0) + filtered(rows[:1], 0)))
 save('rows-apart.png', png(filtered(rows, 0), between=[chunk(b'tEXt', b'a\0b')]))
 save('unknown-critical.png', png(filtered(rows, 0), before=[chunk(b'CRIT', b'')]))
 save('no-end.png', png(filtered(rows, 0), end=False))
+save('odd-type.png', png(filtered(rows, 0), before=[chunk(b'sRG\0', b'\0')]))
+save('palette.png', png(filtered(rows, 0), before=[chunk(b'PLTE', bytes(3))]))
 )";
 
 class PlainPng : public testing::Test {
@@ -134,7 +136,7 @@ TEST_F(PlainPng, DeclinesDamageAndTheGeneralDecoderJudgesIt) {
     const std::map<std::string, bool> generalDecoderTakes{
         {"broken-check.png", false}, {"unknown-filter.png", false}, {"rows-short.png", false},
         {"rows-over.png", true},     {"rows-apart.png", false},     {"unknown-critical.png", false},
-        {"no-end.png", false},
+        {"no-end.png", false},       {"odd-type.png", false},       {"palette.png", true},
     };
     for (const auto& [name, takes] : generalDecoderTakes) {
         EXPECT_THAT(decode(name), testing::IsEmpty()) << name;
