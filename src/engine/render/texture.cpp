@@ -39,13 +39,10 @@ constexpr Packing makePacking(auto level) {
     return packing;
 }
 
-/// Rounded to the nearest level of each channel. An ordered dither measured 3 dB worse against the original on the
-/// backs, and hid no banding that could be seen without it.
-constexpr Packing kNearest = makePacking([](unsigned channel, unsigned most) { return (channel * most + 127) / 255; });
-
-/// The drawn art of the pages with alpha has gradients without a grain, on which the nearest levels draw contours.
-/// An ordered dither in four by four turns them into a pattern too fine to see. A colour of 0, such as that of a
-/// clear pixel, stays 0, and the top of each channel stays the top.
+/// The nearest levels draw contours across smooth gradients, such as a back's dark walls or the drawn art of the pages
+/// with alpha, and they stay on screen. An ordered dither in four by four turns them into a pattern too fine to see,
+/// which the filter averages out: whole screens come closer to the original with it than without. A colour of 0, such
+/// as that of a clear pixel, stays 0, and the top of each channel stays the top.
 constexpr std::array<std::array<unsigned, 4>, 4> kThresholds{
     {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}}};
 constexpr auto kDithered = [] {
@@ -179,21 +176,17 @@ void Texture::take(Image decoded) {
         image = std::move(decoded);
         return;
     }
+    format = opaque ? Format::Rgb565 : Format::Rgb565AndAlpha8;
     packed.resize(pixels.size());
-    if (opaque) {
-        format = Format::Rgb565;
-        std::ranges::transform(pixels, packed.begin(), [](Color4 pixel) { return kNearest.pack(pixel); });
-        return;
-    }
-    format = Format::Rgb565AndAlpha8;
-    packedAlpha.resize(pixels.size());
     const auto [width, height] = size;
     for (std::size_t i = 0, row = 0; row < static_cast<std::size_t>(height); ++row) {
         const auto& thresholds = kThresholds[row % 4];
-        for (std::size_t x = 0; x < static_cast<std::size_t>(width); ++x, ++i) {
+        for (std::size_t x = 0; x < static_cast<std::size_t>(width); ++x, ++i)
             packed[i] = kDithered[thresholds[x % 4]].pack(pixels[i]);
-            packedAlpha[i] = pixels[i].a;
-        }
+    }
+    if (!opaque) {
+        packedAlpha.resize(pixels.size());
+        std::ranges::transform(pixels, packedAlpha.begin(), &Color4::a);
     }
 }
 

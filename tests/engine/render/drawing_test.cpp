@@ -142,6 +142,10 @@ TEST_F(Drawing, ALargeOpaquePictureKeepsItsColoursInHalfTheBytes) {
     constexpr Color3 kCorner{30, 160, 250};
     Image page(1025, 1025, withAlpha(kGround)); // odd, so that its rows are not aligned
     page.at(1024, 1024) = withAlpha(kCorner);
+    // A grey between the first two levels of five bits, wide enough that the filter finds only grey around the middle.
+    for (int row = 100; row < 112; ++row)
+        for (int x = 100; x < 112; ++x)
+            page.at(x, row) = {4, 4, 4, 255};
     const auto texture = Texture::create(page);
     page.at(0, 0).a = 254;
     const auto translucent = Texture::create(page);
@@ -155,10 +159,22 @@ TEST_F(Drawing, ALargeOpaquePictureKeepsItsColoursInHalfTheBytes) {
     add(part(1024, {50, 50}));
     add(part(0, {150, 50}))->setOpacity(128);
     add(clip(part(0, {250, 50}), fill(kGreen), {.alphaThreshold = 0.5f}));
-    // Within half a step of five bits.
+    // Within a step of five bits, which the dither may take.
     for (const auto& [point, color] :
          std::vector<std::pair<Vec2, Color3>>{{{50, 50}, kCorner}, {{150, 50}, {100, 0, 45}}, {{250, 50}, kGreen}})
-        EXPECT_THAT(pixelAt(point), looksLike(color, 4)) << "at " << point.x << ", " << point.y;
+        EXPECT_THAT(pixelAt(point), looksLike(color, 8)) << "at " << point.x << ", " << point.y;
+    scene().removeAllChildren();
+
+    // Dithered, it keeps its mean where the nearest level would make it black: a gradient gets no contours.
+    const auto grey = add(Sprite::createWithTexture(texture));
+    grey->setTextureRect({{104, 104}, {4, 4}});
+    grey->setAnchorPoint({});
+    grey->setScale(10);
+    float red = 0;
+    for (int row = 0; row < 4; ++row)
+        for (int x = 0; x < 4; ++x)
+            red += static_cast<float>(pixelAt(5.0f + 10 * x, 5.0f + 10 * row).r) / 16;
+    EXPECT_NEAR(red, 4, 1.5);
     EXPECT_EQ(texture->getBytesHeld(), std::size_t{1025} * 1025 * 2);
     EXPECT_EQ(translucent->getBytesHeld(), std::size_t{1025} * 1025 * 3);
 }
