@@ -49,6 +49,26 @@ protected:
         for (const auto& [point, color] : pixels)
             EXPECT_THAT(pixelAt(point), looksLike(color)) << "at " << point.x << ", " << point.y;
     }
+    /// A grey between the first two levels of five bits, in the square of that side from that pixel.
+    static void paintGrey(Image& page, int from, int side) {
+        for (int row = from; row < from + side; ++row)
+            for (int x = from; x < from + side; ++x)
+                page.at(x, row) = {4, 4, 4, 255};
+    }
+    /// The mean red of the 4 x 4 pixels from that one, drawn ten times their size. Dithered, a grey keeps the mean
+    /// that the nearest level would take to black: a gradient gets no contours.
+    static float drawMeanRed(const TexturePtr& texture, float from) {
+        const auto grey = add(Sprite::createWithTexture(texture));
+        grey->setTextureRect({{from, from}, {4, 4}});
+        grey->setAnchorPoint({});
+        grey->setScale(10);
+        float red = 0;
+        for (int row = 0; row < 4; ++row)
+            for (int x = 0; x < 4; ++x)
+                red += static_cast<float>(pixelAt(5.0f + 10 * x, 5.0f + 10 * row).r) / 16;
+        grey->removeFromParent();
+        return red;
+    }
     static Renderer::Statistics drawAndCount() {
         Director::getInstance().getView()->drawFrame();
         return Renderer::getCurrent()->getStatistics();
@@ -142,10 +162,7 @@ TEST_F(Drawing, ALargeOpaquePictureKeepsItsColoursInHalfTheBytes) {
     constexpr Color3 kCorner{30, 160, 250};
     Image page(1025, 1025, withAlpha(kGround)); // odd, so that its rows are not aligned
     page.at(1024, 1024) = withAlpha(kCorner);
-    // A grey between the first two levels of five bits, wide enough that the filter finds only grey around the middle.
-    for (int row = 100; row < 112; ++row)
-        for (int x = 100; x < 112; ++x)
-            page.at(x, row) = {4, 4, 4, 255};
+    paintGrey(page, 100, 12); // wide enough that the filter finds only grey around its middle
     const auto texture = Texture::create(page);
     page.at(0, 0).a = 254;
     const auto translucent = Texture::create(page);
@@ -164,17 +181,7 @@ TEST_F(Drawing, ALargeOpaquePictureKeepsItsColoursInHalfTheBytes) {
          std::vector<std::pair<Vec2, Color3>>{{{50, 50}, kCorner}, {{150, 50}, {100, 0, 45}}, {{250, 50}, kGreen}})
         EXPECT_THAT(pixelAt(point), looksLike(color, 8)) << "at " << point.x << ", " << point.y;
     scene().removeAllChildren();
-
-    // Dithered, it keeps its mean where the nearest level would make it black: a gradient gets no contours.
-    const auto grey = add(Sprite::createWithTexture(texture));
-    grey->setTextureRect({{104, 104}, {4, 4}});
-    grey->setAnchorPoint({});
-    grey->setScale(10);
-    float red = 0;
-    for (int row = 0; row < 4; ++row)
-        for (int x = 0; x < 4; ++x)
-            red += static_cast<float>(pixelAt(5.0f + 10 * x, 5.0f + 10 * row).r) / 16;
-    EXPECT_NEAR(red, 4, 1.5);
+    EXPECT_NEAR(drawMeanRed(texture, 104), 4, 1.5);
     EXPECT_EQ(texture->getBytesHeld(), std::size_t{1025} * 1025 * 2);
     EXPECT_EQ(translucent->getBytesHeld(), std::size_t{1025} * 1025 * 3);
 }
@@ -183,10 +190,7 @@ TEST_F(Drawing, ALargePictureWithAlphaKeepsItApartAndBlendsAndCutsAsBefore) {
     Image page(1025, 1025); // clear
     page.at(1, 0) = premultiply({0, 0, 255, 128});
     page.at(2, 0) = {30, 160, 250, 255};
-    // A grey between the first two levels of five bits.
-    for (int row = 4; row < 8; ++row)
-        for (int x = 4; x < 8; ++x)
-            page.at(x, row) = {4, 4, 4, 255};
+    paintGrey(page, 4, 4);
     const auto texture = Texture::create(page);
     ASSERT_NE(texture->getAlphaDriverName(), 0U);
     EXPECT_EQ(texture->getBytesHeld(), std::size_t{1025} * 1025 * 3);
@@ -212,17 +216,7 @@ TEST_F(Drawing, ALargePictureWithAlphaKeepsItApartAndBlendsAndCutsAsBefore) {
         EXPECT_THAT(pixelAt(point), looksLike(color, 8)) << "at " << point.x << ", " << point.y;
     shown->removeFromParent();
 
-    // Dithered, it keeps its mean where the nearest level would make it black: a gradient gets no contours.
-    const auto grey = add(Sprite::createWithTexture(texture));
-    grey->setTextureRect({{4, 4}, {4, 4}});
-    grey->setAnchorPoint({});
-    grey->setScale(10);
-    float red = 0;
-    for (int row = 0; row < 4; ++row)
-        for (int x = 0; x < 4; ++x)
-            red += static_cast<float>(pixelAt(5.0f + 10 * x, 5.0f + 10 * row).r) / 16;
-    EXPECT_NEAR(red, 4, 1.5);
-    grey->removeFromParent();
+    EXPECT_NEAR(drawMeanRed(texture, 4), 4, 1.5);
     // The clear, half and whole alpha against each threshold.
     for (const auto& [threshold, passes] :
          std::vector<std::pair<float, std::array<bool, 3>>>{{0, {false, true, true}}, {0.6f, {false, false, true}}}) {
