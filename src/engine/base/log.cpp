@@ -2,6 +2,9 @@
 #include "engine/base/log.h"
 
 #include <atomic>
+#include <iostream>
+#include <set>
+#include <string>
 
 #include "engine/base/immortal.h"
 #include "engine/base/synchronized.h"
@@ -12,6 +15,11 @@ namespace {
 using CurrentSink = Synchronized<Sink>;
 
 std::atomic<bool> enabled = false;
+
+struct Notices {
+    Sink sink = [](std::string_view line) { std::cerr << "ombrel: " << line << '\n'; };
+    std::set<std::string, std::less<>> told;
+};
 
 } // namespace
 
@@ -28,6 +36,28 @@ bool isEnabled() {
 void write(std::string_view line) {
     if (const auto sink = immortal<CurrentSink>().lock(); *sink)
         (*sink)(line);
+}
+
+void setNoticeSink(Sink sink) {
+    immortal<Synchronized<Notices>>().lock()->sink = std::move(sink);
+}
+
+void notice(std::string_view line) {
+    Sink sink;
+    {
+        const auto notices = immortal<Synchronized<Notices>>().lock();
+        if (!notices->told.emplace(line).second)
+            return;
+        sink = notices->sink;
+    }
+    if (isEnabled())
+        write(line);
+    else if (sink)
+        sink(line);
+}
+
+void forgetNotices() {
+    immortal<Synchronized<Notices>>().lock()->told.clear();
 }
 
 } // namespace ombrel::logging
