@@ -38,4 +38,11 @@ void finishDialogue(Script& script, const Cue& cue);
 /// Shows the right choices.
 void replayDialogue(Script& script);
 
+// refusals.cpp: what a refused tap shows besides its sound. Neither holds up the next touch.
+
+/// "refuse_locked": a padlock over the thing, for a moment. It is locked, or not yet to be worked.
+void showLocked(Script& script, const Cue& cue);
+/// "refuse_wrong": the held item shakes over the thing, which it does not go with.
+void shakeHeldItem(Script& script, const Cue& cue);
+
 } // namespace ombrel

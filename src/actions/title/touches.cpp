@@ -61,6 +61,8 @@ constexpr TouchScript kTouchScripts[] = {
     {"answer", "bell",    answerBells},
     {"answer", "compass", answerCompass},
     {"answer", "cloud",   finishDialogue},
+    {"refuse", "locked",  showLocked},
+    {"refuse", "wrong",   shakeHeldItem},
 };
 // clang-format on
 
