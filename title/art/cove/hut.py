@@ -51,9 +51,10 @@ def chimney():
 def wall_clutter():
     floats = ((84, 420, 15, TEAL), (78, 462, 12, MOSS), (90, 498, 14, BLUE))
     return [shadowed(rope("M84 312Q80 420 90 498", HEMP, 2), [glass_float(*place) for place in floats],
-                     line("M172 372H196", WALNUT, 3),
+                     line("M150 372H174", WALNUT, 3),
+                     # Left of where the button locker's door swings open.
                      [[line(f"M{x} 372v{drop}", HEMP, 1.2), at(x, 390 + drop, symbol("fish", 0, 0, 44, STEEL), turn=90)]
-                      for x, drop in ((174, 12), (193, 44))], depth=3),
+                      for x, drop in ((153, 12), (169, 44))], depth=3),
             shelf(436, 586, 86, thickness=6), at(454, 586, jar(SKY), scale=0.26), at(492, 586, toy_boat(), scale=0.22)]
 
 
