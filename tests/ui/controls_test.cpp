@@ -160,21 +160,33 @@ TEST_F(SpinnerTest, StopsAtItsLimitsAndSaysSo) {
     EXPECT_EQ(dynamic_cast<Label&>(*spinner->getChildren()[1]).getString(), "MAX");
 }
 
-TEST_F(SpinnerTest, RepeatsAfterASecondForAsLongAsTheFingerStaysOnTheButton) {
+// The press counts the timer's tenths of a second, summed: from 0.6 s it is a long one, from 1.0 s it repeats.
+TEST_F(SpinnerTest, RepeatsFromASecondOnForAsLongAsTheFingerStaysOnTheButton) {
     Finger held(kPlus);
     wait(1.35);
     held.lift();
     wait(1);
-    EXPECT_EQ(takeNotes(), "1, 2, 3, 4, 4");
+    EXPECT_EQ(takeNotes(), "1, 2, 3, 4, 5, 5");
 
     Finger straying(kMinus);
     wait(1.15);
     straying.moveBy({0, 300});
     wait(1);
-    EXPECT_EQ(takeNotes(), "3, 3");
+    EXPECT_EQ(takeNotes(), "4, 3, 3");
     straying.moveBy({0, -300});
     wait(1.15);
-    EXPECT_EQ(takeNotes(), "2");
+    EXPECT_EQ(takeNotes(), "2, 1");
+}
+
+TEST_F(SpinnerTest, APressIsALongOneFromSixTenthsOfASecond) {
+    for (const auto& [seconds, notes] : {std::pair{0.55, "1"}, {0.65, "2, 2"}, {1.05, "3, 4, 4"}}) {
+        SCOPED_TRACE(seconds);
+        Finger held(kPlus);
+        wait(seconds);
+        held.lift();
+        wait(0.5);
+        EXPECT_EQ(takeNotes(), notes);
+    }
 }
 
 } // namespace
