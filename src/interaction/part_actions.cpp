@@ -182,7 +182,10 @@ void enterInput(const Request& request) {
     const bool turning = request.name.starts_with("input_rotate");
     const char* type = turning ? "input_rotate" : "input";
     const auto section = request.getSection(turning ? "useInputRotate" : "useInput");
-    const int step = readIndexAfter(request.name, std::string_view(type).size());
+    const std::size_t typeLength = std::string_view(type).size();
+    const int step = readIndexAfter(request.name, typeLength);
+    // The text after the type and its "_": an empty one counts as entered already, so "input_" enters nothing once.
+    const bool noIndex = request.name.size() <= typeLength + 1;
     const auto symbol = Common::transformTo16Decimal(step);
     if (symbol.empty() || !isTouchable(section))
         return request.done(false);
@@ -193,7 +196,7 @@ void enterInput(const Request& request) {
 
     auto animation = turning ? SupAnimateType::Rotate : SupAnimateType::Flash;
     if (!turning && section[section.has("addType") ? "addType" : "defaultAdd"].asInt() == kAddModeOnce) {
-        if (AnswerManager::getInstance().getPasscode(request.onItem).find(symbol) != std::string::npos) {
+        if (noIndex || AnswerManager::getInstance().getPasscode(request.onItem).find(symbol) != std::string::npos) {
             OMBREL_LOG("すでに入力されているinputです");
             return request.done(false);
         }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/common.h"
+#include "core/touch_blocker.h"
 #include "engine/application.h"
 #include "engine/base/immortal.h"
 #include "engine/base/log.h"
@@ -61,6 +62,8 @@ void RewardMovieManager::addTouchLayer() {
     const auto layer = KSLoadingLayer::create();
     layer->setOpacity(kTouchLayerOpacity);
     layer->setName(kTouchLayerName);
+    // Above the dialogs and the hint list too, as the game's other blockers stand: a tap under a video reaches nothing.
+    layer->setLocalZOrder(kTouchBlockerZOrder);
     scene->addChild(layer);
 }
 

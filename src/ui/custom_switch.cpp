@@ -30,11 +30,6 @@ SpritePtr createPill(Size size) {
     return pill;
 }
 
-/// A point `offset` to the right of the item's centre, measured on the switch rather than on the item's picture.
-Vec2 besideCenter(const Node& item, float offset) {
-    return item.getContentSize().center() + Vec2{divide(offset, item.getScale()), 0};
-}
-
 } // namespace
 
 CustomSwitch::~CustomSwitch() {
@@ -64,18 +59,20 @@ MenuItemPtr CustomSwitch::initialSwitchMenuItem(Size thumbSize) {
     item->setName("switch");
     scaleToHeight(*item, switchSize.height);
 
+    // The labels and the thumb are placed in the picture's own units, with the switch's measures as they stand: they
+    // fit the switch exactly only where the picture is as high as the switch, as a pill always is.
     onSide.label = addLabel(*item, -switchSize.width / 4);
     onSide.label->setOpacity(0);
     offSide.label = addLabel(*item, switchSize.width / 4);
 
-    // At either end the thumb keeps the same gap to the track's edge as above and below.
-    const float gap = (switchSize.height - thumbSize.height) / 2;
-    const float travel = (switchSize.width - thumbSize.width) / 2 - gap;
-    onSide.thumbPosition = besideCenter(*item, travel);
-    offSide.thumbPosition = besideCenter(*item, -travel);
-
     thumb = createCornerSp(thumbSize);
     scaleToHeight(*thumb, divide(thumbSize.height, item->getScale()));
+    const float itemHeight = item->getBoundingBox().size.height;
+    const float thumbHeight = thumb->getBoundingBox().size.height;
+    const float travel = switchSize.width / 2 - (itemHeight - thumbHeight) / 2 - thumbSize.width / 2;
+    const Vec2 center = item->getContentSize().center();
+    onSide.thumbPosition = center + Vec2{travel, 0};
+    offSide.thumbPosition = center - Vec2{travel, 0};
     thumb->setPosition(offSide.thumbPosition);
     item->addChild(thumb);
     return item;
@@ -84,8 +81,7 @@ MenuItemPtr CustomSwitch::initialSwitchMenuItem(Size thumbSize) {
 std::shared_ptr<Label> CustomSwitch::addLabel(Node& item, float offset) const {
     auto label = Label::create("", fonts::kInterface, switchSize.height / 3);
     label->setTextColor(colors::kInk);
-    label->setScale(divide(1, item.getScale()));
-    label->setPosition(besideCenter(item, offset));
+    label->setPosition(item.getContentSize().width / 2 + offset, switchSize.height / 2);
     item.addChild(label);
     return label;
 }

@@ -21,8 +21,9 @@ constexpr float kTextRoom = 1.8f;
 
 constexpr int kTimerTag = 0x5449434b;
 constexpr float kTickTime = 0.1f;
-constexpr int kTicksOfShortPress = 6;
-constexpr int kTicksBeforeRepeat = 10;
+/// Seconds. The timer's tenths add up to just above each, so the sixth tick makes a long press and the tenth repeats.
+constexpr double kShortPressTime = 0.6;
+constexpr double kTimeBeforeRepeat = 1.0;
 
 std::shared_ptr<Label> createText(const std::string& text, float height) {
     auto label = Label::create(text, fonts::kInterface, height / kTextRoom);
@@ -124,7 +125,7 @@ void Spinner::onTouchCancelled() {
 }
 
 bool Spinner::isPressed() const {
-    return pressedTicks > kTicksOfShortPress;
+    return pressedTime > kShortPressTime;
 }
 
 void Spinner::startPressed() {
@@ -133,18 +134,18 @@ void Spinner::startPressed() {
 }
 
 void Spinner::onTouchPressed() {
-    ++pressedTicks;
+    pressedTime += kTickTime;
     const auto button = getSelectedItem();
     if (!button)
         stopPressed();
-    else if (pressedTicks > kTicksBeforeRepeat)
+    else if (pressedTime > kTimeBeforeRepeat)
         calculateCount(static_cast<SpinnerType>(button->getTag()));
 }
 
 void Spinner::stopPressed() {
     if (isPressed() && changeCallback)
         changeCallback(*this);
-    pressedTicks = 0;
+    pressedTime = 0;
     stopActionByTag(kTimerTag);
 }
 

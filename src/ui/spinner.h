@@ -63,8 +63,8 @@ private:
     int maxCount = 99;
     int minCount = 0;
     int unit = 1;
-    /// How long the present press has lasted, in ticks of the repeat timer.
-    int pressedTicks = 0;
+    /// How long the present press has lasted: the sum of the repeat timer's ticks, in seconds.
+    float pressedTime = 0;
 };
 
 } // namespace ombrel

@@ -170,6 +170,8 @@ std::vector<TappedPuzzle> tappedPuzzles() {
          {0, 0, 1}},
         {"Input", "useInput", {}, {"input_1", "input_10"}, "A1A", {0, 1, 1, 0, 1}},
         {"InputOnce", "useInput", {{"addType", 2}}, {"input_1", "input_10"}, "A1", {1, 1, 1, 0}},
+        // A key without its number enters nothing where each number goes in once.
+        {"InputOnceWithoutANumber", "useInput", {{"addType", 2}}, {"input_", "input_0"}, "0", {0, 1}},
         {"TurningInput",
          "useInputRotate",
          {{"supplement", Map{{"name", "a.png"}, {"angles", List{-30, 30}}}}},

@@ -4,6 +4,7 @@
 #include "screens/escape_loading_scene.h"
 #include "screens/promote_hint_layer.h"
 #include "screens/screens_test.h"
+#include "support/finger.h"
 #include "support/host_recorder.h"
 #include "support/sound_recorder.h"
 #include "ui/gauge_sprite.h"
@@ -68,6 +69,25 @@ TEST_F(HintListTest, AVideoThatIsMissingOrCutShortEarnsNothingAndSaysSo) {
         play("tap 0.5 0.5; settle");
         EXPECT_THAT(layers(), ElementsAre("PromoteHintLayer"));
     }
+}
+
+TEST_F(HintListTest, ATapWhileTheVideoPlaysReachesNothing) {
+    HostRecorder host;
+    host.answer("AdmobRewardBridge.isReady", true);
+    play("press hintCard_0; settle; press YES; wait 0.5");
+    // From the request to the start of the video, and while it plays.
+    const Vec2 card = centerOf(*screen::findButton("hintCard_2"));
+    Finger(card).lift();
+    play("wait 0.5");
+    AdmobRewardBridge::didStart();
+    Finger(card).lift();
+    play("wait 0.5");
+    EXPECT_THAT(layers(), ElementsAre("PromoteHintLayer"));
+    AdmobRewardBridge::didClose(/*rewarded=*/true);
+    play("settle");
+    EXPECT_THAT(data.getReleaseHintVector(), ElementsAre(0));
+    play("press hintCard_2; settle");
+    EXPECT_THAT(layers(), ElementsAre("PromoteHintLayer", "OmbrelAlert"));
 }
 
 TEST_F(HintListTest, TwoCardsTappedAtOnceOpenOneDialog) {

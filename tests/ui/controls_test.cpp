@@ -52,13 +52,29 @@ TEST_F(ControlsTest, TextButtonShrinksOnlyATitleThatIsTooWide) {
     EXPECT_NEAR(titleOf("A title that is far too long")->getContentSize().width, 280, 20);
 }
 
+// The thumb and the labels stand in the track picture's own units: the bundled picture is 192 x 96, so on a switch 40
+// high they stand nearer the middle than on a pill of that height, which is drawn at its size.
 TEST_F(ControlsTest, SwitchEndsAtItsSideWhateverItsPicturesMeasureAndHoweverFastItIsTapped) {
-    for (const Size size : {Size{80, 40}, Size{150, 40}}) {
+    const struct {
+        Size size;
+        float travel;
+        Vec2 label;
+        float fontSize;
+    } switches[] = {
+        {{80, 40}, 17.67f, {8.33f, -11.67f}, 5.56f},
+        {{150, 40}, 55, {37.5f, 0}, 13.33f},
+    };
+    for (const auto& [size, travel, label, fontSize] : switches) {
+        SCOPED_TRACE(size.width);
         const auto toggle = add(CustomSwitch::create(size, [&](CustomSwitch& s) { note(s.isOn() ? "on" : "off"); }));
         const auto& parts = toggle->getChildren().front()->getChildren();
         const Node& track = *parts.front();
         const Node& thumb = *parts.back();
-        const float travel = size.width / 2 - 20;
+        for (const int side : {0, 1}) {
+            const auto& text = dynamic_cast<const Label&>(*parts[side + 1]);
+            EXPECT_THAT(centerOf(text) - kCenter, isAt(side == 0 ? -label.x : label.x, label.y));
+            EXPECT_NEAR(text.getFontSize() * text.getParent()->getScale(), fontSize, 0.01f);
+        }
         toggle->setOnColor(colors::kBlue);
         toggle->setOffOpacity(100);
         EXPECT_EQ(track.getColor(), colors::kWhite);
@@ -74,6 +90,7 @@ TEST_F(ControlsTest, SwitchEndsAtItsSideWhateverItsPicturesMeasureAndHoweverFast
         EXPECT_THAT(centerOf(thumb) - kCenter, isAt(-travel, 0));
         EXPECT_EQ(track.getDisplayedColor(), withAlpha(colors::kGray, 100));
         EXPECT_EQ(takeNotes(), "on, off, on");
+        toggle->removeFromParent();
     }
 }
 
@@ -143,21 +160,33 @@ TEST_F(SpinnerTest, StopsAtItsLimitsAndSaysSo) {
     EXPECT_EQ(dynamic_cast<Label&>(*spinner->getChildren()[1]).getString(), "MAX");
 }
 
-TEST_F(SpinnerTest, RepeatsAfterASecondForAsLongAsTheFingerStaysOnTheButton) {
+// The press counts the timer's tenths of a second, summed: from 0.6 s it is a long one, from 1.0 s it repeats.
+TEST_F(SpinnerTest, RepeatsFromASecondOnForAsLongAsTheFingerStaysOnTheButton) {
     Finger held(kPlus);
     wait(1.35);
     held.lift();
     wait(1);
-    EXPECT_EQ(takeNotes(), "1, 2, 3, 4, 4");
+    EXPECT_EQ(takeNotes(), "1, 2, 3, 4, 5, 5");
 
     Finger straying(kMinus);
     wait(1.15);
     straying.moveBy({0, 300});
     wait(1);
-    EXPECT_EQ(takeNotes(), "3, 3");
+    EXPECT_EQ(takeNotes(), "4, 3, 3");
     straying.moveBy({0, -300});
     wait(1.15);
-    EXPECT_EQ(takeNotes(), "2");
+    EXPECT_EQ(takeNotes(), "2, 1");
+}
+
+TEST_F(SpinnerTest, APressIsALongOneFromSixTenthsOfASecond) {
+    for (const auto& [seconds, notes] : {std::pair{0.55, "1"}, {0.65, "2, 2"}, {1.05, "3, 4, 4"}}) {
+        SCOPED_TRACE(seconds);
+        Finger held(kPlus);
+        wait(seconds);
+        held.lift();
+        wait(0.5);
+        EXPECT_EQ(takeNotes(), notes);
+    }
 }
 
 } // namespace
