@@ -12,6 +12,7 @@
 
 #include "engine/base/c_handle.h"
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/scene/scheduler.h"
 
 namespace ombrel {
@@ -92,7 +93,11 @@ private:
 
     static std::size_t onData(char* data, std::size_t /*one*/, std::size_t size, void* context) {
         auto& transfer = *static_cast<Transfer*>(context);
-        if (transfer.response.size + size > kMaxBodySize || !transfer.keep(data, size))
+        if (transfer.response.size + size > kMaxBodySize) {
+            OMBREL_NOTICE("Refused %s: its body is larger than %zu bytes", transfer.url.c_str(), kMaxBodySize);
+            return 0;
+        }
+        if (!transfer.keep(data, size))
             return 0;
         transfer.response.size += size;
         if (transfer.progress && transfer.hasGoodStatus())
