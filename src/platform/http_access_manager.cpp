@@ -4,25 +4,29 @@
 #include <algorithm>
 #include <atomic>
 #include <cinttypes>
+#include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "core/build_settings.h"
 #include "core/common.h"
 #include "core/events.h"
+#include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/io/disk.h"
 #include "engine/io/file_system.h"
 #include "engine/io/folder_update.h"
 #include "engine/io/task_pool.h"
 #include "engine/io/zip_reader.h"
 #include "engine/net/http.h"
+#include "engine/scene/scheduler.h"
 #include "platform/download_manager.h"
 
 namespace ombrel {
 namespace {
 
 using Completion = HttpAccessManager::Completion;
-using WriteFile = std::function<bool(const std::string& path, std::string bytes)>;
 
 /// The result of work that is spread over threads: a success until any part of it fails.
 class Outcome {
@@ -85,57 +89,108 @@ std::uint64_t getStatedSize(const std::vector<ZipEntry>& entries) {
     return stated;
 }
 
-/// Unpacks the archive into a draft of the folder, through `write`, for the caller to move in. The draft is left in
-/// `draft` even when unpacking fails, since writes may still be on their way to it.
-bool unpack(Source source, const std::unique_ptr<ZipReader>& archive, const std::string& outputDir,
-            const WriteFile& write, std::unique_ptr<FolderUpdate>& draft) {
-    if (!archive)
-        return false;
-    const auto& entries = archive->getEntries();
-    if (const auto stray = std::ranges::find_if_not(entries, &ZipEntry::staysInside); stray != entries.end()) {
-        OMBREL_LOG("Refused an archive whose entry %s leads out of its folder", stray->name.c_str());
-        return false;
+/// Where a download's archive waits, beside the draft, until it has been unpacked.
+constexpr char kArchiveName[] = "archive.zip";
+
+/// One archive on its way into a folder, entry by entry, so that no entry is ever held whole in memory.
+class Unpacking {
+public:
+    using Open = std::function<std::unique_ptr<ZipReader>()>;
+
+    /// `draft` is the one that a download has brought the archive into, or null.
+    Unpacking(Source source, std::string outputDir, std::shared_ptr<FolderUpdate> draft, Open open)
+        : source(source), outputDir(std::move(outputDir)), draft(std::move(draft)), open(std::move(open)) {}
+
+    /// Opens the archive and makes the draft, or tells once why the archive is refused.
+    bool prepare() {
+        archive = open();
+        if (!archive)
+            return refuse("it is damaged, or no zip archive");
+        const auto& entries = archive->getEntries();
+        if (const auto stray = std::ranges::find_if_not(entries, &ZipEntry::staysInside); stray != entries.end()) {
+            OMBREL_LOG("Refused an archive whose entry %s leads out of its folder", stray->name.c_str());
+            return refuse("an entry leads out of the folder");
+        }
+        // A few bytes of an archive can stand for gigabytes of files.
+        const std::uint64_t stated = getStatedSize(entries);
+        if (stated > settings::kArchiveBudget) {
+            OMBREL_LOG("Refused an archive that would unpack to more than %llu bytes", settings::kArchiveBudget);
+            return refuse("it would unpack to more than the budget");
+        }
+        if (!ensureFolder(source, outputDir) || !(draft = draft ? draft : FolderUpdate::begin(outputDir)))
+            return false;
+        if (stated > draft->getFreeSpace()) {
+            OMBREL_LOG("Refused an archive of %" PRIu64 " bytes, for which the disk has no room", stated);
+            return refuse("the disk has no room for it");
+        }
+        return true;
     }
-    // A few bytes of an archive can stand for gigabytes of files.
-    const std::uint64_t stated = getStatedSize(entries);
-    if (stated > settings::kArchiveBudget) {
-        OMBREL_LOG("Refused an archive that would unpack to more than %llu bytes", settings::kArchiveBudget);
-        return false;
-    }
-    if (!ensureFolder(source, outputDir) || !(draft = FolderUpdate::begin(outputDir)))
-        return false;
-    if (stated > draft->getFreeSpace()) {
-        OMBREL_LOG("Refused an archive of %" PRIu64 " bytes, for which the disk has no room", stated);
-        return false;
-    }
-    std::uint64_t left = settings::kArchiveBudget;
-    return std::ranges::all_of(entries, [&](const ZipEntry& entry) {
-        logEntry(source, entry);
+
+    const std::vector<ZipEntry>& getEntries() const { return archive->getEntries(); }
+    void log(const ZipEntry& entry) const { logEntry(source, entry); }
+
+    /// Makes a folder entry, or writes a file entry straight from the archive to the disk, within what is left of
+    /// the budget, since the sizes that an archive states may lie.
+    bool unpack(const ZipEntry& entry) {
         const std::string path = draft->getDraftPath(entry.name);
         if (entry.kind == ZipEntry::Kind::Folder)
             return FileSystem::getInstance().createDirectory(path);
-        // The sizes that an archive states may lie.
-        auto bytes = archive->read(entry, left);
-        if (!bytes)
-            return false;
-        left -= bytes->size();
-        return write(path, std::move(*bytes));
-    });
-}
+        bool damaged = false;
+        std::uint64_t unpacked = 0;
+        const auto fill = [&](const auto& write) {
+            bool written = true;
+            damaged = !archive->extract(entry, left, [&](std::string_view piece) {
+                unpacked += piece.size();
+                return written = write(piece);
+            }) && written;
+            return !damaged && written;
+        };
+        const bool whole =
+            disk::createFolder(std::filesystem::path(path).parent_path()) && disk::writePieces(path, fill);
+        left -= std::min(left, unpacked);
+        if (damaged)
+            refuse(format("%s is damaged, or larger than allowed", entry.name.c_str()));
+        return whole;
+    }
 
-/// Unpacks at once, and moves everything in or nothing.
-bool unpackWhole(Source source, const std::unique_ptr<ZipReader>& archive, const std::string& outputDir,
-                 const WriteFile& write) {
-    std::unique_ptr<FolderUpdate> draft;
-    return unpack(source, archive, outputDir, write, draft) && draft->commit();
-}
+    bool commit() const { return draft && draft->commit(); }
 
-bool writeTimed(const std::string& path, const std::string& bytes) {
-    constexpr const char* kTimer = "書き込み終わり";
-    Common::startTimeForDebug(kTimer);
-    const bool written = HttpAccessManager::writeFile(path, bytes);
-    Common::stopTimeForDebug(kTimer);
-    return written;
+    /// Removes the draft, unless another holds it too.
+    void close() {
+        archive.reset();
+        draft.reset();
+    }
+
+private:
+    bool refuse(const std::string& reason) const {
+        OMBREL_NOTICE("Refused the archive for %s: %s", outputDir.c_str(), reason.c_str());
+        return false;
+    }
+
+    const Source source;
+    const std::string outputDir;
+    std::shared_ptr<FolderUpdate> draft;
+    const Open open;
+    std::unique_ptr<ZipReader> archive;
+    std::uint64_t left = settings::kArchiveBudget;
+};
+
+/// Unpacks at once, and moves everything in or nothing. `timed` times each entry for the debug log.
+bool unpackWhole(Unpacking& unpacking, bool timed) {
+    const auto unpackEntry = [&](const ZipEntry& entry) {
+        constexpr const char* kTimer = "書き込み終わり";
+        unpacking.log(entry);
+        if (timed)
+            Common::startTimeForDebug(kTimer);
+        const bool unpacked = unpacking.unpack(entry);
+        if (timed)
+            Common::stopTimeForDebug(kTimer);
+        return unpacked;
+    };
+    const bool unpacked =
+        unpacking.prepare() && std::ranges::all_of(unpacking.getEntries(), unpackEntry) && unpacking.commit();
+    unpacking.close();
+    return unpacked;
 }
 
 void performAndReport(std::function<bool()> task, Completion done) {
@@ -150,6 +205,49 @@ void postProgress(std::int64_t received, std::int64_t expected) {
     HttpAccessManager::postNotification(events::kDownloadProgress, percent);
 }
 
+/// Made before the download, so that its body goes to the disk beside the folder, however large it is. Null, after
+/// `done(false)` has been arranged, when there is nowhere to put it.
+std::shared_ptr<FolderUpdate> beginDownload(const std::string& outputDir, const Completion& done) {
+    std::shared_ptr<FolderUpdate> draft = FolderUpdate::begin(outputDir);
+    if (!draft)
+        Scheduler::getInstance().performInMainThread([done] {
+            if (done)
+                done(false);
+        });
+    return draft;
+}
+
+/// Road 1: the entries are read on the OTHER queue, and each file is unpacked on the IO queue, behind whatever was
+/// written there before it.
+void unpackOnPool(Completion done, const std::shared_ptr<Unpacking>& unpacking) {
+    OMBREL_LOG("ダウンロードしているので、展開の通知を発行");
+    HttpAccessManager::postNotification(events::kUnzip);
+    const Outcome outcome;
+    auto& pool = TaskPool::getInstance();
+    const auto moveIn = [outcome, unpacking] {
+        outcome.note(!outcome.hasFailed() && unpacking->commit());
+        unpacking->close();
+    };
+    pool.enqueue(TaskPool::Queue::Other, [&pool, outcome, unpacking, moveIn, report = outcome.reportTo(done)] {
+        outcome.note(unpacking->prepare());
+        for (const ZipEntry& entry : outcome.hasFailed() ? std::vector<ZipEntry>() : unpacking->getEntries()) {
+            unpacking->log(entry);
+            pool.enqueue(TaskPool::Queue::Io, [outcome, unpacking, entry] {
+                if (!outcome.hasFailed())
+                    outcome.note(unpacking->unpack(entry));
+            });
+        }
+        // Queued behind every file, so that it is told only once all of them have been written.
+        pool.enqueue(TaskPool::Queue::Io, moveIn, report);
+    });
+}
+
+/// Road 2, which times its entries, and the archive on disk.
+void unpackInBackground(Completion done, std::shared_ptr<Unpacking> unpacking, bool timed) {
+    performAndReport([unpacking = std::move(unpacking), timed] { return unpackWhole(*unpacking, timed); },
+                     std::move(done));
+}
+
 } // namespace
 
 void HttpAccessManager::downloadZip(const std::string& url, const std::string& outputDir, Completion done) {
@@ -160,40 +258,26 @@ void HttpAccessManager::downloadZip(const std::string& url, const std::string& o
 void HttpAccessManager::createHttpRequest(const std::string& url, const std::string& outputDir, Completion done) {
     OMBREL_LOG("出力先%s url%s", outputDir.c_str(), url.c_str());
     OMBREL_LOG("ダウンロードサイズを表示します%zd", std::ptrdiff_t{0}); // of the request's body, which a GET lacks
-    httpGet(url, [outputDir, done = std::move(done)](HttpResponse response) {
+    auto draft = beginDownload(outputDir, done);
+    if (!draft)
+        return;
+    const std::string body = draft->getScratchPath(kArchiveName);
+    const auto answer = [outputDir, draft = std::move(draft), body, done = std::move(done)](HttpResponse response) {
         OMBREL_LOG("ダウンロードの成功有無を確認%d", response.succeeded);
-        if (response.succeeded && !response.body.empty())
-            pushToUnzip(done, outputDir, std::move(response));
+        if (response.succeeded && response.size > 0)
+            unpackOnPool(done, std::make_shared<Unpacking>(Source::Request, outputDir, draft,
+                                                           [body] { return ZipReader::openFile(body); }));
         else if (done)
             done(false);
-    });
+    };
+    httpGet(url, answer, body);
 }
 
 void HttpAccessManager::pushToUnzip(Completion done, const std::string& outputDir, HttpResponse response) {
-    OMBREL_LOG("ダウンロードしているので、展開の通知を発行");
-    postNotification(events::kUnzip);
-    const Outcome outcome;
-    const auto queueWrite = [outcome](const std::string& path, std::string bytes) {
-        pushToWriteFile([outcome](bool written) { outcome.note(written); }, path, std::move(bytes));
-        return true;
-    };
-    const auto draft = std::make_shared<std::unique_ptr<FolderUpdate>>();
-    const auto moveIn = [outcome, draft] {
-        outcome.note(!outcome.hasFailed() && *draft && (*draft)->commit());
-        draft->reset();
-    };
-    auto& pool = TaskPool::getInstance();
-    pool.enqueue(
-        TaskPool::Queue::Other,
-        [=, body = std::move(response.body)]() mutable {
-            outcome.note(
-                unpack(Source::Request, ZipReader::openMemory(std::move(body)), outputDir, queueWrite, *draft));
-        },
-        // The archive's writes are queued before the first of these, and each has been heard of before the second.
-        [&pool, moveIn, report = outcome.reportTo(std::move(done))] {
-            pool.enqueue(TaskPool::Queue::Io, {},
-                         [&pool, moveIn, report] { pool.enqueue(TaskPool::Queue::Io, moveIn, report); });
-        });
+    unpackOnPool(std::move(done),
+                 std::make_shared<Unpacking>(Source::Request, outputDir, nullptr, [body = std::move(response.body)] {
+                     return ZipReader::openMemory(body);
+                 }));
 }
 
 void HttpAccessManager::downloadZipp(const std::string& url, const std::string& outputDir, Completion done) {
@@ -202,42 +286,53 @@ void HttpAccessManager::downloadZipp(const std::string& url, const std::string& 
 }
 
 void HttpAccessManager::createDownloader(const std::string& url, const std::string& outputDir, Completion done) {
-    const auto onData = [outputDir, done](const std::string& bytes) {
+    auto draft = beginDownload(outputDir, done);
+    if (!draft)
+        return;
+    const std::string body = draft->getScratchPath(kArchiveName);
+    const auto onData = [outputDir, done, draft](const std::string& storagePath) {
         OMBREL_LOG("downloaded success[%s]", outputDir.c_str());
         // Ended first, so that a listener of the unpacking may start the next download.
         DownloadManager::getInstance().cancelDownload();
-        pushToUnzip(done, outputDir, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+        OMBREL_LOG("zip解凍はじめます。HttpAccessManager");
+        postNotification(events::kUnzip);
+        unpackInBackground(done,
+                           std::make_shared<Unpacking>(Source::Downloader, outputDir, draft,
+                                                       [storagePath] { return ZipReader::openFile(storagePath); }),
+                           true);
     };
     const auto onError = [done = std::move(done)](int errorCode, const std::string& error) {
         OMBREL_LOG("downloading error %s,エラーコード%d", error.c_str(), errorCode);
         if (done)
             done(false);
     };
-    DownloadManager::getInstance().startDownload(url, onData, postProgress, onError);
+    DownloadManager::getInstance().startDownload(url, body, onData, postProgress, onError);
 }
 
 void HttpAccessManager::pushToUnzip(Completion done, const std::string& outputDir,
                                     const std::vector<std::uint8_t>& data) {
     OMBREL_LOG("zip解凍はじめます。HttpAccessManager");
     postNotification(events::kUnzip);
-    performAndReport(
-        [outputDir, bytes = std::string(data.begin(), data.end())]() mutable {
-            return unpackWhole(Source::Downloader, ZipReader::openMemory(std::move(bytes)), outputDir, writeTimed);
-        },
-        std::move(done));
+    unpackInBackground(std::move(done),
+                       std::make_shared<Unpacking>(
+                           Source::Downloader, outputDir, nullptr,
+                           [bytes = std::string(data.begin(), data.end())] { return ZipReader::openMemory(bytes); }),
+                       true);
 }
 
 void HttpAccessManager::pushToUnzip(Completion done, const std::string& outputDir, const std::string& zipName) {
     postNotification(events::kUnzip);
     const std::string path = pathIn(outputDir, zipName);
     OMBREL_LOG("出力先::%s\nzipファイル::%s\nファイルパスは::%s", outputDir.c_str(), zipName.c_str(), path.c_str());
-    performAndReport([=] { return unpackWhole(Source::Disk, ZipReader::openFile(path), outputDir, writeFile); },
-                     [path, done = std::move(done)](bool unpacked) {
-                         if (unpacked)
-                             FileSystem::getInstance().removeFile(path);
-                         if (done)
-                             done(unpacked);
-                     });
+    unpackInBackground(
+        [path, done = std::move(done)](bool unpacked) {
+            if (unpacked)
+                FileSystem::getInstance().removeFile(path);
+            if (done)
+                done(unpacked);
+        },
+        std::make_shared<Unpacking>(Source::Disk, outputDir, nullptr, [path] { return ZipReader::openFile(path); }),
+        false);
 }
 
 void HttpAccessManager::pushToWriteFile(Completion done, const std::string& path, std::string bytes) {

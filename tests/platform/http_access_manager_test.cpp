@@ -1,14 +1,17 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 
 #include <gmock/gmock.h>
+#include <zlib.h>
 
 #include "core/build_settings.h"
 #include "core/events.h"
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/io/disk.h"
 #include "engine/io/file_system.h"
 #include "platform/download_manager.h"
@@ -24,6 +27,66 @@ namespace {
 namespace fs = std::filesystem;
 
 enum class Road { Request, Downloader, Disk };
+
+/// The little-endian bytes of a number, as zip archives hold them.
+std::string encode(std::uint32_t value, int bytes) {
+    std::string encoded;
+    for (int byte = 0; byte < bytes; ++byte)
+        encoded += static_cast<char>(value >> (8 * byte) & 0xFF);
+    return encoded;
+}
+
+/// An archive of one entry "bomb", which says that it unpacks to 1,000 bytes and unpacks to `mebibytes` MiB of zeros.
+/// Made by hand, since packing that many bytes would take seconds.
+std::string makeBomb(int mebibytes) {
+    const std::string zeros(1 << 20, '\0');
+    std::string block(zeros.size(), '\0');
+    z_stream stream{};
+    deflateInit2(&stream, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    const auto deflateSome = [&](std::string input, int flush) {
+        stream.next_in = reinterpret_cast<Bytef*>(input.data());
+        stream.avail_in = static_cast<uInt>(input.size());
+        stream.next_out = reinterpret_cast<Bytef*>(block.data());
+        stream.avail_out = static_cast<uInt>(block.size());
+        deflate(&stream, flush);
+        return block.substr(0, block.size() - stream.avail_out);
+    };
+    // A full flush leaves nothing for the next copy of the mebibyte to refer back to.
+    const std::string mebibyte = deflateSome(zeros, Z_FULL_FLUSH);
+    std::string data;
+    for (int copy = 0; copy < mebibytes; ++copy)
+        data += mebibyte;
+    data += deflateSome("", Z_FINISH);
+    deflateEnd(&stream);
+
+    const std::string name = "bomb";
+    const std::string stated = encode(8, 2) + encode(0, 2) + encode(0x21, 2) + encode(0, 4) +
+                               encode(static_cast<std::uint32_t>(data.size()), 4) + encode(1000, 4) +
+                               encode(static_cast<std::uint32_t>(name.size()), 2) + encode(0, 2);
+    const std::string local = encode(0x04034b50, 4) + encode(20, 2) + encode(0, 2) + stated + name;
+    const std::string central = encode(0x02014b50, 4) + encode(20, 2) + encode(20, 2) + encode(0, 2) + stated +
+                                encode(0, 2) + encode(0, 2) + encode(0, 2) + encode(0, 4) + encode(0, 4) + name;
+    const auto offset = static_cast<std::uint32_t>(local.size() + data.size());
+    return local + data + central + encode(0x06054b50, 4) + encode(0, 4) + encode(1, 2) + encode(1, 2) +
+           encode(static_cast<std::uint32_t>(central.size()), 4) + encode(offset, 4) + encode(0, 2);
+}
+
+/// Forgets the most memory that the process has held so far.
+void resetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+/// The most memory that the process has held since `resetPeakMemory`, in bytes.
+std::uint64_t getPeakMemory() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::stoull(line.substr(6)) << 10;
+    return 0;
+}
+
+/// What the process holds beyond what it held before, at most: far less than any of the large things below.
+constexpr std::uint64_t kLittleMemory = 64 << 20;
 
 class HttpAccessManagerTest : public EngineTest {
 protected:
@@ -152,6 +215,20 @@ TEST_P(UnpackingTest, AnArchiveOverItsBudgetIsRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(listFolders(), before);
 }
 
+TEST_P(UnpackingTest, AnEntryThatOutgrowsWhatItStatesIsRefusedOnceWithoutBeingHeld) {
+    std::vector<std::string> notices;
+    logging::setNoticeSink([&](std::string_view line) { notices.emplace_back(line); });
+    const std::string archive = makeBomb(static_cast<int>(settings::kArchiveBudget >> 20) + 16);
+    const auto before = listFolders();
+    resetPeakMemory();
+    const std::uint64_t held = getPeakMemory();
+    EXPECT_FALSE(unpack(archive));
+    EXPECT_LT(getPeakMemory() - held, kLittleMemory);
+    EXPECT_EQ(listFolders(), before);
+    EXPECT_THAT(notices, testing::ElementsAre(testing::HasSubstr("bomb")));
+    logging::setNoticeSink({});
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryRoad, UnpackingTest, testing::Values(Road::Request, Road::Downloader, Road::Disk));
 
 TEST_F(HttpAccessManagerTest, AFailedDownloadUnpacksNothing) {
@@ -173,6 +250,35 @@ TEST_F(HttpAccessManagerTest, DownloadsMayUnpackIntoOneFolderAtOnce) {
     ASSERT_TRUE(waitForNetwork(*this, [&] { return results.size() == 3; }));
     EXPECT_THAT(results, testing::Each(true));
     EXPECT_EQ(disk::read(output / "20"), disk::read(scratchDir() / "packing/in/20"));
+}
+
+TEST_F(HttpAccessManagerTest, ALargeBodyGoesToTheDiskNotIntoMemory) {
+    const std::string url = server.serve("/large", {.body = std::string(1 << 20, 'j'), .repeats = 300});
+    std::vector<std::string> notices;
+    logging::setNoticeSink([&](std::string_view line) { notices.emplace_back(line); });
+    for (const Road road : {Road::Request, Road::Downloader}) {
+        resetPeakMemory();
+        const std::uint64_t held = getPeakMemory();
+        EXPECT_FALSE(download(road, url));
+        EXPECT_LT(getPeakMemory() - held, kLittleMemory);
+    }
+    EXPECT_THAT(notices, testing::ElementsAre(testing::HasSubstr("no zip archive")));
+    for (const auto& entry : fs::directory_iterator(scratchDir()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".unpacked.draft-")) << entry.path();
+    logging::setNoticeSink({});
+}
+
+TEST_F(HttpAccessManagerTest, ADownloadThatIsReplacedIsToldSoOnce) {
+    const std::string url = server.serve("/a.zip", {zip("echo >a", "a")});
+    std::vector<bool> first;
+    std::vector<bool> second;
+    HttpAccessManager::downloadZipp(url, output.string(), [&](bool succeeded) { first.push_back(succeeded); });
+    HttpAccessManager::downloadZipp(url, output.string(), [&](bool succeeded) { second.push_back(succeeded); });
+    ASSERT_TRUE(waitForNetwork(*this, [&] { return !second.empty(); }));
+    wait(0.1);
+    EXPECT_THAT(first, testing::ElementsAre(false));
+    EXPECT_THAT(second, testing::ElementsAre(true));
+    EXPECT_EQ(unzipEvents, 1);
 }
 
 TEST_F(HttpAccessManagerTest, ProgressIsAPercentageEvenWithoutALength) {

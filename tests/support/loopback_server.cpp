@@ -1,6 +1,7 @@
 // A real HTTP server on the loopback interface.
 #include "support/loopback_server.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <sstream>
@@ -72,10 +73,19 @@ void LoopbackServer::answer(int connection) {
     std::string message = format("HTTP/1.1 %d Reply\r\nConnection: close\r\n", reply.status);
     if (!reply.location.empty())
         message += "Location: " + reply.location + "\r\n";
+    const std::size_t length = reply.body.size() * reply.repeats;
     if (reply.tellsLength)
-        message += format("Content-Length: %zu\r\n", reply.body.size());
-    message += "\r\n" + reply.body.substr(0, reply.body.size() / (reply.breaksOff ? 2 : 1));
+        message += format("Content-Length: %zu\r\n", length);
+    message += "\r\n";
     send(connection, message.data(), message.size(), MSG_NOSIGNAL);
+    for (std::size_t sent = 0, end = length / (reply.breaksOff ? 2 : 1); sent < end;) {
+        const std::size_t offset = sent % reply.body.size();
+        const std::size_t count = std::min(reply.body.size() - offset, end - sent);
+        const ssize_t result = send(connection, reply.body.data() + offset, count, MSG_NOSIGNAL);
+        if (result <= 0)
+            break;
+        sent += static_cast<std::size_t>(result);
+    }
 }
 
 bool waitForNetwork(VirtualDevice& device, const std::function<bool()>& condition) {

@@ -22,6 +22,8 @@ public:
         bool tellsLength = true;
         /// Hangs up after half of the body.
         bool breaksOff = false;
+        /// How often the body is sent over, for a large one that the server need not hold.
+        std::size_t repeats = 1;
     };
 
     LoopbackServer();

@@ -148,6 +148,25 @@ bool replace(const std::string& path, std::string_view bytes) {
     return false;
 }
 
+bool writePieces(const std::string& path, const Pieces& fill) {
+    if (!mayTake(Step::Open, path))
+        return fail("write", path);
+    const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!file.isOpen() || !mayTake(Step::Write, path))
+        return fail("write", path);
+    const auto write = [&](std::string_view piece) {
+        while (!piece.empty()) {
+            const ssize_t written = ::write(file.number, piece.data(), piece.size());
+            if (written >= 0)
+                piece.remove_prefix(static_cast<std::size_t>(written));
+            else if (errno != EINTR)
+                return false;
+        }
+        return true;
+    };
+    return (fill(write) && mayTake(Step::Sync, path) && fsync(file.number) == 0) || fail("write", path);
+}
+
 bool rename(const std::string& from, const std::string& to) {
     return renameDurably(from, to) || fail("move", from);
 }

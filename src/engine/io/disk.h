@@ -20,6 +20,11 @@ std::optional<std::string> read(const std::string& path);
 bool createFolder(const std::string& path);
 /// Whatever happens, the file holds either its old bytes or the new ones; after success they survive a power cut.
 bool replace(const std::string& path, std::string_view bytes);
+/// Writes a new file, or over one, piece by piece: `fill` hands each piece to the function that it is given, which
+/// answers whether it was written, and answers whether all went well. Not atomic, so only for a file that nothing
+/// reads before it is whole, such as one in a draft; after success its bytes survive a power cut.
+using Pieces = std::function<bool(const std::function<bool(std::string_view piece)>& write)>;
+bool writePieces(const std::string& path, const Pieces& fill);
 bool rename(const std::string& from, const std::string& to);
 /// A file that is not there counts as removed.
 bool remove(const std::string& path);

@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/io/disk.h"
 #include "engine/io/file_writer.h"
+#include "engine/io/folder_update.h"
 #include "engine/io/property_list.h"
 
 namespace ombrel {
@@ -70,6 +71,7 @@ void FileSystem::setWritablePath(const std::string& folder, const std::set<std::
     const std::string absolute = toAbsoluteFolder(folder);
     disk::createFolder(absolute);
     FileWriter::getInstance().recover(absolute, savedFiles);
+    FolderUpdate::recover(absolute);
     const std::lock_guard lock(mutex);
     writablePath = absolute;
 }

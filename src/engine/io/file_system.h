@@ -26,7 +26,8 @@ public:
     /// Absolute, and ends with a separator.
     std::string getWritablePath() const;
     /// Creates the folder, and completes the writes that the last run was killed in the middle of. `savedFiles` are
-    /// those, relative to the folder, that the app writes there through the FileWriter: no others are completed.
+    /// those, relative to the folder, that the app writes there through the FileWriter: no others are completed. So
+    /// are the folder updates into it and into the folders directly in it.
     void setWritablePath(const std::string& folder, const std::set<std::string>& savedFiles);
 
     /// The absolute path of the file, or "" when there is none.

@@ -27,23 +27,21 @@ public:
 
     const std::vector<ZipEntry>& getEntries() const override { return entries; }
 
-    using ZipReader::read;
-
-    std::optional<std::string> read(const ZipEntry& entry, std::uint64_t limit) override {
+    bool extract(const ZipEntry& entry, std::uint64_t limit, const Sink& sink) override {
         const CHandle<zip_file_t, zip_fclose> file(zip_fopen_index(archive.get(), entry.index, 0));
-        std::string content;
-        std::array<char, 16384> block;
+        const std::uint64_t most = std::min<std::uint64_t>(limit, kMaxEntrySize);
+        std::uint64_t unpacked = 0;
         // The stated size may lie, and the checksum is only tested by the read that meets the end.
-        while (file && content.size() <= std::min<std::uint64_t>(limit, kMaxEntrySize)) {
+        while (file && unpacked <= most) {
             const zip_int64_t count = zip_fread(file.get(), block.data(), block.size());
             if (count == 0)
-                return content;
-            if (count < 0)
+                return true;
+            unpacked += static_cast<std::uint64_t>(std::max<zip_int64_t>(count, 0));
+            if (count < 0 || unpacked > most || !sink({block.data(), static_cast<std::size_t>(count)}))
                 break;
-            content.append(block.data(), static_cast<std::size_t>(count));
         }
         OMBREL_LOG("Cannot unpack %s", entry.name.c_str());
-        return std::nullopt;
+        return false;
     }
 
 private:
@@ -78,11 +76,22 @@ private:
     }
 
     std::string bytes;
+    std::array<char, 65536> block;
     CHandle<zip_t, zip_discard> archive;
     std::vector<ZipEntry> entries;
 };
 
 } // namespace
+
+std::optional<std::string> ZipReader::read(const ZipEntry& entry, std::uint64_t limit) {
+    std::string content;
+    if (extract(entry, limit, [&](std::string_view piece) {
+            content += piece;
+            return true;
+        }))
+        return content;
+    return std::nullopt;
+}
 
 bool ZipEntry::staysInside() const {
     return kind != Kind::Link && !name.starts_with('/') && ("/" + name + "/").find("/../") == std::string::npos;

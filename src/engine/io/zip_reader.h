@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ombrel {
@@ -33,9 +35,15 @@ public:
 
     /// In the archive's order.
     virtual const std::vector<ZipEntry>& getEntries() const = 0;
-    /// The unpacked bytes. Absent, with one log line, when they are damaged, more than `limit`, or absurdly many.
-    virtual std::optional<std::string> read(const ZipEntry& entry, std::uint64_t limit) = 0;
-    std::optional<std::string> read(const ZipEntry& entry) { return read(entry, UINT64_MAX); }
+    /// Takes each piece of the unpacked bytes, and answers whether it could keep it.
+    using Sink = std::function<bool(std::string_view piece)>;
+
+    /// Hands the unpacked bytes to `sink` piece by piece, so that an entry of any size takes little memory. False,
+    /// with one log line, when they are damaged, more than `limit`, absurdly many, or refused by the sink, which may
+    /// have taken some of them by then.
+    virtual bool extract(const ZipEntry& entry, std::uint64_t limit, const Sink& sink) = 0;
+    /// The unpacked bytes, in memory. Absent when `extract` would fail.
+    std::optional<std::string> read(const ZipEntry& entry, std::uint64_t limit = UINT64_MAX);
 };
 
 } // namespace ombrel

@@ -1,13 +1,18 @@
 // Fetches http and https addresses through libcurl, each on a thread of its own.
 #include "engine/net/http.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <thread>
 #include <utility>
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/base/c_handle.h"
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/scene/scheduler.h"
 
 namespace ombrel {
@@ -22,9 +27,10 @@ class Transfer : public std::enable_shared_from_this<Transfer> {
 public:
     using CancelFlag = std::shared_ptr<const std::atomic<bool>>;
 
-    Transfer(std::string url, Download::Progress progress, HttpCompletion completion, CancelFlag cancelled)
+    Transfer(std::string url, Download::Progress progress, HttpCompletion completion, CancelFlag cancelled,
+             std::string bodyFile)
         : url(std::move(url)), progress(std::move(progress)), completion(std::move(completion)),
-          cancelled(std::move(cancelled)) {}
+          cancelled(std::move(cancelled)), bodyFile(std::move(bodyFile)) {}
 
     void start() {
         [[maybe_unused]] static const CURLcode ready = curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -57,10 +63,19 @@ private:
     }
 
     void perform() {
+        // A large body would otherwise be held in memory, and more than once while it grows.
+        if (!bodyFile.empty() &&
+            (file = open(bodyFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666)) < 0) {
+            response.errorCode = CURLE_WRITE_ERROR;
+            response.error = format("Cannot write %s", bodyFile.c_str());
+            return;
+        }
         const CHandle<CURL, curl_easy_cleanup> curl(curl_easy_init());
         handle = curl.get();
         configure(handle);
-        const CURLcode code = curl_easy_perform(handle);
+        CURLcode code = curl_easy_perform(handle);
+        if (file >= 0 && close(file) != 0 && code == CURLE_OK)
+            code = CURLE_WRITE_ERROR;
         response.status = getStatus();
         response.errorCode = code;
         response.succeeded = code == CURLE_OK && hasGoodStatus();
@@ -78,9 +93,13 @@ private:
 
     static std::size_t onData(char* data, std::size_t /*one*/, std::size_t size, void* context) {
         auto& transfer = *static_cast<Transfer*>(context);
-        if (transfer.response.body.size() + size > kMaxBodySize)
+        if (transfer.response.size + size > kMaxBodySize) {
+            OMBREL_NOTICE("Refused %s: its body is larger than %zu bytes", transfer.url.c_str(), kMaxBodySize);
             return 0;
-        transfer.response.body.append(data, size);
+        }
+        if (!transfer.keep(data, size))
+            return 0;
+        transfer.response.size += size;
         if (transfer.progress && transfer.hasGoodStatus())
             transfer.reportProgress();
         return size;
@@ -90,11 +109,26 @@ private:
         return static_cast<Transfer*>(context)->isCancelled() ? 1 : 0;
     }
 
+    bool keep(const char* data, std::size_t size) {
+        if (file < 0) {
+            response.body.append(data, size);
+            return true;
+        }
+        for (std::size_t kept = 0; kept < size;) {
+            const ssize_t written = write(file, data + kept, size - kept);
+            if (written > 0)
+                kept += static_cast<std::size_t>(written);
+            else if (written == 0 || errno != EINTR)
+                return false;
+        }
+        return true;
+    }
+
     void reportProgress() {
         curl_off_t length = 0;
         curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         Scheduler::getInstance().performInMainThread(
-            [self = shared_from_this(), received = std::ssize(response.body), length] {
+            [self = shared_from_this(), received = static_cast<std::int64_t>(response.size), length] {
                 if (!self->isCancelled())
                     self->progress(received, std::max<curl_off_t>(length, 0));
             });
@@ -112,18 +146,20 @@ private:
     Download::Progress progress;
     HttpCompletion completion;
     CancelFlag cancelled;
+    std::string bodyFile;
+    int file = -1;
     CURL* handle = nullptr;
     HttpResponse response;
 };
 
 } // namespace
 
-void httpGet(const std::string& url, HttpCompletion completion) {
-    std::make_shared<Transfer>(url, nullptr, std::move(completion), nullptr)->start();
+void httpGet(const std::string& url, HttpCompletion completion, const std::string& bodyFile) {
+    std::make_shared<Transfer>(url, nullptr, std::move(completion), nullptr, bodyFile)->start();
 }
 
-Download::Download(const std::string& url, Progress progress, HttpCompletion completion) {
-    std::make_shared<Transfer>(url, std::move(progress), std::move(completion), cancelled)->start();
+Download::Download(const std::string& url, Progress progress, HttpCompletion completion, const std::string& bodyFile) {
+    std::make_shared<Transfer>(url, std::move(progress), std::move(completion), cancelled, bodyFile)->start();
 }
 
 } // namespace ombrel

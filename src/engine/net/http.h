@@ -14,7 +14,10 @@ struct HttpResponse {
     bool succeeded = false;
     /// 0 when no server answered.
     int status = 0;
+    /// Empty when the body went to a file.
     std::string body;
+    /// How much of the body arrived, in memory or in the file.
+    std::uint64_t size = 0;
     /// The transport's own code; 0 when the transfer itself went well.
     int errorCode = 0;
     std::string error;
@@ -23,8 +26,9 @@ struct HttpResponse {
 using HttpCompletion = std::function<void(HttpResponse response)>;
 
 /// Sends a GET request, follows redirects and verifies certificates. Other schemes fail, also behind a redirect. The
-/// completion comes once, on the main thread.
-void httpGet(const std::string& url, HttpCompletion completion);
+/// completion comes once, on the main thread. With a `bodyFile`, the body goes into that file, which is created or
+/// truncated, instead of into memory; the file is the caller's to remove, whatever the outcome.
+void httpGet(const std::string& url, HttpCompletion completion, const std::string& bodyFile = "");
 
 /// A GET request that reports its progress and can be cancelled. Main thread only.
 class Download {
@@ -32,7 +36,8 @@ public:
     /// `expected` is 0 when the server does not tell the length.
     using Progress = std::function<void(std::int64_t received, std::int64_t expected)>;
 
-    Download(const std::string& url, Progress progress, HttpCompletion completion);
+    /// The body goes into `bodyFile`, if one is given, as for `httpGet`.
+    Download(const std::string& url, Progress progress, HttpCompletion completion, const std::string& bodyFile = "");
     Download(const Download&) = delete;
     Download& operator=(const Download&) = delete;
     /// Cancels: no callback comes afterwards. A download may be destroyed from inside its own callbacks.
