@@ -5,6 +5,7 @@
 #include "screens/save_warning.h"
 
 #include <cerrno>
+#include <functional>
 #include <string>
 
 #include "engine/base/immortal.h"
@@ -19,6 +20,17 @@ namespace ombrel {
 namespace {
 
 constexpr double kCheckInterval = 0.5;
+
+/// Sits in the dialog, and has the warning look again when the dialog leaves the running scene, closed or not.
+class DepartureWatch : public Node {
+public:
+    explicit DepartureWatch(std::function<void()> onDeparture) : onDeparture(std::move(onDeparture)) {}
+    // The scene is being taken apart meanwhile, so the look waits for the next turn.
+    void onExit() override { Scheduler::getInstance().performInMainThread(onDeparture); }
+
+private:
+    std::function<void()> onDeparture;
+};
 
 std::string describe(int error) {
     switch (error) {
@@ -70,7 +82,7 @@ void SaveWarning::checkSoon() {
 void SaveWarning::check() {
     if (state == State::Showing) {
         if (const auto alert = shown.lock(); alert && alert->isRunning())
-            return checkSoon();
+            return;
         // Its scene went before the player closed it, so the next scene tells it again.
         state = State::Waiting;
     }
@@ -87,10 +99,10 @@ void SaveWarning::check() {
         if (state == State::Showing)
             state = State::Told;
     });
+    alert->addChild(std::make_shared<DepartureWatch>([this] { check(); }));
     alert->showAlert();
     shown = alert;
     state = State::Showing;
-    checkSoon();
 }
 
 } // namespace ombrel

@@ -18,7 +18,8 @@ private:
     enum class State { Saving, Waiting, Showing, Told };
 
     void onTrouble(int error);
-    /// Shows the dialog once a scene runs whole and no dialog is open; until then it looks again now and then.
+    /// Shows the dialog once a scene runs whole and no dialog is open; until then it looks again now and then. A dialog
+    /// that has left with its scene before the player closed it is shown again.
     void check();
     void checkSoon();
 
