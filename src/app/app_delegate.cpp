@@ -21,6 +21,7 @@
 #include "platform/interstitial_manager.h"
 #include "platform/notification_bridge.h"
 #include "screens/corporation_scene.h"
+#include "screens/save_warning.h"
 #include "sprites/escape_stage_sprite.h"
 
 namespace ombrel {
@@ -98,6 +99,8 @@ bool AppDelegate::didFinishLaunching() {
     // up.
     EventDispatcher::getInstance().setMultiTouchEnabled(false);
 
+    // Before the first save of this run, and after the journal of the last: either may fail already.
+    SaveWarning::getInstance().watch();
     NotificationBridge::cancelAllLocalNotification();
     startCloudServices();
     AnalyticsManager::getInstance();

@@ -5,6 +5,8 @@
 #include <iostream>
 #include <map>
 #include <random>
+#include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -13,10 +15,12 @@
 #include "engine/io/disk.h"
 #include "engine/io/property_list.h"
 #include "engine/scene/scheduler.h"
+#include "engine/text/label.h"
 #include "game/process.h"
 #include "game/spoil.h"
 #include "game/walkthrough.h"
 #include "game/ways.h"
+#include "replay/screen.h"
 #include "support/scratch.h"
 
 namespace ombrel {
@@ -111,6 +115,23 @@ struct Fault {
 
 class FailingDiskTest : public SavingTest {
 protected:
+    /// A player who is told that progress cannot be saved closes the dialog and plays on.
+    static void closeTheWarning(Player& player) {
+        const auto& data = DataManager::sharedManager();
+        const std::set<std::string> warnings{data.getSystemMessage("saveFailed_noSpace"),
+                                             data.getSystemMessage("saveFailed_noPermission"),
+                                             data.getSystemMessage("saveFailed")};
+        const auto isWarning = [&](const Node& node) {
+            const auto* label = dynamic_cast<const Label*>(&node);
+            return label != nullptr && warnings.contains(label->getString());
+        };
+        if (!screen::findTopmost(isWarning))
+            return;
+        player.settle();
+        player.press("OK");
+        player.settle();
+    }
+
     /// Plays the step on the failing disk, and the next on a sound one. False when the save ended before the fault.
     bool playThrough(std::size_t step, Fault fault) {
         const auto dataDir = makeSaveOf(step);
@@ -122,10 +143,11 @@ protected:
                 const int index = taken++;
                 return index == fault.after || (fault.lasts && index > fault.after) ? fault.error : 0;
             });
-            walkthrough.play(player, step);
+            const auto told = [&] { closeTheWarning(player); };
+            walkthrough.play(player, step, told);
             disk::setFaultHook({});
             fs::copy(dataDir, meanwhile, fs::copy_options::recursive);
-            walkthrough.play(player, step + 1);
+            walkthrough.play(player, step + 1, told);
             tellParent(VariantList{taken > fault.after});
             pullThePlug(); // the end of the process would be one more chance to catch up
         });

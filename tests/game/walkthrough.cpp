@@ -77,9 +77,14 @@ void Walkthrough::resume(Player& player, std::size_t index) const {
     }
 }
 
-void Walkthrough::play(Player& player, std::size_t step) const {
-    for (const auto& command : getCommands(step))
+void Walkthrough::play(Player& player, std::size_t step, const std::function<void()>& beforeEach) const {
+    for (const auto& command : getCommands(step)) {
+        if (beforeEach)
+            beforeEach();
         ReplayScript::run(command, player, std::cout);
+    }
+    if (beforeEach)
+        beforeEach();
     if (step + 1 < steps.size())
         requireProgressOf(step + 1);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -33,8 +34,9 @@ public:
 
     /// Takes a game that has been launched on the step's save to where the step begins.
     void resume(Player& player, std::size_t index) const;
-    /// Like `resume`, throws std::runtime_error unless the game goes as it did when undisturbed.
-    void play(Player& player, std::size_t step) const;
+    /// Like `resume`, throws std::runtime_error unless the game goes as it did when undisturbed. `beforeEach` runs
+    /// before each of the step's commands, and once more at its end.
+    void play(Player& player, std::size_t step, const std::function<void()>& beforeEach = {}) const;
     /// The step's commands, for a game that may not follow them.
     std::span<const ReplayScript::Command> getCommands(std::size_t step) const;
 

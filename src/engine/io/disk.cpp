@@ -26,6 +26,8 @@ using CurrentFaultHook = Synchronized<FaultHook>;
 /// Threads that replace one file share its draft, so they take turns. Those at other files seldom have to wait.
 using DraftLocks = std::array<std::mutex, 64>;
 
+thread_local Failure lastFailure;
+
 class Descriptor {
 public:
     explicit Descriptor(int number) : number(number) {}
@@ -52,6 +54,7 @@ bool mayTake(Step step, const std::string& path) {
 
 bool fail(const char* verb, const std::string& path) {
     const int cause = errno;
+    lastFailure = {cause, path};
     OMBREL_LOG("Cannot %s %s: %s", verb, path.c_str(), std::generic_category().message(cause).c_str());
     return false;
 }
@@ -115,6 +118,10 @@ bool readAll(const std::string& path, std::string& bytes) {
 
 void setFaultHook(FaultHook hook) {
     *immortal<CurrentFaultHook>().lock() = std::move(hook);
+}
+
+Failure getLastFailure() {
+    return lastFailure;
 }
 
 std::optional<std::string> read(const std::string& path) {

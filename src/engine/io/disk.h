@@ -16,6 +16,13 @@ void setFaultHook(FaultHook hook);
 
 // Each failure logs one line.
 
+/// The last step that failed on this thread: its errno, and the file it was for.
+struct Failure {
+    int error = 0;
+    std::string path;
+};
+Failure getLastFailure();
+
 std::optional<std::string> read(const std::string& path);
 bool createFolder(const std::string& path);
 /// Whatever happens, the file holds either its old bytes or the new ones; after success they survive a power cut.

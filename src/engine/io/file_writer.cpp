@@ -5,8 +5,10 @@
 #include "engine/io/file_writer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "engine/base/immortal.h"
@@ -82,6 +84,13 @@ bool FileWriter::writeNow(const std::string& path, Variant value) {
 bool FileWriter::flush() {
     closeGroup();
     return commit();
+}
+
+void FileWriter::setTroubleListener(TroubleListener listener) {
+    const std::lock_guard lock(mutex);
+    troubleListener = std::move(listener);
+    if (trouble != 0 && troubleListener)
+        Scheduler::getInstance().performInMainThread(std::bind_front(troubleListener, trouble));
 }
 
 std::optional<Variant> FileWriter::findPending(const std::string& path) const {
@@ -168,22 +177,44 @@ bool FileWriter::commit() {
     lock.lock();
     landing = std::move(failed);
     lock.unlock();
+    reportTrouble(!landing.empty());
     for (auto& [path, completion] : group.completions)
         Scheduler::getInstance().performInMainThread(std::bind_front(std::move(completion), !landing.contains(path)));
     return landing.empty();
 }
 
+void FileWriter::reportTrouble(bool failing) {
+    std::unique_lock lock(mutex);
+    if (failing == (trouble != 0))
+        return;
+    trouble = failing ? (cause.error != 0 ? cause.error : EIO) : 0;
+    if (troubleListener)
+        Scheduler::getInstance().performInMainThread(std::bind_front(troubleListener, trouble));
+    const int error = trouble;
+    lock.unlock();
+    // Progress that stays in memory only goes with the process, so this is said even while the log is off.
+    if (failing)
+        OMBREL_NOTICE("Progress cannot be saved: cannot write %s: %s. Each change tries again.", cause.path.c_str(),
+                      std::generic_category().message(error).c_str());
+}
+
 /// Gives back the changes that did not land.
 FileWriter::Changes FileWriter::land(const Changes& changes) {
+    cause = {};
     // A journal that is still there has to be brought up to date, or the next start would undo these changes.
     const bool needsJournal = changes.size() > 1 || (journalOnDisk && !changes.empty());
-    if (needsJournal && !journalFolder.empty() && !writeJournal(changes))
+    if (needsJournal && !journalFolder.empty() && !writeJournal(changes)) {
+        cause = disk::getLastFailure();
         return changes;
+    }
 
     Changes failed;
     for (const auto& [path, value] : changes)
-        if (!apply(path, value))
+        if (!apply(path, value)) {
+            if (failed.empty())
+                cause = disk::getLastFailure();
             failed.emplace(path, value);
+        }
     if (journalOnDisk && failed.empty())
         journalOnDisk = !disk::remove(journalFolder + kJournalName);
     return failed;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/variant.h"
+#include "engine/io/disk.h"
 
 namespace ombrel {
 
@@ -33,6 +34,12 @@ public:
 
     /// Lands everything asked for so far before returning; false if something failed.
     bool flush();
+
+    /// Hears, on the main thread, the errno of the first failure when saving begins to fail, and 0 once everything has
+    /// landed again: once for each spell of failure, however many saves fail in it. A listener that is set while
+    /// saving fails hears of it at once.
+    using TroubleListener = std::function<void(int error)>;
+    void setTroubleListener(TroubleListener listener);
 
     // For the file system and the property-list reader.
 
@@ -60,6 +67,8 @@ private:
     Changes land(const Changes& changes);
     bool writeJournal(const Changes& changes);
     bool apply(const std::string& path, const Variant& value);
+    /// Tells of the start or the end of a spell of failure, given what is left to land.
+    void reportTrouble(bool failing);
 
     mutable std::mutex mutex;
     Group open;
@@ -68,12 +77,17 @@ private:
     /// What is being written, or has failed to be. Changed only under both locks.
     Changes landing;
     bool endOfTurnScheduled = false;
+    /// The errno of the spell of failure that saving is in; 0 while everything lands.
+    int trouble = 0;
+    TroubleListener troubleListener;
 
     /// Held while the disk is being changed, and guards what follows. Taken before `mutex`.
     std::mutex diskMutex;
     std::string journalFolder;
     bool journalOnDisk = false;
     std::set<std::string> damaged;
+    /// The first failure of the last attempt to land.
+    disk::Failure cause;
 };
 
 } // namespace ombrel

@@ -1,5 +1,6 @@
 // The background writer under failing storage and sudden death.
 #include <csignal>
+#include <system_error>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -19,6 +20,7 @@ namespace ombrel {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class FileWriterTest : public EngineTest {
 protected:
@@ -129,6 +131,42 @@ TEST_F(FileWriterTest, AFailedSaveLeavesTheOldOneAndIsCaughtUpByTheNext) {
         saved = onDisk("flags");
         EXPECT_EQ(saved, next);
     }
+}
+
+TEST_F(FileWriterTest, ASpellOfFailureIsToldOnceWithItsCauseAndItsEndWhenASaveLands) {
+    std::vector<std::string> notices;
+    logging::setNoticeSink([&](std::string_view line) { notices.emplace_back(line); });
+    std::vector<int> heard;
+    writer.setTroubleListener([&](int error) { heard.push_back(error); });
+
+    failAt(disk::Step::Write);
+    for (int number = 1; number <= 3; ++number) {
+        save("flags", number);
+        wait(0.1);
+    }
+    EXPECT_THAT(heard, ElementsAre(ENOSPC));
+    ASSERT_THAT(notices, ElementsAre(HasSubstr("Progress cannot be saved")));
+    EXPECT_THAT(notices[0], HasSubstr(pathOf("flags") + ": " + std::generic_category().message(ENOSPC)));
+
+    disk::setFaultHook({});
+    save("items", 1);
+    wait(0.1);
+    EXPECT_THAT(heard, ElementsAre(ENOSPC, 0));
+    EXPECT_EQ(onDisk("flags"), 3);
+
+    // A spell in which the journal cannot be written, told anew with its own cause. A listener that comes during it
+    // hears of it at once.
+    disk::setFaultHook([](disk::Step step, const std::string&) { return step == disk::Step::Open ? EROFS : 0; });
+    save("flags", 4);
+    save("items", 4);
+    wait(0.1);
+    EXPECT_THAT(heard, ElementsAre(ENOSPC, 0, EROFS));
+    std::vector<int> late;
+    writer.setTroubleListener([&](int error) { late.push_back(error); });
+    frame();
+    EXPECT_THAT(late, ElementsAre(EROFS));
+    ASSERT_EQ(notices.size(), 2);
+    EXPECT_THAT(notices[1], HasSubstr("journal.plist: " + std::generic_category().message(EROFS)));
 }
 
 TEST_F(FileWriterTest, AJournalThatCouldNotBeRemovedUndoesNothing) {
