@@ -8,8 +8,9 @@ their own view's number, so a wider view shows their texts as pictures of each v
 import copy
 
 from .errors import SourceError
+from .pixels import BACK_SIZE
 
-WIDTH, HEIGHT = 680, 1020
+WIDTH, HEIGHT = BACK_SIZE
 
 #: The section keys of parts that keep their state under a key that a copy can be told.
 _KEYED = ("switchSprites", "rotateSprites", "sliderSprites", "orderSprites")
@@ -56,7 +57,6 @@ def _copy_keyed(key, section, seen, sight, names, place):
         # Rotating and sliding parts are one picture; switches and slots add the number of what they show.
         whole = key in ("rotateSprites", "sliderSprites") and not own.endswith(".png")
         entry["name"] = _seen_name(own, seen, sight.view, place) + (".png" if whole else "")
-        entry.pop("pos_x", None), entry.pop("pos_y", None)
         if _pictures(key, section, entry) <= names:
             copied["sprites"].append({**entry, **_gate_of(section, entry, seen, place)})
             seen_numbers.append(number)
