@@ -191,5 +191,48 @@ TEST_F(WideViewsTest, EveryWiderViewShowsAPuzzleAsItsOwnViewHoldsIt) {
     EXPECT_THAT(FileSystem::getInstance().takeMissing(), testing::IsEmpty());
 }
 
+/// The pictures of the room view whose names begin so, in the order in which they first show, for that long.
+std::vector<std::string> watch(Player& player, const std::string& stem, double seconds) {
+    std::vector<std::string> shown;
+    for (double passed = 0; passed < seconds; passed += Player::kFrameTime) {
+        player.frame();
+        for (const auto& child : screen::findTopmost<MainSprite>()->getChildren()) {
+            const auto& name = child->getName();
+            if (name.starts_with(stem) && child->getOpacity() > 0 && (shown.empty() || shown.back() != name))
+                shown.push_back(name);
+        }
+    }
+    return shown;
+}
+
+// The chimneys' smoke and the jester's bunches are clues by their order, and so must play in the views that see them.
+TEST_F(WideViewsTest, TheCluesThatTellAnOrderTellItInTheViewsThatSeeThem) {
+    struct Clue {
+        int back;
+        float flag;
+        const char* stem;
+        std::vector<std::string> order;
+    };
+    const Clue clues[] = {
+        {21011, 39, "smoke_", {"smoke_2", "smoke_0", "smoke_1", "smoke_2", "smoke_1"}},
+        {2101, 39, "smoke_", {"smoke_2", "smoke_0", "smoke_1", "smoke_2", "smoke_1"}},
+        {210, 39, "smoke_", {"smoke_2", "smoke_0", "smoke_1", "smoke_2", "smoke_1"}},
+        {21000, 50, "anim_", {"anim_4", "anim_2", "anim_5", "anim_3"}},
+        {2100, 50, "anim_", {"anim_4", "anim_2", "anim_5", "anim_3"}},
+    };
+    for (const auto& clue : clues) {
+        SCOPED_TRACE(clue.back);
+        DataManager::sharedManager().setEnableFlag(clue.flag);
+        go(clue.back);
+        const auto prefix = format("sup_%d_", clue.back);
+        std::vector<std::string> expected;
+        for (const auto& name : clue.order)
+            expected.push_back(prefix + name + ".png");
+        const auto shown = watch(player, prefix + clue.stem, 20);
+        ASSERT_GE(shown.size(), expected.size());
+        EXPECT_EQ(std::vector(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
+    }
+}
+
 } // namespace
 } // namespace ombrel
