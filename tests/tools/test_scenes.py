@@ -31,6 +31,51 @@ class SceneTest(BuilderTest):
         self.assertEqual({name: frame["sourceColorRect"] for name, frame in frames.items()},
                          {"sup_1_lamp.png": "{{49,49},{22,22}}", "sup_10_lamp.png": "{{99,99},{42,42}}"})
 
+    def test_a_wider_view_gets_a_copy_of_the_parts_that_it_sees_keyed_to_their_state(self):
+        parts = """
+left.part(0, rect(90, 90, 20, 20, RED), lit=False)
+for state in (0, 1):
+    right.part(f"0_{state}", rect(400, 500, 30, 30, BLUE if state else RED))
+    left.part(f"label_0_{state}", rect(200, 300, 10, 10, RED), own=False)
+"""
+        back = """
+10:
+  rotateSprites:
+    removeFlagID: 4
+    sprites: [{at: [100, 100], angle: 90}, {at: [600, 900], name: sup_10_unseen.png}]
+    answer: {answer: "0301", secure: true, enFlagID: 5}
+  labelSupplements: {labels: [{at: [200, 300]}]}
+11: {switchSprites: {needFlagID: 6, sprites: [{count: 2}]}}
+12: {}
+"""
+        self.build({"title/art/stage.py": STAGE + parts, "title/data/back.yaml": back})
+        records = self.plist(f"{TITLE}/back.plist")
+        turned = {"angle": 90, "name": "sup_1_10_0.png", "temporaryFlagKey": "rotate_sup_10_0", "removeFlagID": 4,
+                  "x": 0.07355, "y": 0.951}
+        self.assertEqual(records["1"]["rotateSprites"],
+                         {"sprites": [turned], "answer": {"answer": "03", "secure": True, "enFlagID": 5}})
+        self.assertEqual(records["1"]["switchSprites"], {"sprites": [
+            {"count": 2, "name": "sup_1_11_0", "temporaryFlagKey": "switch_sup_11_0", "needFlagID": 6}]})
+        self.assertEqual(records["1"]["supplements_temporary"], [
+            {"name": "sup_1_10_label_0", "key": "label_10_0", "values": [0, 1], "dynamic": True}])
+        # The right half sees nothing of the left one's parts, nor the left of the right's.
+        self.assertNotIn("rotateSprites", records["11"])
+        self.assertNotIn("switchSprites", records["10"])
+        frames = self.plist(f"{TITLE}/atlas_p0.plist")["frames"]
+        self.assertEqual(frames["sup_1_10_0.png"]["sourceColorRect"], "{{44,44},{12,12}}")
+
+    def test_parts_of_two_views_can_share_a_wider_one_only_where_neither_shows_its_answer(self):
+        parts = "left.part('0', rect(90, 90, 20, 20, RED))\nright.part('0', rect(90, 90, 20, 20, RED))\n"
+        section = "{sliderSprites: {sprites: [{at: [100, 100]}]%s}}"
+        solved = ", answer: {answer: '1', secure: true, enFlagID: 2}"
+        self.build({"title/art/stage.py": STAGE + parts,
+                    "title/data/back.yaml": f"10: {section % ''}\n11: {section % ''}\n"})
+        self.assertEqual([entry["temporaryFlagKey"] for entry in
+                          self.plist(f"{TITLE}/back.plist")["1"]["sliderSprites"]["sprites"]],
+                         ["slide_sup_10_0", "slide_sup_11_0"])
+        with self.assertRaisesRegex(SourceError, "some show their answer"):
+            self.build({"title/data/back.yaml": f"10: {section % solved}\n11: {section % ''}\n"})
+
     def test_a_fault_is_reported_at_the_line_of_the_drawing(self):
         cases = (
             ("left.paint(]", "does not match"),

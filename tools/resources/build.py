@@ -63,11 +63,11 @@ def _make(sources, workshop):
 
 
 def _add_pictures(products, atlas, pictures, workshop):
-    """Returns the pictures that were added: an overlay that its back cannot see is not."""
+    """Returns the pictures that were added: an overlay or a part that its back cannot see is not."""
     frames = defaultdict(list)
     added = []
     for picture, rendered in zip(pictures, rendering.render(pictures, workshop)):
-        if picture.overlay and rendered.is_blank():
+        if (picture.overlay or picture.sight) and rendered.is_blank():
             continue
         added.append(picture)
         if picture.folder is not None:

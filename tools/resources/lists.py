@@ -3,7 +3,7 @@
 import plistlib
 from collections import defaultdict
 
-from . import documents, pixels, scenes
+from . import documents, pixels, scenes, sightlines
 from .errors import Place, SourceError
 
 
@@ -48,9 +48,10 @@ def read_lists(folder):
 
 
 def data_lists(folder, pictures=()):
-    """(name, bytes, place) of each property list; the backs also get the overlays of `pictures`."""
+    """(name, bytes, place) of each property list; the backs also get the overlays and part copies of `pictures`."""
     for name, value, place in read_lists(folder):
         if name == "back":
+            sightlines.add_part_copies(value, pictures, place)
             scenes.add_overlays(value, pictures)
         yield f"{name}.plist", _serialise(value, place), place
 

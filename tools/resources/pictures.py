@@ -6,6 +6,16 @@ from typing import Callable, NamedTuple
 from .errors import Place
 
 
+class Sight(NamedTuple):
+    """A part's picture as a wider view sees it: that view, the part's own, and where the one lies in the other."""
+
+    view: int
+    seen: int
+    x: float
+    y: float
+    scale: float
+
+
 class Overlay(NamedTuple):
     """A picture's back, and its entry in that back's "supplements_custom"."""
 
@@ -24,6 +34,7 @@ class Picture:
     document: Callable[[], bytes]
     folder: str | None = None
     overlay: Overlay | None = None
+    sight: Sight | None = None
 
     @property
     def is_opaque(self):

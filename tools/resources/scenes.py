@@ -9,7 +9,7 @@ import traceback
 from pathlib import Path
 
 from .errors import Place, SourceError
-from .pictures import Overlay, Picture
+from .pictures import Overlay, Picture, Sight
 
 _PACKAGE = "scenery"
 _KIT = "kit"
@@ -50,7 +50,8 @@ def _picture(sheet, folder):
         with _blaming(folder, place):
             return sheet.draw().encode()
 
-    return Picture(sheet.name, sheet.size, place, document, overlay=sheet.overlay and Overlay(*sheet.overlay))
+    return Picture(sheet.name, sheet.size, place, document, overlay=sheet.overlay and Overlay(*sheet.overlay),
+                   sight=sheet.sight and Sight(*sheet.sight))
 
 
 @contextlib.contextmanager

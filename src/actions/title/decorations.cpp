@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "actions/answer_digits.h"
@@ -92,16 +93,25 @@ void rideHorse(Script& script, int /*back*/) {
     script.fadeOut(shown, 0.5f).wait(1.2f).loop();
 }
 
-/// Three chimneys puff in the order of an answer.
+/// How wide the chimneys' own view is in each view that sees their smoke, which rises and sways by that measure.
+float getChimneysScale(int back) {
+    static constexpr std::array<std::pair<int, float>, 4> kScales{
+        {{2101, 0.4706f}, {210, 0.2699f}, {21, 0.1747f}, {2, 0.0617f}}};
+    const auto found = std::ranges::find(kScales, back, &std::pair<int, float>::first);
+    return found == kScales.end() ? 1 : found->second;
+}
+
+/// Three chimneys puff in the order of an answer, in their own view and in every view that sees them.
 void puffSmoke(Script& script, int back) {
+    const float scale = getChimneysScale(back);
     ActionList puffs;
     for (const int chimney : {0, 1, 2}) {
         const auto puff = script.picture(supName(back, "smoke", chimney));
         auto rise = script.aside().sound(back == 21011 ? "pop.mp3" : "");
         rise.together({
             script.aside().fadeIn(puff, 0.35f).wait(0.8f).fadeOut(puff, 0.35f),
-            act::on(puff, act::moveBy(1.5f, script.at(0, 0.2f))),
-            Kit::swingAction(script.at(0.05f, 0), 0.3f, puff, 1.2f, {.both = true, .times = 2}),
+            act::on(puff, act::moveBy(1.5f, script.at(0, 0.2f * scale))),
+            Kit::swingAction(script.at(0.05f * scale, 0), 0.3f, puff, 1.2f, {.both = true, .times = 2}),
         });
         puffs.push_back(rise.on(puff, act::moveTo(0, script.at(0.5f, 0.5f))));
     }
@@ -116,10 +126,10 @@ void askRiddle(Script& script, int /*back*/) {
     script.play();
 }
 
-/// The puppet takes one pose for each character of a lock's code.
-void posePuppet(Script& script, int /*back*/) {
+/// The puppet takes one pose for each character of a lock's code, on the stage and in the booth's view of it.
+void posePuppet(Script& script, int back) {
     for (const char character : DataManager::sharedManager().getAnswerStringOnItem(16, "labelSupplements")) {
-        const auto pose = script.picture(supName(21000, std::string("anim_") + character));
+        const auto pose = script.picture(supName(back, std::string("anim_") + character));
         script.fadeIn(pose, 0.5f).wait(0.6f).fadeOut(pose, 0.5f).wait(0.5f);
     }
     script.wait(0.7f).loop();

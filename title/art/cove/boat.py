@@ -118,7 +118,7 @@ boat_locker.paint(box_shadow(62, 344, 556, 390, 14), wood(62, 344, 556, 390, WAL
                   [[shadow(x + 5, y + 7, 78, 78), porthole(x, y, 68, lit=False)] for x, y in PORTHOLES])
 for number, place in enumerate(PORTHOLES):
     for state in (0, 1):
-        boat_locker.frame(f"{number}_{state}", porthole(*place, 68, lit=state))
+        boat_locker.part(f"{number}_{state}", porthole(*place, 68, lit=state))
 boat_locker.layer("locker_open", wood(62, 344, 556, 390, WALNUT, 18, 3), open_cupboard(82, 364, 516, 350, TEAL),
                   at(470, 690, jar(COPPER), scale=1.7), at(250, 690, rope_coil(), scale=1.7), since=PORTHOLES_SOLVED)
 

@@ -139,7 +139,7 @@ key_cupboard.paint(cupboard_case(236, 560, BLUE, "umbrella"),
                      fish_dial(pattern, x, y)]
                     for pattern, x, y in DIALS], ball(340, 516, 15, BRASS))
 for number, dial in enumerate(DIALS):
-    key_cupboard.frame(str(number), fish_dial(*dial), lit=False)
+    key_cupboard.part(str(number), fish_dial(*dial), lit=False)
 key_cupboard.layer("keys_open", open_cupboard(66, 258, 548, 514, BLUE, hinge=1), wood(110, 350, 460, 44, OAK, 8, 3),
                    [rod(f"M{x} 372v44a15 15 0 0 0 30 0", BRASS, 8) for x in (180, 330, 480)],
                    rope("M495 432V470", HEMP, 5), glass_float(495, 516, 48, TEAL), since=FISH_SOLVED)

@@ -96,8 +96,11 @@ def open_tackle():
 
 
 tackle_box.paint(shadow(356, 698, 330, 40, 0.7), tackle_body(), tackle_lid())
-# Until the box opens, the wider views show its wheels blank: they cannot know what the player has set on them.
 tackle_box.layer("tackle_open", open_tackle(), since=TACKLE_OPEN)
+# The wheels are labels of the game's own; the wider views see their digits as pictures of each value.
+for number, (x, y) in enumerate(_WHEELS):
+    for digit in range(10):
+        tackle_box.part(f"label_{number}_{digit}", label_digit(digit, x, y, 85, "#2E1A2E"), lit=False, own=False)
 
 # The water off the jetty's end.
 

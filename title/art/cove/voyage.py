@@ -53,7 +53,7 @@ boiler_panel.paint(shadowed(rod("M560 600V900Q560 960 510 980", BRASS, 22), dept
                    at(340, 668, ball(0, 0, 46, NIGHT), symbol("cloud", 0, 0, 62, WHITE)))
 for number, place in enumerate(_TILES):
     for state, name in enumerate(TILE_SYMBOLS):
-        boiler_panel.frame(f"{number}_{state}", symbol_tile(place, name))
+        boiler_panel.part(f"{number}_{state}", symbol_tile(place, name))
 boiler_panel.layer("tiles_solved",
                    [symbol_tile(place, name) for place, name in zip(_TILES, ("umbrella", "star", "moon", "heart"))],
                    since=FIREBOX_OPEN)

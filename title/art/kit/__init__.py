@@ -14,4 +14,4 @@ from .props import (TOY_COLOURS, barrel, books, bunting, button, crate, flame, f
 from .scene import BACK_SIZE, HEIGHT, ITEM_SIZE, WIDTH, Stage, item, item_shadow, picture
 from .svg import (along_swag, arch, at, blurred, box_path, circle, circle_line, clipped, disc_path, ellipse, group,
                   halo, line, linear, path, polar, polygon, polyline, radial, rect, shadowed, silhouette, swag, turned)
-from .symbols import arrow, digits, pips, star_outline, symbol
+from .symbols import arrow, digits, label_digit, pips, star_outline, symbol

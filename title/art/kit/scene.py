@@ -29,6 +29,8 @@ class Sheet(NamedTuple):
     source: tuple
     #: For an overlay, its back and its entry in that back's "supplements_custom".
     overlay: tuple = None
+    #: For a part as a wider view sees it: that view, the part's own view, and where the one lies in the other.
+    sight: tuple = None
 
 
 class _Layer(NamedTuple):
@@ -85,7 +87,7 @@ class Stage:
     """The views, layers and lights of one stage; `wide` is the view that it starts on."""
 
     def __init__(self, number):
-        self.views, self.layers, self.lights = [], [], []
+        self.views, self.layers, self.lights, self.parts = [], [], [], []
         self.wide = View(self, number, None, 0, 0, 1)
         _stages.append(self)
 
@@ -99,6 +101,25 @@ class Stage:
                                 lambda view=view, layer=layer: document(
                                     BACK_SIZE, view.lit(view.take(layer.view, layer.art))),
                                 layer.source, (view.number, layer.entry(name)))
+        for part in self.parts:
+            for view in self.views:
+                if view is not part.view and view.sees(part.view):
+                    yield Sheet(f"sup_{view.number}_{part.view.number}_{part.name}.png", BACK_SIZE,
+                                lambda view=view, part=part: document(BACK_SIZE, part.seen_from(view)),
+                                part.source, sight=(view.number, part.view.number, *view.placing(part.view)))
+
+
+class _Part(NamedTuple):
+    view: "View"
+    name: str
+    art: str
+    lit: bool
+    source: tuple
+
+    def seen_from(self, view):
+        """The art in the pixels of a view that sees it, under that view's light if the part is lit."""
+        art = view.take(self.view, self.art)
+        return view.lit(art) if self.lit else art
 
 
 class View:
@@ -143,6 +164,14 @@ class View:
         drawn = join(art)
         self._add(f"sup_{self.number}_{name}.png", lambda: self.lit(drawn) if lit else drawn)
 
+    def part(self, name, *art, lit=True, own=True):
+        """sup_<back>_<name>.png for a puzzle part, and sup_<view>_<back>_<name>.png for every other view that sees
+        it, where the build puts a copy of the part that shows the same state. Without `own`, only the latter."""
+        drawn = join(art)
+        if own:
+            self.frame(name, drawn, lit=lit)
+        self.stage.parts.append(_Part(self, str(name), drawn, lit, _caller()))
+
     def snapshot(self, name, flags=None, draw=None, within=None):
         """An opaque frame: the `scenery` with those flags, or what `draw()` gives.
 
@@ -158,8 +187,12 @@ class View:
 
     def take(self, other, *art):
         """Art drawn in the pixels of the view `other`, as this view sees it."""
-        return at((other._x - self._x) / self._scale, (other._y - self._y) / self._scale, art,
-                  scale=other._scale / self._scale)
+        x, y, scale = self.placing(other)
+        return at(x, y, art, scale=scale)
+
+    def placing(self, other):
+        """Where the upper left corner of the view `other` lies in this one, and its scale here."""
+        return (other._x - self._x) / self._scale, (other._y - self._y) / self._scale, other._scale / self._scale
 
     def scenery(self, flags=None):
         """All the paint, and the layers that show with `flags` when those are given."""

@@ -65,6 +65,12 @@ def arrow(x, y, length, degrees, colour=INK, width=8):
               turn=degrees)
 
 
+def label_digit(text, x, y, size, colour):
+    """A digit as a counting label shows it, in the display face with lining figures, centred on (x, y)."""
+    return tag("text", str(text), x=x, y=y + size * 0.35, font_size=size, fill=colour, font_family="Vollkorn",
+               font_weight=900, text_anchor="middle", font_variant_numeric="lining-nums")
+
+
 def digits(text, x, y, size, colour=INK):
     """Numerals centred on (x, y)."""
     return tag("text", str(text), x=x, y=y + size * 0.36, font_size=size, fill=colour,

@@ -117,8 +117,10 @@ def turn_marks(turn, turns):
 booth_stage.paint(closed_curtain())
 booth_stage.layer("jester", open_stage(), since=TICKET_PAID)
 _BUNCHES = (4, 2, 5, 3)
+# The booth's view shows the bunches too, where the player first sees the jester.
 for number, count in enumerate(_BUNCHES):
-    booth_stage.frame(f"anim_{count}", balloons(count), turn_marks(number, len(_BUNCHES)))
+    for view in (booth_stage, booth):
+        view.frame(f"anim_{count}", view.take(booth_stage, balloons(count), turn_marks(number, len(_BUNCHES))))
 
 
 def slot():

@@ -137,11 +137,9 @@ def drawer_pulled_out():
 
 
 drawer.paint(drawer_front())
-# Until the drawer opens, the wider views show its grooves without sliders: they cannot know where the player
-# has left them.
 drawer.layer("drawer_out", drawer_pulled_out(), since=DRAWER_OPEN)
 for number in range(4):
-    drawer.frame(number, slider(number, 0), lit=False)
+    drawer.part(number, slider(number, 0), lit=False)
 
 # The toy rack: the blocks go in the order of the trail on the fireback.
 BLOCKS = {1: ("sun", TEAL), 2: ("heart", MUSTARD), 3: ("drop", RED), 4: ("star", BLUE)}
@@ -167,17 +165,9 @@ def flap_down():
             slab(52, 770, 576, 12, RED), [slab(x, 706, 54, 18, BRASS) for x in (140, 486)]]
 
 
-def blank_block(slot):
-    """A block as the wider views show it while it can still be moved: they cannot know the player's order, so they
-    show none."""
-    return at(151 + 126 * slot, 516, slab(-50, -100, 100, 100, tint(PINE, 0.2), 10, 2.5),
-              rect(-38, -88, 76, 76, tint(PINE, 0.45), 7), scale=1.12)
-
-
 toy_rack.paint(rack())
-toy_rack.layer("blocks", [blank_block(slot) for slot in range(4)], until=RACK_OPEN, skip=[toy_rack])
 toy_rack.layer("flap_down", flap_down(), [block(slot, piece) for slot, piece in enumerate((2, 4, 3, 1))],
                since=RACK_OPEN)
 for number in range(4):
     for piece in BLOCKS:
-        toy_rack.frame(f"{number}_{piece}", block(number, piece))
+        toy_rack.part(f"{number}_{piece}", block(number, piece))

@@ -164,9 +164,12 @@ cupboard.paint(
                                for name, x in _HEADINGS],
     ball(340, 758, 20, BRASS), [symbol("flower", x, 758, 46, CREAM) for x in (200, 480)],
     at(160, 232, teapot()), at(430, 232, jar(MOSS)), at(480, 232, books(4, 2)))
-# Until the cupboard opens, the wider views show its wheels blank: they cannot know what the player has set on them.
 cupboard.layer("cupboard_open", open_cupboard(*_CUPBOARD_DOOR, BLUE), shade_below(80, 556, 520, 50),
                wood(80, 536, 520, 22, OAK),
                [at(x, 536, jar(colour), scale=1.7) for x, colour in ((180, RED), (310, MUSTARD), (490, CREAM))],
                at(490, 800, jar(MOSS), scale=1.8), ellipse(280, 800, 64, 13, "none", stroke=BLUE, stroke_width=6),
                since=CUPBOARD_OPEN)
+# The wheels are labels of the game's own; the wider views see their digits as pictures of each value.
+for number, (_, x) in enumerate(_HEADINGS):
+    for digit in range(10):
+        cupboard.part(f"label_{number}_{digit}", label_digit(digit, x, 606, 85, "#6E4230"), lit=False, own=False)

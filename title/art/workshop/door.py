@@ -108,13 +108,6 @@ def valve(y, turn=0):
               blob("M-9 8V-38H-26L0-78 26-38H9V8Z", RED), ball(0, 0, 17, BRASS), turn=turn)
 
 
-def plain_valve(y):
-    """A valve as the wider views show it while it can still be turned: they cannot know where the player has left
-    it, so it has no pointer and its spokes cross evenly."""
-    return at(340, y, circle_line(0, 0, 50, shade(BRASS, 0.5), 15),
-              circle_line(0, 0, 50, BRASS, 10), rod("M-48 0H48M0-48V48", BRASS, 8), ball(0, 0, 17, BRASS))
-
-
 def filling(running, full):
     """The spout with the bucket under it, for the cut-in."""
     water = [rod("M340 876V960", SKY, 22),
@@ -126,11 +119,10 @@ def filling(running, full):
 
 door.paint(water_pipe())
 tank.paint(copper_tank())
-tank.layer("valves_shut", [plain_valve(y) for y in _VALVES], until=VALVES_OPEN, skip=[tank])
 tank.layer("valves_open", [valve(y, turn) for y, turn in zip(_VALVES, VALVE_TURNS)], since=VALVES_OPEN, skip=[tank])
 tank.layer("drip", symbol("drop", 340, 894, 40, SKY), symbol("drop", 340, 944, 26, SKY), since=VALVES_OPEN)
 for number, height in enumerate(_VALVES):
-    tank.frame(number, valve(height), lit=False)
+    tank.part(number, valve(height), lit=False)
 # The cut-in lies over the bottom bar too, so its frames leave out the round of the down arrow, which stands
 # half over the view.
 _PAST_THE_ARROW = "M0 0H680V1020H0ZM298 1036a42 42 0 1 0 84 0a42 42 0 1 0-84 0Z"

@@ -142,4 +142,4 @@ salt_cupboard.layer("salt_open", open_cupboard(72, 298, 536, 424, TEAL, hinge=1)
                     at(190, 690, jar(CREAM), scale=2), since=SALT_CUPBOARD_OPEN)
 for number, place in enumerate(_WHEELS):
     for state, name in enumerate(WHEEL_SYMBOLS):
-        salt_cupboard.frame(f"{number}_{state}", wheel(place, name))
+        salt_cupboard.part(f"{number}_{state}", wheel(place, name))

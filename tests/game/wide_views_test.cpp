@@ -1,0 +1,238 @@
+// Every wider view of a puzzle shows its parts as the player has left them in the puzzle's own view.
+#include <cmath>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "data/data_manager.h"
+#include "engine/base/format.h"
+#include "engine/io/file_system.h"
+#include "game/process.h"
+#include "interaction/main_sprite.h"
+#include "replay/screen.h"
+#include "sprites/changing_sprite.h"
+#include "sprites/count_up_label.h"
+#include "sprites/order_sprite.h"
+#include "sprites/rotate_sprite.h"
+#include "sprites/slider_sprite.h"
+#include "sprites/switch_sprite.h"
+#include "supplements/supplements_manager.h"
+
+namespace ombrel {
+namespace {
+
+struct Puzzle {
+    const char* name;
+    int back;
+    /// The action keys of the areas to tap, in order.
+    std::vector<std::string> taps;
+    /// The part whose state is compared.
+    int part;
+    std::vector<int> wider;
+};
+
+const Puzzle kPuzzles[] = {
+    {"the salt cupboard's wheels", 132, {"switch_0", "switch_0"}, 0, {13}}, // The room sees no further than the hearth.
+    {"the drawer's sliders", 102, {"slider_1", "slider_1"}, 1, {10, 1}},
+    {"the tank's valves", 111, {"rotate_1"}, 1, {11, 1}},
+    {"the toy rack's blocks", 103, {"order_0", "order_2"}, 2, {10, 1}},
+    {"the blue cupboard's wheels", 123, {"label_1", "label_1", "label_1"}, 1, {12, 1}},
+    {"the fortune machine's reels", 221, {}, 0, {22, 2}},
+    {"the tackle box's wheels", 300, {"label_2", "label_2"}, 2, {30, 3}},
+    {"the boat locker's portholes", 314, {"switch_3"}, 3, {31, 3}},
+    {"the boiler's tiles", 315, {"switch_1", "switch_1", "switch_1"}, 1, {31, 3}},
+    {"the fish cupboard's dials", 323, {"rotate_2", "rotate_2", "rotate_2"}, 2, {32, 3}},
+};
+
+SupplementsManager& live() {
+    return SupplementsManager::getInstance();
+}
+
+/// What a part shows, for a person; a wider view must show the same.
+struct Shown {
+    std::string key;
+    std::string state;
+};
+
+class WideViewsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        player.settle();
+        player.press("START");
+        player.settle();
+        player.press("skip");
+        player.settle();
+    }
+
+    void go(int back) {
+        DataManager::sharedManager().setNowBack(back, ReplaceType::None);
+        player.settle();
+        player.wait(0.5);
+    }
+
+    void tap(const std::string& key) {
+        for (const auto& area : DataManager::sharedManager().getTouchDataArray()) {
+            if (area["customActionKey"].asString() != key)
+                continue;
+            player.tap(player.locate(Player::Area::Room, screen::getTouchBox(area).center()));
+            player.settle();
+            return;
+        }
+        FAIL() << "no area of back " << DataManager::sharedManager().getNowBack() << " has " << key;
+    }
+
+    /// What the part of the puzzle's own view shows, which must be other than it started with.
+    Shown inOwnView(const Puzzle& puzzle) {
+        const int number = puzzle.part;
+        const std::string kind =
+            puzzle.taps.empty() ? "" : puzzle.taps.front().substr(0, puzzle.taps.front().find('_'));
+        if (kind == "switch") {
+            const auto& part = *live().switchSprites.at(number);
+            return {part.getTemporaryKey(ShowType::Play), format("index %d", part.getIndex())};
+        }
+        if (kind == "rotate") {
+            const auto& part = *live().rotateSprites.at(number);
+            return {part.getTemporaryKey(ShowType::Play), format("turned %g", std::fmod(part.getRotation(), 360.0f))};
+        }
+        if (kind == "slider") {
+            const auto& part = *live().sliderSprites.at(number);
+            return {part.getTemporaryKey(format("sup_%d", puzzle.back)), format("at %d", part.getPosIndex())};
+        }
+        if (kind == "order") {
+            const auto& part = *live().orderSprites.at(number);
+            return {part.getTemporaryKey(part.getName()), format("piece %d", part.getIndex())};
+        }
+        if (kind == "label") {
+            const auto& label = *live().countUpLabels.at(number);
+            return {label.getTemporaryKey(puzzle.back), "text " + label.getString()};
+        }
+        return {"", reelsTurning(live().changingSprites) ? "turning" : "still"};
+    }
+
+    /// What the wider view shows of the part that keeps its state under that key.
+    Shown inWiderView(const Puzzle& puzzle, const Shown& own) {
+        const auto find = [&own](const auto& parts) {
+            std::decay_t<decltype(parts.front())> found;
+            for (const auto& part : parts)
+                if (part->getCustumFlagKey() == own.key)
+                    found = part;
+            return found;
+        };
+        const std::string kind =
+            puzzle.taps.empty() ? "" : puzzle.taps.front().substr(0, puzzle.taps.front().find('_'));
+        if (kind == "switch") {
+            const auto part = find(live().switchSprites);
+            return {own.key, part ? format("index %d", part->getIndex()) : "none"};
+        }
+        if (kind == "rotate") {
+            const auto part = find(live().rotateSprites);
+            return {own.key, part ? format("turned %g", std::fmod(part->getRotation(), 360.0f)) : "none"};
+        }
+        if (kind == "slider") {
+            const auto part = find(live().sliderSprites);
+            return {own.key, part ? format("at %d", part->getPosIndex()) : "none"};
+        }
+        if (kind == "order") {
+            const auto part = find(live().orderSprites);
+            return {own.key, part ? format("piece %d", part->getIndex()) : "none"};
+        }
+        if (kind == "label") {
+            // The digit is a picture of its own for each value.
+            const auto room = screen::findTopmost<MainSprite>();
+            const auto stem =
+                format("sup_%d_%d_label_%d_", DataManager::sharedManager().getNowBack(), puzzle.back, puzzle.part);
+            std::string shown = "none";
+            for (const auto& child : room->getChildren())
+                if (child->getName().starts_with(stem) && child->isVisible() && child->getOpacity() > 0)
+                    shown = shown == "none" ? "text " + child->getName().substr(stem.size(), 1) : "two texts";
+            return {own.key, shown};
+        }
+        return {"", reelsTurning(live().changingSprites) ? "turning" : "still"};
+    }
+
+    /// Whether every reel changes its face within a few seconds.
+    bool reelsTurning(const PartList<ChangingSprite>& reels) {
+        std::vector<int> before;
+        for (const auto& reel : reels)
+            before.push_back(reel->getIndex());
+        player.wait(3);
+        bool turning = !reels.empty();
+        for (std::size_t i = 0; i < reels.size(); ++i)
+            turning = turning && reels[i]->getIndex() != before[i];
+        return turning;
+    }
+
+    Player player{getLaunchOptions(newDataDir()), Player::Graphics::None};
+};
+
+TEST_F(WideViewsTest, EveryWiderViewShowsAPuzzleAsItsOwnViewHoldsIt) {
+    for (const auto& puzzle : kPuzzles) {
+        SCOPED_TRACE(puzzle.name);
+        go(puzzle.back);
+        const Shown start = inOwnView(puzzle);
+        for (const auto& key : puzzle.taps)
+            tap(key);
+        const Shown own = inOwnView(puzzle);
+        if (!puzzle.taps.empty()) {
+            EXPECT_NE(own.state, start.state) << "the taps changed nothing";
+        }
+        for (const int wider : puzzle.wider) {
+            go(wider);
+            EXPECT_EQ(inWiderView(puzzle, own).state, own.state) << "in back " << wider;
+        }
+        go(puzzle.back);
+        EXPECT_EQ(inOwnView(puzzle).state, own.state) << "back in its own view";
+        std::cout << puzzle.name << ": " << own.state << "\n";
+    }
+    EXPECT_THAT(FileSystem::getInstance().takeMissing(), testing::IsEmpty());
+}
+
+/// The pictures of the room view whose names begin so, in the order in which they first show, for that long.
+std::vector<std::string> watch(Player& player, const std::string& stem, double seconds) {
+    std::vector<std::string> shown;
+    for (double passed = 0; passed < seconds; passed += Player::kFrameTime) {
+        player.frame();
+        for (const auto& child : screen::findTopmost<MainSprite>()->getChildren()) {
+            const auto& name = child->getName();
+            if (name.starts_with(stem) && child->getOpacity() > 0 && (shown.empty() || shown.back() != name))
+                shown.push_back(name);
+        }
+    }
+    return shown;
+}
+
+// The chimneys' smoke and the jester's bunches are clues by their order, and so must play in the views that see them.
+TEST_F(WideViewsTest, TheCluesThatTellAnOrderTellItInTheViewsThatSeeThem) {
+    struct Clue {
+        int back;
+        float flag;
+        const char* stem;
+        std::vector<std::string> order;
+    };
+    const Clue clues[] = {
+        {21011, 39, "smoke_", {"smoke_2", "smoke_0", "smoke_1", "smoke_2", "smoke_1"}},
+        {2101, 39, "smoke_", {"smoke_2", "smoke_0", "smoke_1", "smoke_2", "smoke_1"}},
+        {210, 39, "smoke_", {"smoke_2", "smoke_0", "smoke_1", "smoke_2", "smoke_1"}},
+        {21000, 50, "anim_", {"anim_4", "anim_2", "anim_5", "anim_3"}},
+        {2100, 50, "anim_", {"anim_4", "anim_2", "anim_5", "anim_3"}},
+    };
+    for (const auto& clue : clues) {
+        SCOPED_TRACE(clue.back);
+        DataManager::sharedManager().setEnableFlag(clue.flag);
+        go(clue.back);
+        const auto prefix = format("sup_%d_", clue.back);
+        std::vector<std::string> expected;
+        for (const auto& name : clue.order)
+            expected.push_back(prefix + name + ".png");
+        const auto shown = watch(player, prefix + clue.stem, 20);
+        ASSERT_GE(shown.size(), expected.size());
+        EXPECT_EQ(std::vector(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
+    }
+}
+
+} // namespace
+} // namespace ombrel
