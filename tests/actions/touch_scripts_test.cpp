@@ -1,4 +1,7 @@
 // The scripts of taps on the room view.
+#include <set>
+#include <utility>
+
 #include "actions/stage_test.h"
 #include "core/common.h"
 #include "engine/scene/clipping_node.h"
@@ -114,6 +117,105 @@ TEST_P(StoryboardTest, PlaysWithoutAnyPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Title, StoryboardTest, testing::ValuesIn(kStoryboards),
+                         [](const auto& row) { return row.param.key; });
+
+/// A storyboard, and pairs of its pictures that show one thing in two places or poses.
+struct Moving {
+    const char* key;
+    int back;
+    const char* pairs;
+    /// Pictures that the script finds on the view rather than makes.
+    const char* present = "";
+};
+
+const Moving kMovingThings[] = {
+    {"use_handle", 1210,
+     "sup_1210_anim_0:sup_1210_anim_1 sup_1210_anim_1:sup_1210_anim_2 sup_1210_anim_2:sup_1210_anim_3 "
+     "sup_1210_anim_3:sup_1210_anim_4 sup_1210_anim_4:sup_1210_anim_1 sup_1210_anim_1:sup_121_after"},
+    {"use_bucket", 131, "sup_131_bucket_0:sup_131_bucket_1"},
+    {"use_knife", 1000, "back_100:sup_100_after"},
+    {"use_snail", 21010,
+     "sup_21010_anim_0:sup_21010_anim_1 sup_21010_anim_1:sup_21010_anim_2 "
+     "sup_21010_anim_2:sup_21010_anim_3"},
+    {"use_spring", 22200,
+     "sup_22200_anim_0:sup_22200_anim_1 sup_22200_anim_1:sup_22200_anim_2 "
+     "sup_22200_anim_2:sup_22200_anim_3 sup_22200_anim_3:sup_2220_after"},
+    {"use_rod", 3010, "sup_3010_anim_0:sup_3010_anim_1 sup_3010_anim_1:sup_3010_anim_2"},
+    {"use_pliers", 3030,
+     "sup_3030_pliers_0:sup_3030_pliers_1 sup_3030_anim_0:sup_3_anim_0 "
+     "sup_3_anim_0:sup_3_anim_1 sup_3_anim_1:sup_303_after"},
+    {"use_lever", 312, "sup_312_anim_0:sup_312_anim_1 sup_312_anim_1:back_31"},
+    {"use_key_3", 3220, "sup_3220_anim_0:sup_3220_anim_1 sup_3220_anim_1:back_322 back_322:sup_322_after"},
+    {"use_key_0", 220, "sup_220_anim_0:sup_220_anim_1 back_22:sup_22_open"},
+    {"use_star_1", 30, "sup_30_ombrel_0:sup_30_ombrel_1 sup_30_ombrel_1:sup_30_ombrel_2 sup_30_star:sup_30_ombrel_1",
+     "sup_30_ombrel_0"},
+    {"use_match_0", 213, "sup_213_anim_0:sup_213_anim_1 back_21:sup_21_after"},
+    {"use_bill", 21002, "back_2100:sup_2100_after"},
+};
+
+/// The opacity at which a picture is drawn, through the views that hold it.
+int shownOpacity(const Node& node) {
+    int opacity = node.getOpacity();
+    for (const Node* parent = node.getParent(); parent != nullptr && parent->getName().ends_with(".png");
+         parent = parent->getParent())
+        opacity = opacity * parent->getOpacity() / 255;
+    return opacity;
+}
+
+class MovingThingTest : public StageTest, public testing::WithParamInterface<Moving> {
+protected:
+    std::vector<const Node*> named(const std::string& name) const {
+        std::vector<const Node*> found;
+        Common::recursive(*view, [&](Node& node) {
+            if (node.getName() == name)
+                found.push_back(&node);
+        });
+        return found;
+    }
+};
+
+// A cross-fade between two pictures of a thing that moves shows it twice: one picture must give way to the other
+// within a frame. Both may be whole at once only where the one above covers the other.
+TEST_P(MovingThingTest, NeverShowsTwoPicturesOfItHalfway) {
+    const auto& moving = GetParam();
+    Names pictures;
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (const auto& pair : Common::splitString(moving.pairs, " ")) {
+        const auto names = withExtension(Common::splitString(pair, ":")[0].c_str(), ".png");
+        const auto others = withExtension(Common::splitString(pair, ":")[1].c_str(), ".png");
+        pairs.emplace_back(names[0], others[0]);
+        pictures.push_back(names[0]);
+        pictures.push_back(others[0]);
+    }
+    provide(pictures);
+    if (*moving.present != 0)
+        place(withExtension(moving.present, ".png"));
+    data.setNowBack(moving.back, ReplaceType::None);
+    title.touchAction(moving.key, *view, report());
+
+    int framesSeen = 0;
+    std::set<std::string> shown;
+    for (frame(0); reports.empty() && framesSeen < 60 * 30; frame(), ++framesSeen) {
+        for (const auto& [first, second] : pairs)
+            for (const Node* one : named(first))
+                for (const Node* other : named(second)) {
+                    const int a = shownOpacity(*one);
+                    const int b = shownOpacity(*other);
+                    if (a > 0)
+                        shown.insert(first);
+                    if (b > 0)
+                        shown.insert(second);
+                    EXPECT_FALSE(a > 0 && b > 0 && (a < 255 || b < 255))
+                        << first << " at " << a << " and " << second << " at " << b << " after " << framesSeen
+                        << " frames";
+                }
+    }
+    EXPECT_THAT(reports, ElementsAre(true));
+    // The check has looked at something: every picture of the pairs was on the screen at some moment.
+    EXPECT_THAT(shown, testing::IsSupersetOf(std::set<std::string>(pictures.begin(), pictures.end())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Title, MovingThingTest, testing::ValuesIn(kMovingThings),
                          [](const auto& row) { return row.param.key; });
 
 using TouchScriptTest = StageTest;

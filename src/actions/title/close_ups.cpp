@@ -14,9 +14,10 @@ void openBottle(Script& script, const PopUpLayer& closeUp) {
     const auto screwedIn = script.pictureOn(closeUp.baseSprite, "bottle_anim_0.png");
     const auto twisted = script.pictureOn(closeUp.baseSprite, "bottle_anim_1.png");
     const auto uncorked = script.pictureOn(closeUp.baseSprite, "bottle_anim_2.png");
-    script.swap(closeUp.itemSprite, screwedIn, 0.4f).wait(0.5f);
-    script.change(screwedIn, twisted, 0.4f, 0, "twist.mp3").wait(0.5f);
-    script.change(twisted, uncorked, 0.4f, 0, "cork.mp3").wait(0.5f);
+    // The corkscrew goes in, turns and pulls, a picture for each.
+    script.cut(closeUp.itemSprite, screwedIn).wait(0.9f);
+    script.cut(screwedIn, twisted, "twist.mp3").wait(0.9f);
+    script.cut(twisted, uncorked, "cork.mp3").wait(0.9f);
 }
 
 /// The cue's third word tells the boxes apart.
@@ -24,8 +25,8 @@ void openBox(Script& script, const PopUpLayer& closeUp, const Cue& cue) {
     const auto box = cue.object + "_" + cue.word(2);
     const auto shut = script.pictureOn(closeUp.baseSprite, box + "_anim_0.png");
     const auto open = script.pictureOn(closeUp.baseSprite, box + "_anim_1.png");
-    script.change(closeUp.itemSprite, shut, 0.4f, 0.3f).wait(0.6f);
-    script.change(shut, open, 0.4f, 0, "box.mp3").wait(0.6f);
+    script.cut(closeUp.itemSprite, shut).wait(1.0f);
+    script.cut(shut, open, "box.mp3").wait(1.0f);
 }
 
 /// The pencil rubs across the item from right to left, and a hint comes through.

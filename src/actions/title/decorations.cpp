@@ -71,12 +71,13 @@ void lookAtHands(Script& script, int back) {
     const bool close = back == 1012;
     const std::array sides{script.picture(supName(back, "anim", 0)), script.picture(supName(back, "anim", 1))};
     ActionList looks;
+    // An arm is up or down, never both: each pose is shown and taken away at once.
     for (const auto& look : sides)
         looks.push_back(
-            script.aside().sound(close ? "pop_1.mp3" : "").fadeIn(look, 0.4f).wait(0.5f).fadeOut(look, 0.4f));
+            script.aside().sound(close ? "pop_1.mp3" : "").fadeIn(look, 0).wait(0.9f).fadeOut(look, 0).wait(0.4f));
     auto ready = script.aside().sound(close ? "chime.mp3" : "");
-    ready.together({act::on(sides[0], act::fadeIn(0.4f)), act::on(sides[1], act::fadeIn(0.4f))}).wait(0.8f);
-    ready.together({act::on(sides[0], act::fadeOut(0.4f)), act::on(sides[1], act::fadeOut(0.4f))}).wait(0.9f);
+    ready.together({act::on(sides[0], act::fadeIn(0)), act::on(sides[1], act::fadeIn(0))}).wait(1.2f);
+    ready.together({act::on(sides[0], act::fadeOut(0)), act::on(sides[1], act::fadeOut(0))}).wait(1.3f);
     auto rhythm = kClueRhythm;
     rhythm.first = ready;
     script.then(Kit::backActionForAnswer(110, "useInput", looks, rhythm)).play();
@@ -87,10 +88,11 @@ void rideHorse(Script& script, int /*back*/) {
     NodePtr shown;
     for (int i = 0; i < kFrames; ++i) {
         const auto frame = script.picture(supName(20210, "anim", i));
-        script.swap(shown, frame, 0.5f).wait(0.5f);
+        // One horse in one pose at a time: the poses are cut, not faded.
+        script.cut(shown, frame).wait(1.0f);
         shown = frame;
     }
-    script.fadeOut(shown, 0.5f).wait(1.2f).loop();
+    script.fadeOut(shown, 0).wait(1.7f).loop();
 }
 
 /// How wide the chimneys' own view is in each view that sees their smoke, which rises and sways by that measure.

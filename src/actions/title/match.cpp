@@ -17,9 +17,10 @@ void lightCandle(Script& script, const NodePtr& match) {
     const auto after = script.picture("sup_21_after.png");
 
     script.fadeIn(lit, 0.5f).wait(0.5f).fadeOut(match, 0.5f).wait(0.5f);
-    script.swap(lit, burnt, 0.4f, "batan.mp3").wait(0.6f);
-    script.fadeIn(room, 0.5f).wait(0.6f);
-    script.sound("swing_short.mp3").fadeIn(after, 0.5f).wait(0.6f);
+    // The cord burns through and the banner drops: cuts, like the change to the wall's view.
+    script.cut(lit, burnt, "batan.mp3").wait(1.0f);
+    script.arrowsOf(21).fadeIn(room, 0).wait(1.1f);
+    script.sound("swing_short.mp3").fadeIn(after, 0).wait(1.1f);
 }
 
 void burnOut(Script& script, const NodePtr& match) {
@@ -32,16 +33,17 @@ void lightSignalFire(Script& script, const NodePtr& match) {
     auto waves = script.aside();
     for (const int frame : {0, 1, 2, 3}) {
         const auto wave = script.pictureOn(sea, supName(31, "anim", frame));
-        waves.sound(frame % 2 == 0 ? "wave_short.mp3" : "").fadeIn(wave, 0.5f).wait(0.5f);
+        // The boat sails off from one picture to the next.
+        waves.sound(frame % 2 == 0 ? "wave_short.mp3" : "").fadeIn(wave, 0).wait(1.0f);
     }
     const auto quake =
         Kit::swingAction(script.at(0.01f, 0), 0.1f, share(script.stage), 1.2f, {.both = true, .times = 5});
 
     script.then(bigFire(script.stage)).wait(0.3f).fadeOut(match, 0.4f).sound("takibi.mp3").wait(1.2f);
-    script.then(distantFire(shore)).fadeIn(shore, 0.5f).wait(0.5f);
+    script.then(distantFire(shore)).arrowsOf(3).fadeIn(shore, 0).wait(1.0f);
     script.then(distantSmoke(shore)).wait(1.0f);
     script.then(risingSmoke(script.stage)).wait(2.8f);
-    script.sound("gogogo.mp3").together({script.aside().wait(1.5f).swap(shore, sea, 0.5f), quake}).wait(0.6f);
+    script.sound("gogogo.mp3").together({script.aside().wait(2.0f).arrowsOf(31).cut(shore, sea), quake}).wait(0.6f);
     script.together({waves, script.aside().wait(1.8f).then(Kit::endingAction())});
 }
 

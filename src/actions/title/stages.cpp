@@ -33,11 +33,12 @@ ActionPtr BaseActionManager::goToNextStage(Node& view, int from, int to, float f
     const auto room = script.view(from);
     const auto door = script.picture(supName(from, "open"));
     const auto nextRoom = script.view(to);
-    script.fadeIn(room, 0.5f).wait(0.6f);
-    script.sound("door.mp3").fadeIn(door, 0.5f).wait(1.0f);
+    script.arrowsOf(from).fadeIn(room, 0).wait(1.1f);
+    script.sound("door.mp3").fadeIn(door, 0).wait(1.5f);
     script.sound("walk.mp3");
-    script.inTheDark({.in = 1.0f, .hold = 0.4f, .out = 1.5f, .zOrder = 1},
-                     script.aside().fadeIn(nextRoom, 0).then(act::call([flagID] { enterStage(flagID); })).wait(0.6f));
+    script.inTheDark(
+        {.in = 1.0f, .hold = 0.4f, .out = 1.5f, .zOrder = 1},
+        script.aside().arrowsOf(to).fadeIn(nextRoom, 0).then(act::call([flagID] { enterStage(flagID); })).wait(0.6f));
     return script;
 }
 

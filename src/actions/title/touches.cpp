@@ -1,4 +1,7 @@
 // Chooses the script of a tap on the room view, and holds those of the bells, the compass and the speakers.
+#include <algorithm>
+#include <charconv>
+#include <string>
 #include <string_view>
 
 #include "actions/base_action_manager.h"
@@ -6,6 +9,7 @@
 #include "actions/title/storyboards.h"
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
+#include "interaction/answer_manager.h"
 
 namespace ombrel {
 namespace {
@@ -30,6 +34,77 @@ void answerCompass(Script& script, const Cue& /*cue*/) {
     script.sound("batan.mp3").fadeIn(open, 0.5f).wait(0.5f);
     script.swap(open, shining, 0.4f, "shine.mp3").wait(0.5f);
     script.fadeIn(empty, 0.5f).wait(0.6f);
+}
+
+/// The sea chart: four by four squares, numbered row by row from the top left, in fractions of its view.
+struct Chart {
+    Vec2 side{124.0f / 680, 124.0f / 1020};
+    int columns = 4;
+    /// The anchor, where every route starts.
+    int start = 12;
+};
+constexpr Chart kChart;
+
+/// How far along the route these taps have come: the longest end of them that begins it.
+std::size_t reachedAlong(const std::string& route, const std::string& taps) {
+    for (std::size_t length = std::min(route.size(), taps.size()); length > 0; --length)
+        if (taps.ends_with(std::string_view(route).substr(0, length)))
+            return length;
+    return 0;
+}
+
+/// "anim_chart_13": the boat sails to square 13. A square that goes on along the route keeps the boat there and leaves
+/// a wake on the square behind it, so the player sees how much of the route is right; any other square sends it home
+/// to the anchor. The tap's digit is entered afterwards, by the area, and the answer takes the last taps.
+void sailBoat(Script& script, const Cue& cue) {
+    const auto& data = DataManager::sharedManager();
+    const auto record = data.getBackData(cue.back)["useInput"].asMap();
+    const auto route = data.getAnswerString(cue.back, "useInput");
+    const auto taps = AnswerManager::getInstance().getPasscode(false);
+    const std::size_t before = reachedAlong(route, taps);
+    std::size_t after = reachedAlong(route, taps + Common::transformTo16Decimal(cue.index));
+    const auto needs = record["answer"].asMap()["needFlagID"];
+    if (after == route.size() && !needs.isNull() && !data.getEnableFlagWithFlagID(needs.asFloat()))
+        after = 0;
+
+    // Where the boat is once it has come that far: the anchor, or the square of the route's last digit so far.
+    const auto squareAt = [&](std::size_t reached) {
+        int square = kChart.start;
+        if (reached > 0)
+            std::from_chars(&route[reached - 1], &route[reached - 1] + 1, square, 16);
+        return square;
+    };
+    const auto placeOf = [&](int square) {
+        const int columns = square % kChart.columns - kChart.start % kChart.columns;
+        const int rows = square / kChart.columns - kChart.start / kChart.columns;
+        return script.at(0.5f, 0.5f) +
+               script.at(kChart.side.x * static_cast<float>(columns), -kChart.side.y * static_cast<float>(rows));
+    };
+    const auto boat = script.find(supName(cue.back, "moored_boat"));
+    const auto wakeBehind = [&](std::size_t reached) {
+        const auto wake = script.picture(supName(cue.back, "wake"));
+        if (wake)
+            wake->setPosition(placeOf(squareAt(reached)));
+        return wake;
+    };
+    const auto sail = [&](std::size_t reached) {
+        return act::on(boat, act::easeInOut(act::moveTo(0.35f, placeOf(squareAt(reached))), 1.5f));
+    };
+
+    if (after == before + 1) {
+        script.sound("slide.mp3").together({sail(after), script.aside().fadeIn(wakeBehind(before), 0.35f)});
+        return;
+    }
+    // Off the route: the boat shakes its head, the wakes go, and it sails home, or out again to the first square.
+    ActionList wakesGone;
+    for (const auto& child : script.stage.getChildren())
+        if (child->getName() == supName(cue.back, "wake"))
+            wakesGone.push_back(act::on(child, act::fadeOut(0.3f)));
+    script.sound("wrong.mp3")
+        .then(Kit::swingAction(script.at(0.015f, 0), 0.06f, boat, 1.2f, {.both = true, .times = 3}));
+    script.together(std::move(wakesGone)).then(sail(0)).wait(0.1f);
+    if (after == 1)
+        script.sound("slide.mp3").together({sail(1), script.aside().fadeIn(wakeBehind(0), 0.35f)});
 }
 
 /// "cloud_2_pig": the back's pig number 2 bounces under its cloud number 2.
@@ -58,6 +133,7 @@ constexpr TouchScript kTouchScripts[] = {
     {"choice", "",        enterChoice},
     {"anim",   "bell",    ringBell},
     {"anim",   "compass", turnNeedle},
+    {"anim",   "chart",   sailBoat},
     {"answer", "bell",    answerBells},
     {"answer", "compass", answerCompass},
     {"answer", "cloud",   finishDialogue},
