@@ -9,6 +9,7 @@
 #include "core/theme.h"
 #include "engine/action/actions.h"
 #include "engine/base/log.h"
+#include "engine/input/event_dispatcher.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/sprite.h"
 #include "ui/ks_label.h"
@@ -147,6 +148,9 @@ void CustomAlert::arrange() {
 // Opening and closing.
 
 void CustomAlert::showAlert(Scene* scene, std::function<void()> didShow) {
+    // A touch that began before the dialog covered the screen ends here, unanswered: lifted later, it would press
+    // a button beneath the dialog, or open the side bar or the close-up under or over it.
+    EventDispatcher::getInstance().cancelTouches();
     show(scene);
     didShowCallback = std::move(didShow);
     showAnimation();

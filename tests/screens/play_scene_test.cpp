@@ -2,6 +2,7 @@
 #include "core/setting_data_manager.h"
 #include "engine/input/event_dispatcher.h"
 #include "screens/game_scene.h"
+#include "screens/ombrel_alert.h"
 #include "screens/screens_test.h"
 #include "screens/side_bar_layer.h"
 #include "screens/top_menu_sprite.h"
@@ -252,6 +253,47 @@ TEST_F(PlaySceneTest, AnInterstitialIsAskedForAtMostOnceAMinute) {
         GameScene::showIS();
     }
     EXPECT_EQ(host.getArguments("InterstitialBridge.showIS").size(), 2U);
+}
+
+TEST_F(PlaySceneTest, AFingerThatRestsWhileTheQuitQuestionOpensActsOnNothingBeneathIt) {
+    data.addNewItem(1);
+    play("select 1"); // so that its box, tapped again, opens the close-up
+    const auto middleOf = [](const char* name) {
+        const auto button = screen::findButton(name);
+        return button ? std::optional(screen::centerOf(*button)) : std::nullopt;
+    };
+    const struct {
+        const char* what;
+        std::optional<Vec2> place;
+    } cases[] = {
+        {"the menu button", middleOf("setting_title.png")},
+        {"an item box", middleOf("itemBox_1")},
+        {"the room's first item", player->locate(Player::Area::Room, {0.25f, 0.5f})},
+    };
+    auto& events = EventDispatcher::getInstance();
+    for (const auto& [what, place] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(place) << "not on the screen";
+        events.beginTouch(1, *place);
+        player->frame();
+        play("back; wait 0.05");
+        events.endTouch(1, *place);
+        play("settle");
+        // The question alone, on top of everything, and the next tap is its own.
+        EXPECT_THAT(layers(), ElementsAre("OmbrelAlert"));
+        EXPECT_FALSE(screen::findTopmost<SideBarLayer>());
+        EXPECT_FALSE(data.getIsShowingSideBar());
+        EXPECT_EQ(data.getShowingItemID(), 0);
+        const auto topLayer = screen::findTopmost([](const Node& node) {
+            return dynamic_cast<const BaseLayer*>(&node) || dynamic_cast<const SideBarLayer*>(&node);
+        });
+        EXPECT_TRUE(topLayer && dynamic_cast<const OmbrelAlert*>(topLayer.get()));
+        play("tap 0.5 0.9; settle");
+        EXPECT_THAT(layers(), IsEmpty());
+        EXPECT_FALSE(screen::findTopmost<SideBarLayer>());
+        for (int tries = 0; tries < 3 && (!layers().empty() || screen::findTopmost<SideBarLayer>()); ++tries)
+            play("back; settle"); // so that one case's leftovers do not decide the next
+    }
 }
 
 } // namespace
