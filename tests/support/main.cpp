@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "core/theme.h"
+#include "engine/base/random.h"
 #include "engine/io/file_system.h"
 #include "engine/text/font.h"
 #include "support/paths.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     const auto names = findTests(GTEST_FLAG_GET(filter));
     if (names.size() <= 1 || GTEST_FLAG_GET(list_tests)) {
         setUpFiles();
+        ombrel::seedRandom(1); // so that a test draws the same chance on every run
         return RUN_ALL_TESTS();
     }
 
