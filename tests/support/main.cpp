@@ -1,5 +1,6 @@
 // Runs each test in a process of its own, because the game's managers live as long as the process does.
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ namespace {
 
 /// Every test reads the built resources as the app does, and writes into a folder of its own.
 void setUpFiles() {
+    // The GL driver keeps the shaders it compiles below the home folder that the system, not HOME, names.
+    setenv("MESA_SHADER_CACHE_DIR", (ombrel::scratchDir() / "shader-cache").c_str(), 1);
     auto& files = ombrel::FileSystem::getInstance();
     files.setResourceRoot(ombrel::resourcesDir());
     files.addSearchPath("sounds/");
