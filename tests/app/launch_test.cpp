@@ -86,6 +86,7 @@ TEST_F(LaunchTest, TheBackgroundStopsTheFramesAndTheForegroundOffersTheAd) {
 }
 
 TEST_F(LaunchTest, AVideoThatEndsInTheBackgroundRewardsButWakesNothing) {
+    options.dataDir = scratchDir() / "data";
     setUp();
     bool rewarded = false;
     auto& video = RewardMovieManager::sharedManager();

@@ -1,5 +1,6 @@
 // Runs each test in a process of its own, because the game's managers live as long as the process does.
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include "core/theme.h"
+#include "engine/base/random.h"
 #include "engine/io/file_system.h"
 #include "engine/text/font.h"
 #include "support/paths.h"
@@ -19,6 +21,8 @@ namespace {
 
 /// Every test reads the built resources as the app does, and writes into a folder of its own.
 void setUpFiles() {
+    // The GL driver keeps the shaders it compiles below the home folder that the system, not HOME, names.
+    setenv("MESA_SHADER_CACHE_DIR", (ombrel::scratchDir() / "shader-cache").c_str(), 1);
     auto& files = ombrel::FileSystem::getInstance();
     files.setResourceRoot(ombrel::resourcesDir());
     files.addSearchPath("sounds/");
@@ -80,6 +84,7 @@ int main(int argc, char** argv) {
     const auto names = findTests(GTEST_FLAG_GET(filter));
     if (names.size() <= 1 || GTEST_FLAG_GET(list_tests)) {
         setUpFiles();
+        ombrel::seedRandom(1); // so that a test draws the same chance on every run
         return RUN_ALL_TESTS();
     }
 

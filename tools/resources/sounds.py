@@ -1,7 +1,9 @@
 """Makes MP3 files from recipes: layers of synthesis and of scores, mixed and levelled."""
 
+import ctypes
 import re
 import tempfile
+import threading
 from pathlib import Path
 from typing import NamedTuple
 
@@ -13,6 +15,7 @@ from .workshop import run_tool
 
 RATE = 44100
 _SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
+_SYNTHESIZER = "libfluidsynth.so.3"
 _RAW = ["-t", "f32", "-r", RATE, "-c", 2]
 _SOX = ["sox", "-R", "-V1"]  # -R: the same noise on every run
 
@@ -21,6 +24,7 @@ _SOURCE_KEYS = ("synth", "notes", "score")
 _LAYER_KEYS = (*_SOURCE_KEYS, "program", "tempo", "effects", "gain", "at")
 _NUMBER_KEYS = ("loudness", "loop", "program", "tempo", "gain")
 _TEXT_KEYS = (*_SOURCE_KEYS, "effects")
+_PLAYING = 1  # what the synthesizer's player says while it has notes to play
 _SCORE_FAULT = re.compile(r"^Error(?: in line-char (\d+)-\d+)? ?: *(.*)", re.MULTILINE)
 _DEFAULT_LOUDNESS = -20
 _LOUDNESS_WINDOW = RATE // 5
@@ -132,9 +136,89 @@ def _perform(score):
         if fault or not midi.exists():
             line = int(fault[1]) if fault and fault[1] and score.is_file else score.place.line
             raise SourceError(Place(score.place.file, line), f"bad score: {fault[2] if fault else report.strip()}")
-        run_tool(score.place, ["fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", "-r", RATE,
-                               "-T", "raw", "-O", "float", "-F", raw, _SOUND_FONT, midi])
+        _render(score.place, midi, raw)
         return numpy.fromfile(raw, numpy.float32).reshape(-1, 2)
+
+
+_POINTER, _TEXT, _INT = ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int
+#: What each function of the synthesizer's library that we call returns and takes.
+_SYNTHESIZER_FUNCTIONS = {
+    "new_fluid_settings": (_POINTER, []),
+    "fluid_settings_setstr": (_INT, [_POINTER, _TEXT, _TEXT]),
+    "fluid_settings_setint": (_INT, [_POINTER, _TEXT, _INT]),
+    "fluid_settings_setnum": (_INT, [_POINTER, _TEXT, ctypes.c_double]),
+    "new_fluid_synth": (_POINTER, [_POINTER]),
+    "fluid_synth_sfload": (_INT, [_POINTER, _TEXT, _INT]),
+    "new_fluid_player": (_POINTER, [_POINTER]),
+    "fluid_player_add": (_INT, [_POINTER, _TEXT]),
+    "fluid_player_play": (_INT, [_POINTER]),
+    "fluid_player_get_status": (_INT, [_POINTER]),
+    "new_fluid_file_renderer": (_POINTER, [_POINTER]),
+    "fluid_file_renderer_process_block": (_INT, [_POINTER]),
+    "delete_fluid_file_renderer": (None, [_POINTER]),
+    "delete_fluid_player": (_INT, [_POINTER]),
+    "delete_fluid_synth": (None, [_POINTER]),
+    "delete_fluid_settings": (None, [_POINTER]),
+    "fluid_set_log_function": (_POINTER, [_INT, _POINTER, _POINTER]),
+}
+
+
+class _Synthesizer:
+    """The synthesizer's library, loaded once. Its own program would not do: the package that brings it also starts
+    a synthesizer at every login."""
+
+    _lock = threading.Lock()
+    _library = None
+
+    @classmethod
+    def get(cls, place):
+        with cls._lock:
+            if cls._library is None:
+                try:
+                    library = ctypes.CDLL(_SYNTHESIZER)
+                except OSError:
+                    raise SourceError(place, f"{_SYNTHESIZER} is not installed; run scripts/setup") from None
+                for name, (result, arguments) in _SYNTHESIZER_FUNCTIONS.items():
+                    function = getattr(library, name)
+                    function.restype, function.argtypes = result, arguments
+                # Its faults are told by what the calls return; its notes would only litter the build's output.
+                for level in range(5):
+                    library.fluid_set_log_function(level, None, None)
+                cls._library = library
+            return cls._library
+
+
+def _render(place, midi, raw):
+    """Plays the MIDI file into a file of raw stereo floats, as fast as the machine can."""
+    synthesizer = _Synthesizer.get(place)
+    settings = synthesizer.new_fluid_settings()
+    setters = {int: synthesizer.fluid_settings_setint, float: synthesizer.fluid_settings_setnum,
+               str: lambda settings, key, value: synthesizer.fluid_settings_setstr(settings, key, value.encode())}
+    for key, value in {"synth.sample-rate": float(RATE), "synth.dynamic-sample-loading": 1, "synth.lock-memory": 0,
+                       "player.timing-source": "sample", "audio.file.name": str(raw), "audio.file.type": "raw",
+                       "audio.file.format": "float"}.items():
+        setters[type(value)](settings, key.encode(), value)
+    synth = player = renderer = None
+    try:
+        synth = synthesizer.new_fluid_synth(settings)
+        if not synth or synthesizer.fluid_synth_sfload(synth, _SOUND_FONT.encode(), 1) < 0:
+            raise SourceError(place, f"the synthesizer cannot load the sound font {_SOUND_FONT}")
+        player = synthesizer.new_fluid_player(synth)
+        if not (player and synthesizer.fluid_player_add(player, str(midi).encode()) == 0
+                and synthesizer.fluid_player_play(player) == 0):
+            raise SourceError(place, "the synthesizer cannot play the score")
+        renderer = synthesizer.new_fluid_file_renderer(synth)
+        if not renderer:
+            raise SourceError(place, f"the synthesizer cannot write {raw}")
+        while synthesizer.fluid_player_get_status(player) == _PLAYING:
+            if synthesizer.fluid_file_renderer_process_block(renderer) != 0:
+                raise SourceError(place, f"the synthesizer cannot write {raw}")
+    finally:
+        for delete, thing in ((synthesizer.delete_fluid_file_renderer, renderer),
+                              (synthesizer.delete_fluid_player, player), (synthesizer.delete_fluid_synth, synth),
+                              (synthesizer.delete_fluid_settings, settings)):
+            if thing:
+                delete(thing)
 
 
 def _sox(place, samples, effects):

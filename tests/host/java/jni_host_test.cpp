@@ -65,15 +65,16 @@ protected:
         EXPECT_THAT(lacking, IsEmpty());
     }
 
-    /// As Java saw it, with "KEY" for a random key.
-    std::string lastCall() {
+    /// As Java saw it; with "KEY" for the random key, whatever its digits, that a call which is answered later takes
+    /// last.
+    std::string lastCall(bool takesKey = false) {
         const jni::LocalFrame frame(*env);
         const jclass calls = env->FindClass("com/example/ombrel/Calls");
         const jobject call =
             env->CallStaticObjectMethod(calls, env->GetStaticMethodID(calls, "takeLast", "()Ljava/lang/String;"));
         EXPECT_FALSE(env->ExceptionCheck());
-        return std::regex_replace(jni::fromJavaString(*env, static_cast<jstring>(call)), std::regex(R"(\d{6,}\]$)"),
-                                  "KEY]");
+        const std::string seen = jni::fromJavaString(*env, static_cast<jstring>(call));
+        return takesKey ? std::regex_replace(seen, std::regex(R"(, \d+\]$)"), ", KEY]") : seen;
     }
 
     /// A callback that notes what it is told.
@@ -167,7 +168,7 @@ TEST_F(JniHostTest, EveryCommandReachesItsMethodWithItsArguments) {
     };
     for (const auto& [command, expected] : cases) {
         command();
-        EXPECT_EQ(lastCall(), expected);
+        EXPECT_EQ(lastCall(expected.ends_with(", KEY]")), expected);
     }
 }
 
