@@ -6,6 +6,7 @@
 #include "actions/title/storyboards.h"
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
+#include "interaction/warp_manager.h"
 
 namespace ombrel {
 namespace {
@@ -15,6 +16,8 @@ void ringBell(Script& script, const Cue& cue) {
 }
 
 void answerBells(Script& script, const Cue& /*cue*/) {
+    // The bells hang over the door: step back into the door view, with its own arrows, before the door opens.
+    WarpManager::perform({kSecondStage.doorBack, ReplaceType::None});
     walkTo(script, kSecondStage);
 }
 
