@@ -1,6 +1,10 @@
 // The scene that follows the end of the game.
 #include "screens/clear_scene.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "core/audio_manager.h"
 #include "core/common.h"
 #include "core/layout.h"
@@ -27,6 +31,19 @@ namespace {
 constexpr float kFirstStarDelay = 2.5f;
 constexpr float kLabelFadeTime = 1.6f;
 constexpr float kMusicFadeTime = 0.6f;
+
+// A shooting star comes in from the right of the picture and falls leftwards, eased in, in widths of the picture.
+constexpr float kStarStart = 1.1f;
+constexpr float kStarTravel = 1.2f;
+constexpr float kStarFlight = 1.5f;
+constexpr float kStarEase = 1.5f;
+constexpr float kStarBurnOut = 0.4f;
+
+/// How far a star's sparkles reach to the left of its head: they fly off to the right, but spread and spin.
+float leftReach(const Emitter& emitter) {
+    return emitter.positionVariance.x +
+           std::numbers::sqrt2_v<float> / 2 * (emitter.startSize.value + emitter.startSize.variance);
+}
 
 float randomPercent(int low, int high) {
     return static_cast<float>(randomInt(low, high)) / 100;
@@ -101,21 +118,30 @@ void ClearScene::createSuccessObject() {
     gameClearLabel->setOpacity(0);
     addAt(*this, gameClearLabel, area.center() + picture->getContentSize().at(0, 0.08f));
 
+    // The stars show only in the frame's window: they come in from behind its right side.
+    const Rect window = getFrameWindow(*picture);
     const auto batch = ParticleBatch::create("kira.png");
-    addClip(*this, createStencil(area.size, area.center()))->addChild(batch);
+    addClip(*this, createStencil(window.size, window.center()))->addChild(batch);
     runAction(act::sequence({act::delay(kFirstStarDelay), act::call([=, this] { showShootingStar(batch, area); })}));
 }
 
 void ClearScene::showShootingStar(const NodePtr& batch, Rect area) {
-    const Vec2 start = area.origin + area.size.at(1.1f, randomPercent(50, 95));
+    const Vec2 start = area.origin + area.size.at(kStarStart, randomPercent(50, 95));
     const auto star = createStar();
     if (!star)
         return;
     addAt(*batch, star, start);
+
+    // It burns out before its sparkles reach the frame's left side, which would cut them off.
+    const float lastX = kFrameBorder.x + leftReach(star->getEmitter()) / area.size.width;
+    const float burnedOut = kStarFlight * std::pow((kStarStart - lastX) / kStarTravel, 1 / kStarEase);
+    const auto fall =
+        act::easeIn(act::moveBy(kStarFlight, -area.size.at(kStarTravel, randomPercent(15, 50))), kStarEase);
+    const auto burn = act::sequence({act::delay(std::max(0.0f, burnedOut - kStarBurnOut)), act::fadeOut(kStarBurnOut)});
     runAction(act::sequence({
         act::delay(randomPercent(50, 120)),
         act::call([=, this] { showShootingStar(batch, area); }),
-        act::on(star, act::easeIn(act::moveBy(1.5f, -area.size.at(1.2f, randomPercent(15, 50))), 1.5f)),
+        act::on(star, act::spawn({fall, burn})),
         act::delay(1),
         act::on(star, act::removeSelf()),
     }));

@@ -1,5 +1,7 @@
 // Every tap that a room refuses with a sound also shows it, for a player who cannot hear: a padlock badge for
 // "locked", a shaking badge of the held item for "wrong". Each is short and holds up no touch.
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -155,6 +157,45 @@ TEST_P(RefusalsTest, EachRefusalShowsItsBadgeForAMomentAndHoldsUpNoTouch) {
     const Walkthrough walkthrough;
     for (const Refusal& refusal : GetParam().refusals)
         expectShown(walkthrough, refusal);
+}
+
+// The chest's studs take strokes rather than taps: a wrong one clears itself and shakes the chest.
+TEST(PatternRefusalTest, AWrongStrokeOnTheChestShakesTheChestAndLeavesItShut) {
+    constexpr int kChest = 10030;
+    constexpr float kChestOpen = 17;
+    const Walkthrough walkthrough;
+    const std::size_t step = findStepBefore(walkthrough, kChestOpen);
+    const auto dataDir = newDataDir();
+    walkthrough.getSteps()[step].progress.saveIn(dataDir);
+    const Ending ending = playApart(dataDir, [&](Player& player) {
+        walkthrough.resume(player, step);
+        walkTo(player, kChest);
+        const auto chest =
+            screen::findTopmost([](const Node& node) { return node.getName() == "sup_10030_chest.png"; });
+        ASSERT_TRUE(chest) << "the close view has no chest";
+        const Vec2 rest = chest->getPosition();
+        player.takeState();
+
+        // Along the bottom row of studs, which is no part of the twinkle's path.
+        std::vector<Vec2> stroke;
+        for (const float x : {0.28f, 0.5f, 0.72f})
+            stroke.push_back(player.locate(Player::Area::Room, {x, 0.62f}));
+        player.drag(stroke);
+        float farthest = 0;
+        player.waitUntil(
+            [&] {
+                farthest = std::max(farthest, std::abs(chest->getPosition().x - rest.x));
+                return false;
+            },
+            0.6);
+        EXPECT_GT(farthest, 0.01f * chest->getParent()->getContentSize().width) << "the chest does not shake";
+        EXPECT_EQ(chest->getPosition(), rest) << "the chest is left out of place";
+        EXPECT_FALSE(DataManager::sharedManager().getEnableFlagWithFlagID(kChestOpen));
+        EXPECT_TRUE(screen::takesTouches());
+        const auto state = player.takeState();
+        EXPECT_NE(state.find("wrong.mp3"), std::string::npos) << state;
+    });
+    EXPECT_TRUE(ending.succeeded);
 }
 
 INSTANTIATE_TEST_SUITE_P(In, RefusalsTest, testing::ValuesIn(kRooms),

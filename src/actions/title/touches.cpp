@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
 #include "interaction/answer_manager.h"
+#include "interaction/warp_manager.h"
 
 namespace ombrel {
 namespace {
@@ -19,6 +20,8 @@ void ringBell(Script& script, const Cue& cue) {
 }
 
 void answerBells(Script& script, const Cue& /*cue*/) {
+    // The bells hang over the door: step back into the door view, with its own arrows, before the door opens.
+    WarpManager::perform({kSecondStage.doorBack, ReplaceType::None});
     walkTo(script, kSecondStage);
 }
 
