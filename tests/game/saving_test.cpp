@@ -115,8 +115,12 @@ struct Fault {
 
 class FailingDiskTest : public SavingTest {
 protected:
-    /// A player who is told that progress cannot be saved closes the dialog and plays on.
-    static void closeTheWarning(Player& player) {
+    /// A player who is told that progress cannot be saved closes the dialog and plays on. Once a save has failed, the
+    /// warning waits for a moment with no other dialog open, and looks for one twice a second: so the player looks
+    /// for it after that long, or it would take the next tap.
+    static void closeTheWarning(Player& player, bool struck) {
+        if (struck)
+            player.wait(0.6);
         const auto& data = DataManager::sharedManager();
         const std::set<std::string> warnings{data.getSystemMessage("saveFailed_noSpace"),
                                              data.getSystemMessage("saveFailed_noPermission"),
@@ -143,7 +147,7 @@ protected:
                 const int index = taken++;
                 return index == fault.after || (fault.lasts && index > fault.after) ? fault.error : 0;
             });
-            const auto told = [&] { closeTheWarning(player); };
+            const auto told = [&] { closeTheWarning(player, taken > fault.after); };
             walkthrough.play(player, step, told);
             disk::setFaultHook({});
             fs::copy(dataDir, meanwhile, fs::copy_options::recursive);
