@@ -13,6 +13,7 @@
 #include "core/setting_data_manager.h"
 #include "data/data_manager.h"
 #include "engine/io/disk.h"
+#include "engine/io/file_writer.h"
 #include "engine/io/property_list.h"
 #include "engine/scene/scheduler.h"
 #include "engine/text/label.h"
@@ -115,11 +116,13 @@ struct Fault {
 
 class FailingDiskTest : public SavingTest {
 protected:
-    /// A player who is told that progress cannot be saved closes the dialog and plays on. Once a save has failed, the
-    /// warning waits for a moment with no other dialog open, and looks for one twice a second: so the player looks
-    /// for it after that long, or it would take the next tap.
-    static void closeTheWarning(Player& player, bool struck) {
-        if (struck)
+    /// A player who is told that progress cannot be saved closes the dialog and plays on. The saves land first, since
+    /// the writer's thread keeps no step with virtual time. Once one has failed, the warning waits for a moment with no
+    /// other dialog open, looking for one twice a second: so the player looks for it after that long, or it would take
+    /// the next tap.
+    static void closeTheWarning(Player& player, const std::atomic<int>& taken, int after) {
+        FileWriter::getInstance().flush();
+        if (taken > after)
             player.wait(0.6);
         const auto& data = DataManager::sharedManager();
         const std::set<std::string> warnings{data.getSystemMessage("saveFailed_noSpace"),
@@ -142,12 +145,12 @@ protected:
         const auto meanwhile = newDataDir();
         const Ending ending = playApart(dataDir, [&](Player& player) {
             walkthrough.resume(player, step);
-            int taken = 0;
+            std::atomic<int> taken = 0;
             disk::setFaultHook([&](disk::Step, const std::string&) {
                 const int index = taken++;
                 return index == fault.after || (fault.lasts && index > fault.after) ? fault.error : 0;
             });
-            const auto told = [&] { closeTheWarning(player, taken > fault.after); };
+            const auto told = [&] { closeTheWarning(player, taken, fault.after); };
             walkthrough.play(player, step, told);
             disk::setFaultHook({});
             fs::copy(dataDir, meanwhile, fs::copy_options::recursive);
