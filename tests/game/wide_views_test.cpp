@@ -16,6 +16,7 @@
 #include "replay/screen.h"
 #include "sprites/changing_sprite.h"
 #include "sprites/count_up_label.h"
+#include "sprites/escape_stage_sprite.h"
 #include "sprites/order_sprite.h"
 #include "sprites/rotate_sprite.h"
 #include "sprites/slider_sprite.h"
@@ -50,6 +51,11 @@ const Puzzle kPuzzles[] = {
 
 SupplementsManager& live() {
     return SupplementsManager::getInstance();
+}
+
+/// The play key of the part that a wider view's copy shows.
+std::string keyOf(const PartSprite& copy) {
+    return copy.getSeenFlagKey().empty() ? copy.getCustumFlagKey() : copy.getSeenFlagKey();
 }
 
 /// What a part shows, for a person; a wider view must show the same.
@@ -118,7 +124,7 @@ protected:
         const auto find = [&own](const auto& parts) {
             std::decay_t<decltype(parts.front())> found;
             for (const auto& part : parts)
-                if (part->getCustumFlagKey() == own.key)
+                if (keyOf(*part) == own.key)
                     found = part;
             return found;
         };
@@ -189,6 +195,45 @@ TEST_F(WideViewsTest, EveryWiderViewShowsAPuzzleAsItsOwnViewHoldsIt) {
         std::cout << puzzle.name << ": " << own.state << "\n";
     }
     EXPECT_THAT(FileSystem::getInstance().takeMissing(), testing::IsEmpty());
+}
+
+// A photo of a wider view keeps its parts as they stood when it was taken, as a photo of their own view does.
+TEST_F(WideViewsTest, APhotoOfAWiderViewKeepsThePartsOfItsMoment) {
+    auto& data = DataManager::sharedManager();
+    const auto photographed = [&](int back, const std::string& key) {
+        const auto photo = EscapeStageSprite::createWithSpriteFileName(data.getBackName(back));
+        SupplementsManager::getInstance().addSupplementToMain(*photo, back, /*withGimmicks=*/true, ShowType::Photo);
+        std::string shown = "none";
+        for (const auto& child : photo->getChildren()) {
+            if (const auto part = std::dynamic_pointer_cast<SwitchSprite>(child); part && keyOf(*part) == key)
+                shown = format("index %d", part->getIndex());
+            if (const auto part = std::dynamic_pointer_cast<SliderSprite>(child); part && keyOf(*part) == key)
+                shown = format("at %d", part->getPosIndex());
+        }
+        return shown;
+    };
+    // Switches and sliders are what a photo stores the state of.
+    for (const auto& puzzle : kPuzzles) {
+        const std::string kind = puzzle.taps.empty() ? "" : puzzle.taps.front();
+        if (!kind.starts_with("switch") && !kind.starts_with("slider"))
+            continue;
+        SCOPED_TRACE(puzzle.name);
+        go(puzzle.back);
+        for (const auto& key : puzzle.taps)
+            tap(key);
+        const Shown then = inOwnView(puzzle);
+        const int wider = puzzle.wider.front();
+        go(wider);
+        data.setValueToPhotoMap(wider);
+        data.addPhotoID(wider, PhotoType::Camera);
+        go(puzzle.back);
+        for (const auto& key : puzzle.taps)
+            tap(key);
+        ASSERT_NE(inOwnView(puzzle).state, then.state) << "the taps changed nothing";
+        go(wider);
+        EXPECT_EQ(photographed(wider, then.key), then.state);
+        EXPECT_NE(inWiderView(puzzle, then).state, then.state) << "the play view follows the player";
+    }
 }
 
 /// The pictures of the room view whose names begin so, in the order in which they first show, for that long.
