@@ -2,6 +2,7 @@
 #include <cmath>
 #include <functional>
 #include <iostream>
+#include <regex>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -236,21 +237,26 @@ TEST_F(WideViewsTest, APhotoOfAWiderViewKeepsThePartsOfItsMoment) {
     }
 }
 
-/// The pictures of the room view whose names begin so, in the order in which they first show, for that long.
+/// The pictures of the room view whose names begin so, as they show one after another for that long: each change of
+/// what shows, with pictures that show together joined by "+".
 std::vector<std::string> watch(Player& player, const std::string& stem, double seconds) {
     std::vector<std::string> shown;
     for (double passed = 0; passed < seconds; passed += Player::kFrameTime) {
         player.frame();
+        std::string now;
         for (const auto& child : screen::findTopmost<MainSprite>()->getChildren()) {
             const auto& name = child->getName();
-            if (name.starts_with(stem) && child->getOpacity() > 0 && (shown.empty() || shown.back() != name))
-                shown.push_back(name);
+            if (name.starts_with(stem) && child->getOpacity() > 0)
+                now += (now.empty() ? "" : "+") + name;
         }
+        if (!now.empty() && (shown.empty() || shown.back() != now))
+            shown.push_back(now);
     }
     return shown;
 }
 
-// The chimneys' smoke and the jester's bunches are clues by their order, and so must play in the views that see them.
+// The chimneys' smoke, the jester's bunches and the ringer's hands are clues by their order, and so must play in the
+// views that see them.
 TEST_F(WideViewsTest, TheCluesThatTellAnOrderTellItInTheViewsThatSeeThem) {
     struct Clue {
         int back;
@@ -264,6 +270,9 @@ TEST_F(WideViewsTest, TheCluesThatTellAnOrderTellItInTheViewsThatSeeThem) {
         {210, 39, "smoke_", {"smoke_2", "smoke_0", "smoke_1", "smoke_2", "smoke_1"}},
         {21000, 50, "anim_", {"anim_4", "anim_2", "anim_5", "anim_3"}},
         {2100, 50, "anim_", {"anim_4", "anim_2", "anim_5", "anim_3"}},
+        // The ringer raises both hands before each telling of the bells' order.
+        {1012, 25, "anim_", {"anim_0+anim_1", "anim_0", "anim_1", "anim_0", "anim_1", "anim_0", "anim_0+anim_1"}},
+        {101, 25, "anim_", {"anim_0+anim_1", "anim_0", "anim_1", "anim_0", "anim_1", "anim_0", "anim_0+anim_1"}},
     };
     for (const auto& clue : clues) {
         SCOPED_TRACE(clue.back);
@@ -272,7 +281,7 @@ TEST_F(WideViewsTest, TheCluesThatTellAnOrderTellItInTheViewsThatSeeThem) {
         const auto prefix = format("sup_%d_", clue.back);
         std::vector<std::string> expected;
         for (const auto& name : clue.order)
-            expected.push_back(prefix + name + ".png");
+            expected.push_back(prefix + std::regex_replace(name, std::regex(R"(\+)"), ".png+" + prefix) + ".png");
         const auto shown = watch(player, prefix + clue.stem, 20);
         ASSERT_GE(shown.size(), expected.size());
         EXPECT_EQ(std::vector(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
