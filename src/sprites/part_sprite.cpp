@@ -1,6 +1,8 @@
 // The key rules that order, rotate, switch and slider parts follow alike.
 #include "sprites/part_sprite.h"
 
+#include "supplements/supplements_manager.h"
+
 namespace ombrel {
 
 void PartSprite::identify(const VariantMap& entry, int partNumber, const PartContext& context) {
@@ -9,12 +11,19 @@ void PartSprite::identify(const VariantMap& entry, int partNumber, const PartCon
     custumFlagKey = entry["temporaryFlagKey"].asString();
     if (custumFlagKey.empty() && !context.sectionFlagKey.empty())
         custumFlagKey = numbered(context.sectionFlagKey, number);
+    seenFlagKey = entry["seenFlagKey"].asString();
 }
 
 std::string PartSprite::chooseKey(const std::string& derivedKey) const {
     if (!custumFlagKey.empty())
         return custumFlagKey;
     return getAppendButtonIndexToKey() ? numbered(derivedKey, number) : derivedKey;
+}
+
+std::string PartSprite::chooseKey(const std::string& stem, ShowType showType) const {
+    if (custumFlagKey.empty() && !seenFlagKey.empty())
+        return SupplementsManager::appendKey(seenFlagKey, showType);
+    return chooseKey(SupplementsManager::appendKey(stem, showType));
 }
 
 std::optional<int> PartSprite::findSetting(const VariantList& settings, const std::string& key) {

@@ -34,12 +34,17 @@ public:
     /// The temporary-flag key that the data gives; empty when the part derives its own.
     const std::string& getCustumFlagKey() const { return custumFlagKey; }
     void setCustumFlagKey(std::string value) { custumFlagKey = std::move(value); }
+    /// For a wider view's copy of a part in a closer view: that part's play key, which the copy reads and writes with
+    /// the suffix of each drawing, as the part does. Empty for every other part.
+    const std::string& getSeenFlagKey() const { return seenFlagKey; }
 
 protected:
     /// Takes the number and whatever the entry and its section say about the key.
     void identify(const VariantMap& entry, int partNumber, const PartContext& context);
     /// The key that the data gives, or else `derivedKey`, with the part's number where the entry calls for it.
     std::string chooseKey(const std::string& derivedKey) const;
+    /// The key for a drawing of the part whose key is derived from `stem` and takes the drawing's suffix.
+    std::string chooseKey(const std::string& stem, ShowType showType) const;
     /// The last value that a list of `FlagSetting`s holds for the key.
     static std::optional<int> findSetting(const VariantList& settings, const std::string& key);
 
@@ -47,6 +52,7 @@ private:
     int number = 0;
     std::string playSE;
     std::string custumFlagKey;
+    std::string seenFlagKey;
 };
 
 } // namespace ombrel

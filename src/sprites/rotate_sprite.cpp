@@ -87,7 +87,7 @@ int RotateSprite::getNextIndex() const {
 }
 
 std::string RotateSprite::getTemporaryKey(const std::string& header, ShowType showType) const {
-    return chooseKey(SupplementsManager::appendKey(format("rotate_%s", header.c_str()), showType));
+    return chooseKey(format("rotate_%s", header.c_str()), showType);
 }
 
 void RotateSprite::save(ShowType showType) const {

@@ -104,7 +104,7 @@ void SwitchSprite::addSupplements() {
 }
 
 std::string SwitchSprite::getTemporaryKey(const std::string& switchName, ShowType showType) const {
-    return chooseKey(SupplementsManager::appendKey(format("switch_%s", switchName.c_str()), showType));
+    return chooseKey(format("switch_%s", switchName.c_str()), showType);
 }
 
 std::string SwitchSprite::save(const std::string& key) const {

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <functional>
 #include <iostream>
+#include <regex>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "replay/screen.h"
 #include "sprites/changing_sprite.h"
 #include "sprites/count_up_label.h"
+#include "sprites/escape_stage_sprite.h"
 #include "sprites/order_sprite.h"
 #include "sprites/rotate_sprite.h"
 #include "sprites/slider_sprite.h"
@@ -50,6 +52,11 @@ const Puzzle kPuzzles[] = {
 
 SupplementsManager& live() {
     return SupplementsManager::getInstance();
+}
+
+/// The play key of the part that a wider view's copy shows.
+std::string keyOf(const PartSprite& copy) {
+    return copy.getSeenFlagKey().empty() ? copy.getCustumFlagKey() : copy.getSeenFlagKey();
 }
 
 /// What a part shows, for a person; a wider view must show the same.
@@ -118,7 +125,7 @@ protected:
         const auto find = [&own](const auto& parts) {
             std::decay_t<decltype(parts.front())> found;
             for (const auto& part : parts)
-                if (part->getCustumFlagKey() == own.key)
+                if (keyOf(*part) == own.key)
                     found = part;
             return found;
         };
@@ -191,21 +198,65 @@ TEST_F(WideViewsTest, EveryWiderViewShowsAPuzzleAsItsOwnViewHoldsIt) {
     EXPECT_THAT(FileSystem::getInstance().takeMissing(), testing::IsEmpty());
 }
 
-/// The pictures of the room view whose names begin so, in the order in which they first show, for that long.
+// A photo of a wider view keeps its parts as they stood when it was taken, as a photo of their own view does.
+TEST_F(WideViewsTest, APhotoOfAWiderViewKeepsThePartsOfItsMoment) {
+    auto& data = DataManager::sharedManager();
+    const auto photographed = [&](int back, const std::string& key) {
+        const auto photo = EscapeStageSprite::createWithSpriteFileName(data.getBackName(back));
+        SupplementsManager::getInstance().addSupplementToMain(*photo, back, /*withGimmicks=*/true, ShowType::Photo);
+        std::string shown = "none";
+        for (const auto& child : photo->getChildren()) {
+            if (const auto part = std::dynamic_pointer_cast<SwitchSprite>(child); part && keyOf(*part) == key)
+                shown = format("index %d", part->getIndex());
+            if (const auto part = std::dynamic_pointer_cast<SliderSprite>(child); part && keyOf(*part) == key)
+                shown = format("at %d", part->getPosIndex());
+        }
+        return shown;
+    };
+    // Switches and sliders are what a photo stores the state of.
+    for (const auto& puzzle : kPuzzles) {
+        const std::string kind = puzzle.taps.empty() ? "" : puzzle.taps.front();
+        if (!kind.starts_with("switch") && !kind.starts_with("slider"))
+            continue;
+        SCOPED_TRACE(puzzle.name);
+        go(puzzle.back);
+        for (const auto& key : puzzle.taps)
+            tap(key);
+        const Shown then = inOwnView(puzzle);
+        const int wider = puzzle.wider.front();
+        go(wider);
+        data.setValueToPhotoMap(wider);
+        data.addPhotoID(wider, PhotoType::Camera);
+        go(puzzle.back);
+        for (const auto& key : puzzle.taps)
+            tap(key);
+        ASSERT_NE(inOwnView(puzzle).state, then.state) << "the taps changed nothing";
+        go(wider);
+        EXPECT_EQ(photographed(wider, then.key), then.state);
+        EXPECT_NE(inWiderView(puzzle, then).state, then.state) << "the play view follows the player";
+    }
+}
+
+/// The pictures of the room view whose names begin so, as they show one after another for that long: each change of
+/// what shows, with pictures that show together joined by "+".
 std::vector<std::string> watch(Player& player, const std::string& stem, double seconds) {
     std::vector<std::string> shown;
     for (double passed = 0; passed < seconds; passed += Player::kFrameTime) {
         player.frame();
+        std::string now;
         for (const auto& child : screen::findTopmost<MainSprite>()->getChildren()) {
             const auto& name = child->getName();
-            if (name.starts_with(stem) && child->getOpacity() > 0 && (shown.empty() || shown.back() != name))
-                shown.push_back(name);
+            if (name.starts_with(stem) && child->getOpacity() > 0)
+                now += (now.empty() ? "" : "+") + name;
         }
+        if (!now.empty() && (shown.empty() || shown.back() != now))
+            shown.push_back(now);
     }
     return shown;
 }
 
-// The chimneys' smoke and the jester's bunches are clues by their order, and so must play in the views that see them.
+// The chimneys' smoke, the jester's bunches and the ringer's hands are clues by their order, and so must play in the
+// views that see them.
 TEST_F(WideViewsTest, TheCluesThatTellAnOrderTellItInTheViewsThatSeeThem) {
     struct Clue {
         int back;
@@ -219,6 +270,9 @@ TEST_F(WideViewsTest, TheCluesThatTellAnOrderTellItInTheViewsThatSeeThem) {
         {210, 39, "smoke_", {"smoke_2", "smoke_0", "smoke_1", "smoke_2", "smoke_1"}},
         {21000, 50, "anim_", {"anim_4", "anim_2", "anim_5", "anim_3"}},
         {2100, 50, "anim_", {"anim_4", "anim_2", "anim_5", "anim_3"}},
+        // The ringer raises both hands before each telling of the bells' order.
+        {1012, 25, "anim_", {"anim_0+anim_1", "anim_0", "anim_1", "anim_0", "anim_1", "anim_0", "anim_0+anim_1"}},
+        {101, 25, "anim_", {"anim_0+anim_1", "anim_0", "anim_1", "anim_0", "anim_1", "anim_0", "anim_0+anim_1"}},
     };
     for (const auto& clue : clues) {
         SCOPED_TRACE(clue.back);
@@ -227,7 +281,7 @@ TEST_F(WideViewsTest, TheCluesThatTellAnOrderTellItInTheViewsThatSeeThem) {
         const auto prefix = format("sup_%d_", clue.back);
         std::vector<std::string> expected;
         for (const auto& name : clue.order)
-            expected.push_back(prefix + name + ".png");
+            expected.push_back(prefix + std::regex_replace(name, std::regex(R"(\+)"), ".png+" + prefix) + ".png");
         const auto shown = watch(player, prefix + clue.stem, 20);
         ASSERT_GE(shown.size(), expected.size());
         EXPECT_EQ(std::vector(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);

@@ -1,6 +1,7 @@
 """Gives each wider view a copy of the puzzle parts that it sees, so that it shows them as the player left them.
 
-A copy keeps the state under its original's temporary-flag key and draws the pictures that the art renders for that
+A copy keeps the state under its original's temporary-flag keys (in play, and with the suffix of a photo, a hint
+or an answer drawing where the original's key takes one) and draws the pictures that the art renders for that
 view (sup_<view>_<part's view>_...). No touch area names it, so it only shows. Counting labels keep their key by
 their own view's number, so a wider view shows their texts as pictures of each value instead.
 """
@@ -53,7 +54,7 @@ def _copy_keyed(key, section, seen, sight, names, place):
     for number, entry in enumerate(section.get("sprites", [])):
         entry = _placed(copy.deepcopy(entry), sight)
         own = entry.get("name") or f"{header}_{number}"
-        entry["temporaryFlagKey"] = _flag_key(key, header, section, entry, own, number)
+        entry.update(_flag_key(key, header, section, entry, own, number, place))
         # Rotating and sliding parts are one picture; switches and slots add the number of what they show.
         whole = key in ("rotateSprites", "sliderSprites") and not own.endswith(".png")
         entry["name"] = _seen_name(own, seen, sight.view, place) + (".png" if whole else "")
@@ -146,18 +147,28 @@ def _shows_answer(section):
     return answer.get("enFlagID") not in removers
 
 
-def _flag_key(key, header, section, entry, own, number):
-    """The key under which the original part keeps its state."""
+def _flag_key(key, header, section, entry, own, number, place):
+    """The entry that keys the copy to the state of its original.
+
+    A key that the data gives takes the same suffix, or none, in every drawing, so the copy is given it as its own.
+    A switch or a dial derives its key, and a photo, hint or answer drawing adds its suffix to that: the copy is told
+    the play key as "seenFlagKey", to which it adds the suffix as its original does."""
     if entry.get("temporaryFlagKey"):
-        return entry["temporaryFlagKey"]
+        return {"temporaryFlagKey": entry["temporaryFlagKey"]}
     if section.get("temporaryFlagKey"):
-        return f"{section['temporaryFlagKey']}_{number}"
-    if key == "sliderSprites":
-        return f"slide_{header}_{number}"
+        return {"temporaryFlagKey": f"{section['temporaryFlagKey']}_{number}"}
+    if key == "sliderSprites":  # A slider's photo suffix goes on a given key too.
+        return {"temporaryFlagKey": f"slide_{header}_{number}"}
     prefix = {"switchSprites": "switch", "rotateSprites": "rotate", "orderSprites": "order"}[key]
     stem = own[:-4] if own.endswith(".png") else own
-    numbered = "pos_x" in entry or "pos_y" in entry
-    return f"{prefix}_{stem}_{number}" if numbered else f"{prefix}_{stem}"
+    if "pos_x" in entry or "pos_y" in entry:
+        if key != "orderSprites":
+            raise SourceError(place, f"'{own}' keys its state with its number after the drawing's suffix, which a "
+                                     "wider view's copy cannot follow: give it a 'temporaryFlagKey'")
+        return {"temporaryFlagKey": f"{prefix}_{stem}_{number}"}
+    if key == "orderSprites":  # An order part's key takes no suffix in any drawing.
+        return {"temporaryFlagKey": f"{prefix}_{stem}"}
+    return {"seenFlagKey": f"{prefix}_{stem}"}
 
 
 def _seen_name(name, seen, view, place):
