@@ -100,6 +100,61 @@ TEST_F(PictureFiles, BadPicturesGiveNullAndOneLogLine) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
+TEST_F(PictureFiles, APictureThatCannotBeUsedIsToldOnceWithoutTheLog) {
+    NoticeRecorder notices;
+    const std::string cut = writeScratch("cut.png", makeQuarters(64, 64).encode().substr(0, 100));
+    for (int round = 0; round < 2; ++round)
+        for (const std::string& file : {cut, std::string("absent.png")})
+            EXPECT_FALSE(textures.addImage(file));
+    // A missing picture is one that the game may only be trying, and says nothing.
+    EXPECT_THAT(notices.take(), testing::ElementsAre(cut + " is not shown: it is damaged, too large, or no PNG or "
+                                                           "JPEG picture"));
+}
+
+TEST_F(PictureFiles, APicturePastTheBudgetIsRefusedUntilAnotherHasGivenItsRoomBack) {
+    NoticeRecorder notices;
+    const std::string wide = writeScratch("wide.png", makeQuarters(64, 32).encode());
+    const std::string tall = writeScratch("tall.png", makeQuarters(32, 64).encode());
+    const std::string page = writeScratch("page.jpg", makeQuarters(1024, 1024).encode(Image::Format::Jpeg));
+    const std::size_t before = Texture::getBudgetTaken();
+    // Room for one of the two, at 4 bytes a pixel: what a picture sets aside before it is decoded.
+    Texture::setBudget(before + 64 * 32 * 4 + 1000);
+
+    TexturePtr first = textures.addImage(wide);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(Texture::getBudgetTaken(), before + 64 * 32 * 4);
+    // Not cached, so asked again it is refused again, and told once.
+    std::vector<TexturePtr> answers;
+    textures.addImageAsync(tall, [&](const TexturePtr& texture) { answers.push_back(texture); });
+    frame();
+    EXPECT_THAT(answers, testing::ElementsAre(nullptr));
+    EXPECT_FALSE(textures.addImage(tall));
+    EXPECT_THAT(notices.take(), testing::ElementsAre(testing::StartsWith(
+                                    tall + " is not shown: its 32 x 64 pixels would take the pictures past their")));
+
+    // Whoever still draws it keeps its room.
+    textures.removeTexture(wide);
+    EXPECT_FALSE(textures.addImage(tall));
+    first = nullptr;
+    EXPECT_EQ(Texture::getBudgetTaken(), before);
+    EXPECT_TRUE(textures.addImage(tall));
+    textures.removeTexture(tall);
+
+    // A decoded page keeps only what it holds: an opaque one of a million pixels, 2 bytes a pixel.
+    Texture::setBudget(before + 1024 * 1024 * 4);
+    const TexturePtr decoded = Texture::load(page, Texture::Decoding::Now);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(Texture::getBudgetTaken(), before + 1024 * 1024 * 2);
+    const TexturePtr undecoded = Texture::load(page, Texture::Decoding::WhenDrawn);
+    EXPECT_FALSE(undecoded);
+    Texture::setBudget(before + 1024 * 1024 * 6);
+    const TexturePtr measured = Texture::load(page, Texture::Decoding::WhenDrawn);
+    ASSERT_TRUE(measured);
+    EXPECT_EQ(Texture::getBudgetTaken(), before + 1024 * 1024 * 6);
+    EXPECT_TRUE(measured->isOpaque());
+    EXPECT_EQ(Texture::getBudgetTaken(), before + 1024 * 1024 * 4);
+}
+
 TEST_F(PictureFiles, BackgroundLoadsAnswerLaterAndShareTheCache) {
     const std::string path = writeScratch("page.png", makeQuarters(8, 4).encode());
     std::vector<TexturePtr> answers;
