@@ -109,6 +109,19 @@ TEST_F(PictureFiles, APictureThatCannotBeUsedIsToldOnceWithoutTheLog) {
     // A missing picture is one that the game may only be trying, and says nothing.
     EXPECT_THAT(notices.take(), testing::ElementsAre(cut + " is not shown: it is damaged, too large, or no PNG or "
                                                            "JPEG picture"));
+
+    // One whose header is sound is found out when it is decoded, now or when it is first drawn.
+    std::string png = makeQuarters(64, 64).encode();
+    const std::string garbled = writeScratch("garbled.png", png.replace(png.find("IDAT") + 10, 20, 20, 'x'));
+    const std::size_t before = Texture::getBudgetTaken();
+    EXPECT_FALSE(Texture::load(garbled, Texture::Decoding::Now));
+    EXPECT_EQ(Texture::getBudgetTaken(), before);
+    const TexturePtr undecoded = Texture::load(garbled, Texture::Decoding::WhenDrawn);
+    ASSERT_TRUE(undecoded);
+    EXPECT_FALSE(undecoded->isOpaque());
+    EXPECT_THAT(notices.take(),
+                testing::ElementsAre(garbled + " is not shown: it is damaged",
+                                     garbled + " is not shown: it is damaged, or has changed since it was measured"));
 }
 
 TEST_F(PictureFiles, APicturePastTheBudgetIsRefusedUntilAnotherHasGivenItsRoomBack) {
