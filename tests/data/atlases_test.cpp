@@ -79,7 +79,7 @@ TEST_F(PagedAtlases, TheTitleLoadsPageByPagePastABrokenPicture) {
     EXPECT_FALSE(isLoaded("atlas_p0") || isLoaded("atlas_j0"));
 }
 
-TEST_F(PagedAtlases, APagePastTheBudgetReadsAsMissingWithANoticeAndTheWalkGoesOn) {
+TEST_F(PagedAtlases, APagePastTheBudgetIsDrawnBlankWithANoticeAndTheWalkGoesOn) {
     NoticeRecorder notices;
     addPage("atlas_p0", Image::Format::Png);
     addPage("atlas_p1", Image::Format::Png, 512);
@@ -90,8 +90,12 @@ TEST_F(PagedAtlases, APagePastTheBudgetReadsAsMissingWithANoticeAndTheWalkGoesOn
     wait(0.2);
     EXPECT_THAT(reports, ElementsAre(0, 100 / 3.f, 200 / 3.f, 100.f, "done"));
     EXPECT_TRUE(isLoaded("atlas_p0") && isLoaded("atlas_j0"));
-    EXPECT_FALSE(isLoaded("atlas_p1"));
-    EXPECT_THAT(notices.take(), ElementsAre(testing::AllOf(testing::HasSubstr("atlas_p1.png is not shown"),
+    // Its frames keep their sizes, so that the buttons drawn from them can still be found and touched.
+    const auto blank = SpriteFrameCache::getInstance().getSpriteFrameByName("atlas_p1");
+    ASSERT_TRUE(blank);
+    EXPECT_EQ(blank->originalSize, (Size{4, 4}));
+    EXPECT_TRUE(blank->texture->getVisibleBox().isEmpty());
+    EXPECT_THAT(notices.take(), ElementsAre(testing::AllOf(testing::HasSubstr("atlas_p1.png is drawn blank"),
                                                            testing::HasSubstr("past their budget"))));
 }
 

@@ -157,9 +157,12 @@ TexturePtr Texture::load(const std::string& path, Decoding decoding) {
     // The most that it can take, whatever its pixels turn out to be, before a byte of it is decoded.
     const std::size_t most = sizeof(Color4) * static_cast<std::size_t>(size->width) * size->height;
     if (!setAside(most)) {
-        OMBREL_NOTICE("%s is not shown: its %d x %d pixels would take the pictures past their budget of %.0f MB",
+        OMBREL_NOTICE("%s is drawn blank: its %d x %d pixels would take the pictures past their budget of %.0f MB",
                       path.c_str(), size->width, size->height, static_cast<double>(budget().most) / kBytesPerMegabyte);
-        return nullptr;
+        auto blank = std::make_shared<Texture>(*size);
+        blank->format = Format::Blank;
+        blank->visibleBox = {};
+        return blank;
     }
     TexturePtr texture;
     if (decoding == Decoding::Now) {
@@ -226,6 +229,8 @@ Rect Texture::getVisibleBox() {
 std::size_t Texture::getBytesHeld() const {
     if (!undecodedPath.empty())
         return 0;
+    if (format == Format::Blank)
+        return sizeof(Color4);
     std::size_t bytesPerPixel = sizeof(Color4);
     if (format == Format::Rgb565)
         bytesPerPixel = sizeof(std::uint16_t);
@@ -273,7 +278,10 @@ void Texture::upload() {
         decode();
     if (format == Format::Rgb565AndAlpha8)
         alphaObject = makeDriverTexture(size, GL_ALPHA, GL_UNSIGNED_BYTE, std::exchange(packedAlpha, {}).data());
-    if (format != Format::Rgba8888) {
+    if (format == Format::Blank) {
+        constexpr Color4 kClear{};
+        object = makeDriverTexture({1, 1}, GL_RGBA, GL_UNSIGNED_BYTE, &kClear);
+    } else if (format != Format::Rgba8888) {
         object = makeDriverTexture(size, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, std::exchange(packed, {}).data());
     } else {
         const Image source = image.isEmpty() ? Image(size.width, size.height) : std::exchange(image, {});

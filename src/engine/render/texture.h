@@ -25,7 +25,8 @@ public:
 
     /// Null for an empty image.
     static TexturePtr create(Image image);
-    /// Null for a missing, unreadable or malformed file, and for one that the budget has no room for; each of these but
+    /// Null for a missing, unreadable or malformed file. One that the budget has no room for keeps its size and is
+    /// drawn clear, so that what is placed by its frames stays where it was and can still be touched. Each of these but
     /// the missing file is told in a notice. Safe on any thread.
     static TexturePtr load(const std::string& path, Decoding decoding);
 
@@ -62,8 +63,8 @@ private:
     /// A large picture, such as an atlas page, keeps its colours in 16 bits a pixel, red 5, green 6 and blue 5,
     /// which the eye cannot tell from the original. One with alpha keeps it apart, in 8 bits, and its colours stay
     /// multiplied by it: the 16-bit forms that hold an alpha band its gradients or fray its edges. Small pictures
-    /// keep all 32 bits.
-    enum class Format { Rgba8888, Rgb565, Rgb565AndAlpha8 };
+    /// keep all 32 bits. One that is left blank is a single clear pixel, stretched over its size.
+    enum class Format { Rgba8888, Rgb565, Rgb565AndAlpha8, Blank };
 
     void take(Image decoded);
     void decode();

@@ -124,7 +124,7 @@ TEST_F(PictureFiles, APictureThatCannotBeUsedIsToldOnceWithoutTheLog) {
                                      garbled + " is not shown: it is damaged, or has changed since it was measured"));
 }
 
-TEST_F(PictureFiles, APicturePastTheBudgetIsRefusedUntilAnotherHasGivenItsRoomBack) {
+TEST_F(PictureFiles, APicturePastTheBudgetIsDrawnBlankUntilAnotherHasGivenItsRoomBack) {
     NoticeRecorder notices;
     const std::string wide = writeScratch("wide.png", makeQuarters(64, 32).encode());
     const std::string tall = writeScratch("tall.png", makeQuarters(32, 64).encode());
@@ -132,25 +132,32 @@ TEST_F(PictureFiles, APicturePastTheBudgetIsRefusedUntilAnotherHasGivenItsRoomBa
     const std::size_t before = Texture::getBudgetTaken();
     // Room for one of the two, at 4 bytes a pixel: what a picture sets aside before it is decoded.
     Texture::setBudget(before + 64 * 32 * 4 + 1000);
+    const auto isBlank = [](const TexturePtr& texture) { return texture && texture->getVisibleBox().isEmpty(); };
 
     TexturePtr first = textures.addImage(wide);
     ASSERT_TRUE(first);
+    EXPECT_FALSE(isBlank(first));
     EXPECT_EQ(Texture::getBudgetTaken(), before + 64 * 32 * 4);
-    // Not cached, so asked again it is refused again, and told once.
+    // It keeps its size, so that what its frames place stays where it was, and takes nothing.
     std::vector<TexturePtr> answers;
     textures.addImageAsync(tall, [&](const TexturePtr& texture) { answers.push_back(texture); });
     frame();
-    EXPECT_THAT(answers, testing::ElementsAre(nullptr));
-    EXPECT_FALSE(textures.addImage(tall));
+    ASSERT_THAT(answers, testing::SizeIs(1));
+    EXPECT_TRUE(isBlank(answers[0]));
+    EXPECT_EQ(answers[0]->getSize(), (Size{32, 64}));
+    EXPECT_EQ(textures.addImage(tall), answers[0]);
+    EXPECT_EQ(Texture::getBudgetTaken(), before + 64 * 32 * 4);
     EXPECT_THAT(notices.take(), testing::ElementsAre(testing::StartsWith(
-                                    tall + " is not shown: its 32 x 64 pixels would take the pictures past their")));
+                                    tall + " is drawn blank: its 32 x 64 pixels would take the pictures past their")));
 
-    // Whoever still draws it keeps its room.
+    // Whoever still draws a picture keeps its room.
     textures.removeTexture(wide);
-    EXPECT_FALSE(textures.addImage(tall));
+    textures.removeTexture(tall);
+    EXPECT_TRUE(isBlank(textures.addImage(tall)));
+    textures.removeTexture(tall);
     first = nullptr;
     EXPECT_EQ(Texture::getBudgetTaken(), before);
-    EXPECT_TRUE(textures.addImage(tall));
+    EXPECT_FALSE(isBlank(textures.addImage(tall)));
     textures.removeTexture(tall);
 
     // A decoded page keeps only what it holds: an opaque one of a million pixels, 2 bytes a pixel.
@@ -158,11 +165,9 @@ TEST_F(PictureFiles, APicturePastTheBudgetIsRefusedUntilAnotherHasGivenItsRoomBa
     const TexturePtr decoded = Texture::load(page, Texture::Decoding::Now);
     ASSERT_TRUE(decoded);
     EXPECT_EQ(Texture::getBudgetTaken(), before + 1024 * 1024 * 2);
-    const TexturePtr undecoded = Texture::load(page, Texture::Decoding::WhenDrawn);
-    EXPECT_FALSE(undecoded);
+    EXPECT_TRUE(isBlank(Texture::load(page, Texture::Decoding::WhenDrawn)));
     Texture::setBudget(before + 1024 * 1024 * 6);
     const TexturePtr measured = Texture::load(page, Texture::Decoding::WhenDrawn);
-    ASSERT_TRUE(measured);
     EXPECT_EQ(Texture::getBudgetTaken(), before + 1024 * 1024 * 6);
     EXPECT_TRUE(measured->isOpaque());
     EXPECT_EQ(Texture::getBudgetTaken(), before + 1024 * 1024 * 4);
