@@ -150,7 +150,8 @@ std::shared_ptr<Sound> AudioPlayer::load(const std::string& file) {
     }
     const auto seconds = measureSound(*bytes);
     if (!seconds || *seconds > kLongestSoundSeconds) {
-        OMBREL_NOTICE("%s is not heard: it is damaged, too long, or no sound that can be played", file.c_str());
+        OMBREL_NOTICE("%s is not heard: it is damaged, too long, or no sound that can be played",
+                      files.resolve(file).c_str());
         return nullptr;
     }
     const auto sound = std::make_shared<Sound>(Sound{file, *seconds});
