@@ -91,7 +91,7 @@ bool AppDelegate::didFinishLaunching() {
         director.setView(View::openWindow(kWindowTitle, windowSize, getSurfaceAttributes()));
     director.getView()->setDesignResolution(director.getView()->getRequestedSize());
 
-    // A page past the budget reads as missing, its pictures blank, and the game plays on.
+    // A page past the budget is drawn blank, and the game plays on.
     Texture::setBudget(settings::kPictureBudget);
     cacheAppAtlases();
     EscapeStageSprite::prepareLocalTest();
