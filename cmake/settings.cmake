@@ -49,6 +49,10 @@ endmacro()
 number_setting(OMBREL_ARCHIVE_BUDGET kArchiveBudget 268435456
     "The most bytes that one downloaded archive may unpack to, all its files together")
 
+# This title's atlas pages take some 300 MB decoded, all of them at once, and its other pictures little more.
+number_setting(OMBREL_PICTURE_BUDGET kPictureBudget 1073741824
+    "The most bytes that the pictures from files, the atlas pages above all, may take decoded, all together")
+
 set(OMBREL_GENERATED ${PROJECT_BINARY_DIR}/generated)
 file(CONFIGURE OUTPUT ${OMBREL_GENERATED}/core/build_settings.h @ONLY CONTENT [[
 // Generated from cmake/settings.cmake.

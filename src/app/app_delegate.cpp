@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/audio_manager.h"
+#include "core/build_settings.h"
 #include "core/common.h"
 #include "core/events.h"
 #include "core/setting_data_manager.h"
@@ -13,6 +14,7 @@
 #include "data/escape_data_manager.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/io/file_system.h"
+#include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/text/font.h"
@@ -90,6 +92,8 @@ bool AppDelegate::didFinishLaunching() {
         director.setView(View::openWindow(kWindowTitle, windowSize, getSurfaceAttributes()));
     director.getView()->setDesignResolution(director.getView()->getRequestedSize());
 
+    // A page past the budget is drawn blank, and the game plays on.
+    Texture::setBudget(settings::kPictureBudget);
     cacheAppAtlases();
     EscapeStageSprite::prepareLocalTest();
     addSoundFolders();

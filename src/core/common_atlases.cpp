@@ -9,9 +9,16 @@ namespace ombrel {
 namespace {
 
 bool probe(const AtlasPage& page) {
-    const bool exists = Common::isAtlasFileExist(page.frameList, page.picture);
-    OMBREL_LOG("アトラス%sを調査%d", page.frameList.c_str(), exists);
-    return exists;
+    const auto& files = FileSystem::getInstance();
+    const bool hasList = files.isFileExist(page.frameList);
+    const bool hasPicture = files.isFileExist(page.picture);
+    OMBREL_LOG("アトラス%sを調査%d", page.frameList.c_str(), hasList && hasPicture);
+    // The first page that is not there ends an atlas, as it should; half a page is a damaged atlas, whose pictures
+    // from here on would be blank without a word.
+    if (hasList != hasPicture)
+        OMBREL_NOTICE("%s is missing, so neither its page nor any later one of its atlas is used",
+                      (hasList ? page.picture : page.frameList).c_str());
+    return hasList && hasPicture;
 }
 
 std::vector<AtlasPage> findPages(const std::string& base, AtlasFormat format) {

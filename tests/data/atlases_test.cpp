@@ -1,4 +1,6 @@
 // Paged atlases, and the walk through the title's pages.
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "core/common.h"
@@ -8,6 +10,8 @@
 #include "engine/io/file_system.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "engine/render/texture.h"
+#include "support/log_recorder.h"
 #include "support/title_test.h"
 
 namespace ombrel {
@@ -24,13 +28,13 @@ protected:
     }
 
     /// The page holds one frame, which has the page's name.
-    void addPage(const std::string& name, Image::Format format) const {
+    void addPage(const std::string& name, Image::Format format, int side = 4) const {
         const VariantMap frame{{"frame", "{{0,0},{4,4}}"}, {"offset", "{0,0}"}, {"sourceSize", "{4,4}"}};
         const std::string base = files.getResourceDirWithFile(name);
         installFile(base + ".plist",
                     VariantMap{{"frames", VariantMap{{name, frame}}}, {"metadata", VariantMap{{"format", 2}}}});
         FileSystem::getInstance().write(installDir() / (base + (format == Image::Format::Png ? ".png" : ".jpg")),
-                                        Image(4, 4, withAlpha(colors::kRed)).encode(format));
+                                        Image(side, side, withAlpha(colors::kRed)).encode(format));
     }
     static bool isLoaded(const char* page) { return !!SpriteFrameCache::getInstance().getSpriteFrameByName(page); }
 
@@ -73,6 +77,40 @@ TEST_F(PagedAtlases, TheTitleLoadsPageByPagePastABrokenPicture) {
     files.manageCatheAtlas(false, reportDone);
     EXPECT_THAT(reports, ElementsAre(0, "done"));
     EXPECT_FALSE(isLoaded("atlas_p0") || isLoaded("atlas_j0"));
+}
+
+TEST_F(PagedAtlases, APagePastTheBudgetIsDrawnBlankWithANoticeAndTheWalkGoesOn) {
+    NoticeRecorder notices;
+    addPage("atlas_p0", Image::Format::Png);
+    addPage("atlas_p1", Image::Format::Png, 512);
+    addPage("atlas_j0", Image::Format::Jpeg);
+    Texture::setBudget(Texture::getBudgetTaken() + 512 * 512);
+
+    files.manageCatheAtlas(true, reportDone);
+    wait(0.2);
+    EXPECT_THAT(reports, ElementsAre(0, 100 / 3.f, 200 / 3.f, 100.f, "done"));
+    EXPECT_TRUE(isLoaded("atlas_p0") && isLoaded("atlas_j0"));
+    // Its frames keep their sizes, so that the buttons drawn from them can still be found and touched.
+    const auto blank = SpriteFrameCache::getInstance().getSpriteFrameByName("atlas_p1");
+    ASSERT_TRUE(blank);
+    EXPECT_EQ(blank->originalSize, (Size{4, 4}));
+    EXPECT_TRUE(blank->texture->getVisibleBox().isEmpty());
+    EXPECT_THAT(notices.take(), ElementsAre(testing::AllOf(testing::HasSubstr("atlas_p1.png is drawn blank"),
+                                                           testing::HasSubstr("past their budget"))));
+}
+
+TEST_F(PagedAtlases, HalfAPageIsToldAndEndsItsAtlas) {
+    NoticeRecorder notices;
+    addPage("atlas_p0", Image::Format::Png);
+    addPage("atlas_p1", Image::Format::Png);
+    addPage("atlas_p2", Image::Format::Png);
+    std::filesystem::remove(installDir() / files.getResourceDirWithFile("atlas_p1.png"));
+
+    files.manageCatheAtlas(true, reportDone);
+    wait(0.2);
+    EXPECT_THAT(reports, ElementsAre(0, 100.f, "done"));
+    EXPECT_THAT(notices.take(), ElementsAre(files.getResourceDirWithFile("atlas_p1.png") +
+                                            " is missing, so neither its page nor any later one of its atlas is used"));
 }
 
 TEST_F(PagedAtlases, WithNothingToLoadTheWalkIsDoneAtOnce) {

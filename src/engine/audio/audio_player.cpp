@@ -140,12 +140,18 @@ std::shared_ptr<Sound> AudioPlayer::load(const std::string& file) {
     if (const auto cached = sounds.find(file); cached != sounds.end())
         return cached->second;
 
-    auto bytes = FileSystem::getInstance().read(file);
-    if (!bytes)
+    auto& files = FileSystem::getInstance();
+    auto bytes = files.read(file);
+    if (!bytes) {
+        // A missing sound plays nothing, as the game expects; one that is there and cannot be read is a fault.
+        if (files.isFileExist(file))
+            OMBREL_NOTICE("%s is not heard: it cannot be read", file.c_str());
         return nullptr;
+    }
     const auto seconds = measureSound(*bytes);
     if (!seconds || *seconds > kLongestSoundSeconds) {
-        OMBREL_LOG("%s is not a sound that can be played", file.c_str());
+        OMBREL_NOTICE("%s is not heard: it is damaged, too long, or no sound that can be played",
+                      files.resolve(file).c_str());
         return nullptr;
     }
     const auto sound = std::make_shared<Sound>(Sound{file, *seconds});
@@ -165,7 +171,8 @@ void AudioPlayer::decode(const std::shared_ptr<Sound>& sound, std::string bytes)
                                             sound->decoding = false;
                                             sound->samples = std::move(*decoded);
                                             if (!sound->samples)
-                                                OMBREL_LOG("Cannot decode %s", sound->file.c_str());
+                                                OMBREL_NOTICE("%s is not heard: it cannot be decoded",
+                                                              sound->file.c_str());
                                             for (auto& [id, track] : tracks)
                                                 if (track.sound == sound)
                                                     run(id, track);

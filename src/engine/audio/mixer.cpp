@@ -151,7 +151,7 @@ std::unique_ptr<Mixer> Mixer::open() {
     auto mixer = std::make_unique<Mixer>();
     if (mixer->device && mixer->device->isOpen())
         return mixer;
-    OMBREL_LOG("No sound: %s", SDL_GetError());
+    OMBREL_NOTICE("No sound: there is no sound device to play on (%s)", SDL_GetError());
     return nullptr;
 }
 

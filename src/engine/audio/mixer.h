@@ -18,7 +18,7 @@ struct Samples;
 /// A voice is known by its track's id; an id without a voice is ignored. All but `decode` is for the main thread.
 class Mixer {
 public:
-    /// Null, and one log line, when there is no device.
+    /// Null, and one notice, when there is no device.
     static std::unique_ptr<Mixer> open();
     /// Null for bytes that cannot be decoded. Only while a mixer exists.
     static std::shared_ptr<Samples> decode(std::string_view bytes);

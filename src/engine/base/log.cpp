@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <iostream>
+#include <mutex>
 #include <set>
 #include <string>
 
@@ -50,10 +51,14 @@ void notice(std::string_view line) {
             return;
         sink = notices->sink;
     }
-    if (isEnabled())
+    if (isEnabled()) {
         write(line);
-    else if (sink)
+    } else if (sink) {
+        // One at a time: pictures are decoded on several threads, whose notices would otherwise run into each other.
+        static std::mutex telling;
+        const std::lock_guard lock(telling);
         sink(line);
+    }
 }
 
 void forgetNotices() {

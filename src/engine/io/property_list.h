@@ -15,7 +15,8 @@ std::optional<Variant> parsePropertyList(std::string_view xml);
 /// Empty values are left out, and the keys of an int-keyed map become text.
 std::string formatPropertyList(const Variant& root);
 
-/// The root of a resource file. One that is missing or unreadable gives an empty value and one log line.
+/// The root of a resource file. One that is missing or unreadable gives an empty value and one line: in the log for the
+/// missing file, as a notice for the damaged one.
 Variant readPropertyList(std::string_view path);
 
 /// The root of a file that the app wrote itself, which should be of that kind. A missing file quietly gives an empty

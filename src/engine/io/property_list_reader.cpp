@@ -109,12 +109,19 @@ std::optional<Variant> parseValue(pugi::xml_node element, int depth) {
     return std::nullopt;
 }
 
-std::optional<Variant> readFile(std::string_view path) {
-    const auto xml = FileSystem::getInstance().read(path);
-    if (!xml)
+/// Nothing for a missing file; the one that is damaged is told in the log, or as a notice when `tell` is set.
+std::optional<Variant> readFile(std::string_view path, bool tell) {
+    auto& files = FileSystem::getInstance();
+    const auto xml = files.read(path);
+    if (!xml) {
+        if (tell && files.isFileExist(path))
+            OMBREL_NOTICE("%s is not used: it cannot be read", std::string(path).c_str());
         return std::nullopt;
+    }
     auto root = parsePropertyList(*xml);
-    if (!root)
+    if (!root && tell)
+        OMBREL_NOTICE("%s is not used: it is not a property list", std::string(path).c_str());
+    else if (!root)
         OMBREL_LOG("%s is not a property list", std::string(path).c_str());
     return root;
 }
@@ -130,13 +137,15 @@ std::optional<Variant> parsePropertyList(std::string_view xml) {
 }
 
 Variant readPropertyList(std::string_view path) {
-    return readFile(path).value_or(Variant());
+    // The app's and the title's own files, which the game reads as empty when they are damaged.
+    return readFile(path, /*tell=*/true).value_or(Variant());
 }
 
 Variant readSaveFile(const std::string& path, Variant::Kind kind) {
     if (!FileSystem::getInstance().isFileExist(path))
         return {};
-    const auto root = readFile(path);
+    // A save that cannot be read is put aside, and its owner says what that means.
+    const auto root = readFile(path, /*tell=*/false);
     if (root && root->getKind() == kind)
         return *root;
     if (root)

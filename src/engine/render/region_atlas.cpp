@@ -82,7 +82,7 @@ std::optional<RegionAtlas> readRegionAtlas(const std::string& file) {
             atlas.try_emplace(block.name, makeRegion(block, page));
     }
     if (atlas.empty()) {
-        OMBREL_LOG("%s describes no regions", file.c_str());
+        OMBREL_NOTICE("%s is not shown: it describes no regions", file.c_str());
         return std::nullopt;
     }
     return atlas;

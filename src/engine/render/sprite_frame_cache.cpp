@@ -88,7 +88,8 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& listFile, cons
             entries.try_emplace(alias.asString(), entry);
     }
     if (usable == 0 || usable < frames.size())
-        OMBREL_LOG("Only %zu of the %zu frames of %s can be used", usable, frames.size(), listFile.c_str());
+        OMBREL_NOTICE("%s: only %zu of its %zu frames can be used, the others are damaged", listFile.c_str(), usable,
+                      frames.size());
 }
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& listFile, const std::string& pictureFile) {

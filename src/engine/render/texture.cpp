@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <limits>
 #include <utility>
 
 #include <GLES2/gl2.h>
 
+#include "engine/base/immortal.h"
 #include "engine/base/log.h"
 #include "engine/io/file_system.h"
 #include "engine/render/gl_object.h"
@@ -91,6 +94,30 @@ Rect findVisibleBox(const Image& image) {
                          {static_cast<float>(right), static_cast<float>(bottom)});
 }
 
+/// What the pictures from files take, against the most that they may.
+struct Budget {
+    std::atomic<std::size_t> most = std::numeric_limits<std::size_t>::max();
+    std::atomic<std::size_t> taken = 0;
+};
+
+Budget& budget() {
+    return immortal<Budget>();
+}
+
+bool setAside(std::size_t bytes) {
+    auto& [most, taken] = budget();
+    for (std::size_t before = taken.load(); bytes <= most && before <= most - bytes;)
+        if (taken.compare_exchange_weak(before, before + bytes))
+            return true;
+    return false;
+}
+
+void giveBack(std::size_t bytes) {
+    budget().taken -= bytes;
+}
+
+constexpr double kBytesPerMegabyte = 1024 * 1024;
+
 std::unique_ptr<gl::Object> makeDriverTexture(PixelSize size, GLenum format, GLenum type, const void* pixels) {
     auto object = std::make_unique<gl::Object>(gl::Object::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, object->getName());
@@ -114,24 +141,66 @@ TexturePtr Texture::create(Image image) {
 }
 
 TexturePtr Texture::load(const std::string& path, Decoding decoding) {
-    const auto file = FileSystem::getInstance().read(path);
-    if (!file)
+    auto& files = FileSystem::getInstance();
+    const auto file = files.read(path);
+    if (!file) {
+        // A missing picture is often one that the game only tries; one that is there and cannot be read never is.
+        if (files.isFileExist(path))
+            OMBREL_NOTICE("%s is not shown: it cannot be read", path.c_str());
         return nullptr;
+    }
+    const auto size = Image::measure(*file);
+    if (!size) {
+        OMBREL_NOTICE("%s is not shown: it is damaged, too large, or no PNG or JPEG picture", path.c_str());
+        return nullptr;
+    }
+    // The most that it can take, whatever its pixels turn out to be, before a byte of it is decoded.
+    const std::size_t most = sizeof(Color4) * static_cast<std::size_t>(size->width) * size->height;
+    if (!setAside(most)) {
+        OMBREL_NOTICE("%s is drawn blank: its %d x %d pixels would take the pictures past their budget of %.0f MB",
+                      path.c_str(), size->width, size->height, static_cast<double>(budget().most) / kBytesPerMegabyte);
+        auto blank = std::make_shared<Texture>(*size);
+        blank->format = Format::Blank;
+        blank->visibleBox = {};
+        return blank;
+    }
     TexturePtr texture;
     if (decoding == Decoding::Now) {
         texture = create(Image::decode(*file).value_or(Image()));
-    } else if (const auto size = Image::measure(*file)) {
+    } else {
         texture = std::make_shared<Texture>(*size);
         texture->undecodedPath = path;
     }
-    if (!texture)
-        OMBREL_LOG("%s is damaged, too large, or no PNG or JPEG picture", path.c_str());
+    if (!texture) {
+        giveBack(most);
+        OMBREL_NOTICE("%s is not shown: it is damaged", path.c_str());
+        return nullptr;
+    }
+    texture->budgeted = most;
+    if (texture->undecodedPath.empty())
+        texture->keepOnlyWhatIsHeld();
     return texture;
+}
+
+void Texture::setBudget(std::size_t bytes) {
+    budget().most = bytes;
+}
+
+std::size_t Texture::getBudgetTaken() {
+    return budget().taken;
 }
 
 Texture::Texture(PixelSize pixelSize) : size(pixelSize), visibleBox{{}, getSize()} {}
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+    giveBack(budgeted);
+}
+
+void Texture::keepOnlyWhatIsHeld() {
+    const std::size_t held = std::min(getBytesHeld(), budgeted);
+    giveBack(budgeted - held);
+    budgeted = held;
+}
 
 unsigned Texture::getDriverName() {
     if (!object)
@@ -160,6 +229,8 @@ Rect Texture::getVisibleBox() {
 std::size_t Texture::getBytesHeld() const {
     if (!undecodedPath.empty())
         return 0;
+    if (format == Format::Blank)
+        return sizeof(Color4);
     std::size_t bytesPerPixel = sizeof(Color4);
     if (format == Format::Rgb565)
         bytesPerPixel = sizeof(std::uint16_t);
@@ -191,9 +262,15 @@ void Texture::take(Image decoded) {
 }
 
 void Texture::decode() {
-    const auto file = FileSystem::getInstance().read(std::exchange(undecodedPath, {}));
-    if (auto decoded = Image::decode(file.value_or("")); decoded && decoded->getSize() == size)
+    const std::string path = std::exchange(undecodedPath, {});
+    const auto file = FileSystem::getInstance().read(path);
+    if (auto decoded = Image::decode(file.value_or("")); decoded && decoded->getSize() == size) {
         take(std::move(*decoded));
+        keepOnlyWhatIsHeld();
+    } else {
+        // Drawn clear, in all 32 bits, which is what it has set aside.
+        OMBREL_NOTICE("%s is not shown: it is damaged, or has changed since it was measured", path.c_str());
+    }
 }
 
 void Texture::upload() {
@@ -201,7 +278,10 @@ void Texture::upload() {
         decode();
     if (format == Format::Rgb565AndAlpha8)
         alphaObject = makeDriverTexture(size, GL_ALPHA, GL_UNSIGNED_BYTE, std::exchange(packedAlpha, {}).data());
-    if (format != Format::Rgba8888) {
+    if (format == Format::Blank) {
+        constexpr Color4 kClear{};
+        object = makeDriverTexture({1, 1}, GL_RGBA, GL_UNSIGNED_BYTE, &kClear);
+    } else if (format != Format::Rgba8888) {
         object = makeDriverTexture(size, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, std::exchange(packed, {}).data());
     } else {
         const Image source = image.isEmpty() ? Image(size.width, size.height) : std::exchange(image, {});

@@ -25,8 +25,17 @@ public:
 
     /// Null for an empty image.
     static TexturePtr create(Image image);
-    /// Null, with a line in the log, for a missing or malformed file. Safe on any thread.
+    /// Null for a missing, unreadable or malformed file. One that the budget has no room for keeps its size and is
+    /// drawn clear, so that what is placed by its frames stays where it was and can still be touched. Each of these but
+    /// the missing file is told in a notice. Safe on any thread.
     static TexturePtr load(const std::string& path, Decoding decoding);
+
+    /// The most bytes that the pictures loaded from files may take together, in our memory and the driver's, for as
+    /// long as any of them exists. A file comes from elsewhere, and a few hundred kilobytes of it can decode to
+    /// hundreds of megabytes. No limit until it is set. Safe on any thread.
+    static void setBudget(std::size_t bytes);
+    /// What the pictures loaded from files take now: for one still to be decoded, what it may take once it is.
+    static std::size_t getBudgetTaken();
 
     explicit Texture(PixelSize pixelSize);
     ~Texture();
@@ -54,12 +63,14 @@ private:
     /// A large picture, such as an atlas page, keeps its colours in 16 bits a pixel, red 5, green 6 and blue 5,
     /// which the eye cannot tell from the original. One with alpha keeps it apart, in 8 bits, and its colours stay
     /// multiplied by it: the 16-bit forms that hold an alpha band its gradients or fray its edges. Small pictures
-    /// keep all 32 bits.
-    enum class Format { Rgba8888, Rgb565, Rgb565AndAlpha8 };
+    /// keep all 32 bits. One that is left blank is a single clear pixel, stretched over its size.
+    enum class Format { Rgba8888, Rgb565, Rgb565AndAlpha8, Blank };
 
     void take(Image decoded);
     void decode();
     void upload();
+    /// Gives back to the budget what it has set aside beyond what it holds.
+    void keepOnlyWhatIsHeld();
 
     PixelSize size;
     Format format = Format::Rgba8888;
@@ -68,6 +79,8 @@ private:
     std::vector<std::uint16_t, UnfilledPages<std::uint16_t>> packed;
     std::vector<std::uint8_t, UnfilledPages<std::uint8_t>> packedAlpha;
     std::string undecodedPath;
+    /// Of the budget, from `load` until the texture is gone.
+    std::size_t budgeted = 0;
     bool opaque = false;
     Rect visibleBox;
     std::unique_ptr<gl::Object> object;

@@ -18,7 +18,8 @@ public:
 
     static TextureCache& getInstance();
 
-    /// Null for a missing or malformed file.
+    /// Null for a missing or malformed file. One that the pictures' budget has no room for is kept as a blank of its
+    /// size until it is removed.
     TexturePtr addImage(const std::string& file);
     /// Like `addImage` for each, decoding them side by side.
     void addImages(const std::vector<std::string>& files);

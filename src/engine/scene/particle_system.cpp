@@ -61,7 +61,7 @@ SpriteFrame loadPicture(const VariantMap& list, const std::string& listFile) {
     if (const std::string embedded = list["textureImageData"].asString(); !embedded.empty()) {
         if (const auto texture = decodeEmbeddedPicture(embedded))
             return SpriteFrame::of(texture);
-        OMBREL_LOG("The picture in %s is damaged, or no PNG or JPEG", listFile.c_str());
+        OMBREL_NOTICE("The picture in %s is not shown: it is damaged, or no PNG or JPEG", listFile.c_str());
     }
     const std::string name = list["textureFileName"].asString();
     if (name.empty())
@@ -78,7 +78,7 @@ bool ParticleSystem::init(const std::string& listFile) {
     const VariantMap list = root.asMap();
     if (!list.has("maxParticles")) {
         if (!root.isNull())
-            OMBREL_LOG("%s describes no particle emitter", listFile.c_str());
+            OMBREL_NOTICE("%s is not shown: it describes no particle emitter", listFile.c_str());
         return false;
     }
     emitter = Emitter::fromList(list);

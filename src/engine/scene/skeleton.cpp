@@ -147,7 +147,7 @@ std::optional<Skeleton> Skeleton::read(const std::string& file, const RegionAtla
             skeleton.animations[name] = readAnimation(entry);
         return skeleton;
     } catch (const std::exception& error) {
-        OMBREL_LOG("%s is no usable skeleton: %s", file.c_str(), error.what());
+        OMBREL_NOTICE("%s is not shown: it is no usable skeleton: %s", file.c_str(), error.what());
         return std::nullopt;
     }
 }

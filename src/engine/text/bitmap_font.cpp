@@ -53,7 +53,7 @@ public:
                 return false;
         const bool usable = metrics.lineHeight > 0 && !cells.empty() && !pages.empty();
         if (!usable)
-            OMBREL_LOG("%s is not a bitmap font", path.c_str());
+            OMBREL_NOTICE("%s is not shown: it is not a bitmap font", path.c_str());
         return usable;
     }
 

@@ -106,7 +106,7 @@ bool Typeface::init(const std::string& path) {
 
     const CHandle<hb_face_t, hb_face_destroy> face(hb_face_create(handles->file.get(), 0));
     if (outlines == nullptr || !FT_IS_SCALABLE(outlines) || hb_face_get_glyph_count(face.get()) == 0) {
-        OMBREL_LOG("%s is not a font", path.c_str());
+        OMBREL_NOTICE("%s is not shown: it is not a font", path.c_str());
         return false;
     }
     handles->shaper.reset(hb_font_create(face.get()));

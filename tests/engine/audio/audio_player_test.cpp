@@ -72,10 +72,19 @@ TEST_F(AudioPlayerTest, OnlyASoundThatRunsToItsEndGivesNotice) {
     EXPECT_TRUE(player.isPlaying(looping));
 }
 
-TEST_F(AudioPlayerTest, PlaysOnSilentlyWithoutADevice) {
+TEST_F(AudioPlayerTest, PlaysOnSilentlyWithoutADeviceAndSaysSoOnce) {
+    NoticeRecorder notices;
     setenv("SDL_AUDIODRIVER", "none", 1);
     EXPECT_FALSE(player.openDevice());
+    EXPECT_FALSE(player.openDevice());
     EXPECT_TRUE(player.isPlaying(player.play(tone)));
+    // So is a sound that cannot be played; one that is not there is one that the game may only be trying.
+    const std::string bad = writeScratch("bad.mp3", "noise");
+    for (const std::string& file : {bad, bad, std::string("absent.mp3")})
+        EXPECT_EQ(player.play(file), AudioPlayer::kRefused);
+    EXPECT_THAT(notices.take(),
+                testing::ElementsAre(testing::StartsWith("No sound: there is no sound device to play on"),
+                                     bad + " is not heard: it is damaged, too long, or no sound that can be played"));
 }
 
 /// Plays into a file, whose latest part it listens to.

@@ -1,5 +1,7 @@
 // Notices reach the person at the terminal once, and the log instead of standard error when it is on.
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -34,6 +36,25 @@ TEST(Notices, AreToldOnceEachAndGoToTheLogWhileItIsOn) {
     OMBREL_NOTICE("No sound device");
     EXPECT_THAT(told, ElementsAre("No sound device"));
     logging::setNoticeSink({});
+}
+
+TEST(Notices, FromSeveralThreadsReachStandardErrorLineByLine) {
+    constexpr int kThreads = 6;
+    constexpr int kEach = 300;
+    testing::internal::CaptureStderr();
+    {
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < kThreads; ++thread)
+            threads.emplace_back([thread] {
+                for (int notice = 0; notice < kEach; ++notice)
+                    OMBREL_NOTICE("Picture %d of thread %d is drawn blank", notice, thread);
+            });
+    }
+    std::istringstream lines(testing::internal::GetCapturedStderr());
+    int whole = 0;
+    for (std::string line; std::getline(lines, line);)
+        whole += testing::Value(line, testing::MatchesRegex("ombrel: Picture [0-9]+ of thread [0-9] is drawn blank"));
+    EXPECT_EQ(whole, kThreads * kEach);
 }
 
 } // namespace

@@ -100,6 +100,79 @@ TEST_F(PictureFiles, BadPicturesGiveNullAndOneLogLine) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
+TEST_F(PictureFiles, APictureThatCannotBeUsedIsToldOnceWithoutTheLog) {
+    NoticeRecorder notices;
+    const std::string cut = writeScratch("cut.png", makeQuarters(64, 64).encode().substr(0, 100));
+    for (int round = 0; round < 2; ++round)
+        for (const std::string& file : {cut, std::string("absent.png")})
+            EXPECT_FALSE(textures.addImage(file));
+    // A missing picture is one that the game may only be trying, and says nothing.
+    EXPECT_THAT(notices.take(), testing::ElementsAre(cut + " is not shown: it is damaged, too large, or no PNG or "
+                                                           "JPEG picture"));
+
+    // One whose header is sound is found out when it is decoded, now or when it is first drawn.
+    std::string png = makeQuarters(64, 64).encode();
+    const std::string garbled = writeScratch("garbled.png", png.replace(png.find("IDAT") + 10, 20, 20, 'x'));
+    const std::size_t before = Texture::getBudgetTaken();
+    EXPECT_FALSE(Texture::load(garbled, Texture::Decoding::Now));
+    EXPECT_EQ(Texture::getBudgetTaken(), before);
+    const TexturePtr undecoded = Texture::load(garbled, Texture::Decoding::WhenDrawn);
+    ASSERT_TRUE(undecoded);
+    EXPECT_FALSE(undecoded->isOpaque());
+    EXPECT_THAT(notices.take(),
+                testing::ElementsAre(garbled + " is not shown: it is damaged",
+                                     garbled + " is not shown: it is damaged, or has changed since it was measured"));
+}
+
+TEST_F(PictureFiles, APicturePastTheBudgetIsDrawnBlankUntilAnotherHasGivenItsRoomBack) {
+    NoticeRecorder notices;
+    const std::string wide = writeScratch("wide.png", makeQuarters(64, 32).encode());
+    const std::string tall = writeScratch("tall.png", makeQuarters(32, 64).encode());
+    const std::string page = writeScratch("page.jpg", makeQuarters(1024, 1024).encode(Image::Format::Jpeg));
+    const std::size_t before = Texture::getBudgetTaken();
+    // Room for one of the two, at 4 bytes a pixel: what a picture sets aside before it is decoded.
+    Texture::setBudget(before + 64 * 32 * 4 + 1000);
+    const auto isBlank = [](const TexturePtr& texture) { return texture && texture->getVisibleBox().isEmpty(); };
+
+    TexturePtr first = textures.addImage(wide);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(isBlank(first));
+    EXPECT_EQ(Texture::getBudgetTaken(), before + 64 * 32 * 4);
+    // It keeps its size, so that what its frames place stays where it was, and takes nothing.
+    std::vector<TexturePtr> answers;
+    textures.addImageAsync(tall, [&](const TexturePtr& texture) { answers.push_back(texture); });
+    frame();
+    ASSERT_THAT(answers, testing::SizeIs(1));
+    EXPECT_TRUE(isBlank(answers[0]));
+    EXPECT_EQ(answers[0]->getSize(), (Size{32, 64}));
+    EXPECT_EQ(textures.addImage(tall), answers[0]);
+    EXPECT_EQ(Texture::getBudgetTaken(), before + 64 * 32 * 4);
+    EXPECT_THAT(notices.take(), testing::ElementsAre(testing::StartsWith(
+                                    tall + " is drawn blank: its 32 x 64 pixels would take the pictures past their")));
+
+    // Whoever still draws a picture keeps its room.
+    textures.removeTexture(wide);
+    textures.removeTexture(tall);
+    EXPECT_TRUE(isBlank(textures.addImage(tall)));
+    textures.removeTexture(tall);
+    first = nullptr;
+    EXPECT_EQ(Texture::getBudgetTaken(), before);
+    EXPECT_FALSE(isBlank(textures.addImage(tall)));
+    textures.removeTexture(tall);
+
+    // A decoded page keeps only what it holds: an opaque one of a million pixels, 2 bytes a pixel.
+    Texture::setBudget(before + 1024 * 1024 * 4);
+    const TexturePtr decoded = Texture::load(page, Texture::Decoding::Now);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(Texture::getBudgetTaken(), before + 1024 * 1024 * 2);
+    EXPECT_TRUE(isBlank(Texture::load(page, Texture::Decoding::WhenDrawn)));
+    Texture::setBudget(before + 1024 * 1024 * 6);
+    const TexturePtr measured = Texture::load(page, Texture::Decoding::WhenDrawn);
+    EXPECT_EQ(Texture::getBudgetTaken(), before + 1024 * 1024 * 6);
+    EXPECT_TRUE(measured->isOpaque());
+    EXPECT_EQ(Texture::getBudgetTaken(), before + 1024 * 1024 * 4);
+}
+
 TEST_F(PictureFiles, BackgroundLoadsAnswerLaterAndShareTheCache) {
     const std::string path = writeScratch("page.png", makeQuarters(8, 4).encode());
     std::vector<TexturePtr> answers;
