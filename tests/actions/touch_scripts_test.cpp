@@ -158,7 +158,7 @@ const Moving kMovingThings[] = {
     {"use_pliers", 3030,
      "sup_3030_pliers_0:sup_3030_pliers_1 sup_3030_anim_0:sup_3_anim_0 "
      "sup_3_anim_0:sup_3_anim_1 sup_3_anim_1:sup_303_after"},
-    {"use_lever", 312, "sup_312_anim_0:sup_312_anim_1 sup_312_anim_1:back_31"},
+    {"use_lever", 312, "sup_312_anim_0:sup_312_anim_1 sup_312_anim_1:back_31 back_31:sup_31_after"},
     {"use_key_3", 3220, "sup_3220_anim_0:sup_3220_anim_1 sup_3220_anim_1:back_322 back_322:sup_322_after"},
     {"use_key_0", 220, "sup_220_anim_0:sup_220_anim_1 back_22:sup_22_open"},
     {"use_star_1", 30, "sup_30_ombrel_0:sup_30_ombrel_1 sup_30_ombrel_1:sup_30_ombrel_2 sup_30_star:sup_30_ombrel_1",
