@@ -8,7 +8,9 @@
 #include "engine/scene/director.h"
 #include "engine/scene/particle_system.h"
 #include "interaction/answer_manager.h"
+#include "interaction/pop_up_layer.h"
 #include "screens/clear_scene.h"
+#include "sprites/escape_stage_sprite.h"
 
 namespace ombrel {
 namespace {
@@ -119,6 +121,16 @@ TEST_P(StoryboardTest, PlaysWithoutAnyPicture) {
 INSTANTIATE_TEST_SUITE_P(Title, StoryboardTest, testing::ValuesIn(kStoryboards),
                          [](const auto& row) { return row.param.key; });
 
+/// What a storyboard plays on.
+enum class On {
+    /// The room view, after a tap.
+    Tap,
+    /// A back's view, for as long as it is shown, once `flag` is set.
+    Decoration,
+    /// An item's close-up, whose own picture is "item".
+    CloseUp,
+};
+
 /// A storyboard, and pairs of its pictures that show one thing in two places or poses.
 struct Moving {
     const char* key;
@@ -126,6 +138,8 @@ struct Moving {
     const char* pairs;
     /// Pictures that the script finds on the view rather than makes.
     const char* present = "";
+    On on = On::Tap;
+    int flag = 0;
 };
 
 const Moving kMovingThings[] = {
@@ -144,13 +158,22 @@ const Moving kMovingThings[] = {
     {"use_pliers", 3030,
      "sup_3030_pliers_0:sup_3030_pliers_1 sup_3030_anim_0:sup_3_anim_0 "
      "sup_3_anim_0:sup_3_anim_1 sup_3_anim_1:sup_303_after"},
-    {"use_lever", 312, "sup_312_anim_0:sup_312_anim_1 sup_312_anim_1:back_31"},
+    {"use_lever", 312, "sup_312_anim_0:sup_312_anim_1 sup_312_anim_1:back_31 back_31:sup_31_after"},
     {"use_key_3", 3220, "sup_3220_anim_0:sup_3220_anim_1 sup_3220_anim_1:back_322 back_322:sup_322_after"},
     {"use_key_0", 220, "sup_220_anim_0:sup_220_anim_1 back_22:sup_22_open"},
     {"use_star_1", 30, "sup_30_ombrel_0:sup_30_ombrel_1 sup_30_ombrel_1:sup_30_ombrel_2 sup_30_star:sup_30_ombrel_1",
      "sup_30_ombrel_0"},
     {"use_match_0", 213, "sup_213_anim_0:sup_213_anim_1 back_21:sup_21_after"},
     {"use_bill", 21002, "back_2100:sup_2100_after"},
+    {"horse", 20210,
+     "sup_20210_anim_0:sup_20210_anim_1 sup_20210_anim_1:sup_20210_anim_2 sup_20210_anim_2:sup_20210_anim_3 "
+     "sup_20210_anim_3:sup_20210_anim_4 sup_20210_anim_4:sup_20210_anim_5 sup_20210_anim_5:sup_20210_anim_6 "
+     "sup_20210_anim_6:sup_20210_anim_7 sup_20210_anim_7:sup_20210_anim_8 sup_20210_anim_8:sup_20210_anim_9 "
+     "sup_20210_anim_9:sup_20210_anim_10 sup_20210_anim_10:sup_20210_anim_11 sup_20210_anim_11:sup_20210_anim_12 "
+     "sup_20210_anim_12:sup_20210_anim_13 sup_20210_anim_13:sup_20210_anim_14 sup_20210_anim_14:sup_20210_anim_0",
+     "", On::Decoration, 34},
+    {"use_opener", 0, "item:bottle_anim_0 bottle_anim_0:bottle_anim_1 bottle_anim_1:bottle_anim_2", "", On::CloseUp},
+    {"answer_box_1", 0, "item:box_1_anim_0 box_1_anim_0:box_1_anim_1", "", On::CloseUp},
 };
 
 /// The opacity at which a picture is drawn, through the views that hold it.
@@ -166,7 +189,7 @@ class MovingThingTest : public StageTest, public testing::WithParamInterface<Mov
 protected:
     std::vector<const Node*> named(const std::string& name) const {
         std::vector<const Node*> found;
-        Common::recursive(*view, [&](Node& node) {
+        Common::recursive(*Director::getInstance().getRunningScene(), [&](Node& node) {
             if (node.getName() == name)
                 found.push_back(&node);
         });
@@ -190,12 +213,36 @@ TEST_P(MovingThingTest, NeverShowsTwoPicturesOfItHalfway) {
     provide(pictures);
     if (*moving.present != 0)
         place(withExtension(moving.present, ".png"));
-    data.setNowBack(moving.back, ReplaceType::None);
-    title.touchAction(moving.key, *view, report());
+    std::set<std::string> shown;
+    const auto lookBeforeTheStart = [&] {
+        for (const auto& name : pictures)
+            for (const Node* picture : named(name))
+                if (shownOpacity(*picture) > 0)
+                    shown.insert(name);
+    };
+    // A decoration plays until the view goes: it is watched for longer than two of its rounds.
+    const int framesLeft = moving.on == On::Decoration ? 60 * 40 : 60 * 30;
+    switch (moving.on) {
+    case On::Tap:
+        data.setNowBack(moving.back, ReplaceType::None);
+        title.touchAction(moving.key, *view, report());
+        break;
+    case On::Decoration:
+        data.setEnableFlag(static_cast<float>(moving.flag));
+        title.backAction(moving.key, moving.back, *view, ShowType::Play);
+        break;
+    case On::CloseUp: {
+        const auto closeUp = add(PopUpLayer::create());
+        wait(1);
+        closeUp->itemSprite->setName("item.png");
+        lookBeforeTheStart();
+        title.itemAction(moving.key, *closeUp, report());
+        break;
+    }
+    }
 
     int framesSeen = 0;
-    std::set<std::string> shown;
-    for (frame(0); reports.empty() && framesSeen < 60 * 30; frame(), ++framesSeen) {
+    for (frame(0); (moving.on == On::Decoration || reports.empty()) && framesSeen < framesLeft; frame(), ++framesSeen) {
         for (const auto& [first, second] : pairs)
             for (const Node* one : named(first))
                 for (const Node* other : named(second)) {
@@ -210,7 +257,9 @@ TEST_P(MovingThingTest, NeverShowsTwoPicturesOfItHalfway) {
                         << " frames";
                 }
     }
-    EXPECT_THAT(reports, ElementsAre(true));
+    if (moving.on != On::Decoration) {
+        EXPECT_THAT(reports, ElementsAre(true));
+    }
     // The check has looked at something: every picture of the pairs was on the screen at some moment.
     EXPECT_THAT(shown, testing::IsSupersetOf(std::set<std::string>(pictures.begin(), pictures.end())));
 }

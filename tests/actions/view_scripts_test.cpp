@@ -5,6 +5,7 @@
 #include "actions/stage_test.h"
 #include "interaction/pop_up_layer.h"
 #include "sprites/escape_stage_sprite.h"
+#include "sprites/finger_sprite.h"
 
 namespace ombrel {
 namespace {
@@ -18,6 +19,7 @@ protected:
         install({.backs = {{"110", puzzle("useInput", "110")},
                            {"201", puzzle("useInput", "10")},
                            {"3221", puzzle("useInput", "31")},
+                           {"211", puzzle("useInput", "D9567B")},
                            {"10030", puzzle("pattern", "497")},
                            {"210120", puzzle("useInput", "2901")}},
                  .items = {{"16", puzzle("labelSupplements", "ABA")}}});
@@ -149,6 +151,49 @@ TEST_F(ViewScriptTest, HintsShowTheirExtraPictures) {
     title.showHintAction("obje", *view, ShowType::Hint);
     EXPECT_THAT(watch(2.2), ElementsAre("sup_130_hint.png", "back_313.png", "sup_130_hint.png"));
     EXPECT_EQ(child("back_313.png").getRotation(), 180);
+}
+
+// The chart takes taps, not a drag: its hint presses the route's squares one at a time, in order, and the boat sails
+// along behind the finger.
+TEST_F(ViewScriptTest, TheChartsHintTapsTheRouteASquareAtATime) {
+    provide({"finger_hint.png", "sup_211_wake.png"});
+    place({"sup_211_moored_boat.png"});
+    title.showHintAction("chart", *view, ShowType::Hint);
+    const Vec2 anchor = view->getContentSize().at({154.0f / 680, 1 - 660.0f / 1020});
+    const Vec2 side = view->getContentSize().at({124.0f / 680, 124.0f / 1020});
+    const auto squareUnder = [&](const Node& finger) {
+        // A finger stands off its square's middle towards its own corner, by a tenth of the view's width.
+        const Vec2 point =
+            finger.getPosition() - dynamic_cast<const FingerSprite&>(finger).getSigns() * (kView.width * 0.1f);
+        const int column = static_cast<int>(std::lround((point.x - anchor.x) / side.x));
+        const int row = 3 - static_cast<int>(std::lround((point.y - anchor.y) / side.y));
+        return row * 4 + column;
+    };
+    const auto boatSquare = [&] {
+        const Vec2 offset = child("sup_211_moored_boat.png").getPosition() - view->getContentSize().center();
+        return (3 - static_cast<int>(std::lround(offset.y / side.y))) * 4 +
+               static_cast<int>(std::lround(offset.x / side.x));
+    };
+    // Sun, cloud, fish, crown, drop, heart, and again from the start.
+    const std::vector<int> route{13, 9, 5, 6, 7, 11};
+    std::vector<int> pressed;
+    for (int frames = 0; frames < 60 * 16 && pressed.size() < 2 * route.size(); ++frames) {
+        frame();
+        std::vector<const Node*> fingers;
+        for (const auto& picture : view->getChildren())
+            if (picture->getName() == "finger" && picture->getOpacity() > 0)
+                fingers.push_back(picture.get());
+        ASSERT_LE(fingers.size(), 1U) << "after " << frames << " frames";
+        if (fingers.empty() || (!pressed.empty() && pressed.back() == squareUnder(*fingers.front())))
+            continue;
+        // The boat waits on the square before, or on the anchor for the first.
+        const std::size_t step = pressed.size() % route.size();
+        EXPECT_EQ(boatSquare(), step == 0 ? 12 : route[step - 1]) << "at step " << pressed.size();
+        pressed.push_back(squareUnder(*fingers.front()));
+    }
+    std::vector<int> twice = route;
+    twice.insert(twice.end(), route.begin(), route.end());
+    EXPECT_EQ(pressed, twice);
 }
 
 TEST_F(ViewScriptTest, APictureOnTheCloseUpsClipLiesExactlyOverItsItem) {

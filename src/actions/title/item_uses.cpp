@@ -244,7 +244,8 @@ void useLever(Script& script, const Cue& /*cue*/) {
     script.fadeIn(fitted, 0.5f).wait(0.5f);
     script.sound("konkon.mp3").cut(fitted, pulled).wait(1.1f).cut(pulled, fitted).wait(1.1f);
     script.arrowsOf(31).cut(fitted, outside).wait(1.0f);
-    script.sound("arrow.mp3").fadeIn(after, 0.5f).wait(0.6f);
+    // The umbrella opens at once: a fade would show it folded and open together.
+    script.sound("arrow.mp3").fadeIn(after, 0).wait(1.1f);
 }
 
 // Items with more than one use, which the index tells apart.

@@ -39,15 +39,6 @@ void answerCompass(Script& script, const Cue& /*cue*/) {
     script.fadeIn(empty, 0.5f).wait(0.6f);
 }
 
-/// The sea chart: four by four squares, numbered row by row from the top left, in fractions of its view.
-struct Chart {
-    Vec2 side{124.0f / 680, 124.0f / 1020};
-    int columns = 4;
-    /// The anchor, where every route starts.
-    int start = 12;
-};
-constexpr Chart kChart;
-
 /// How far along the route these taps have come: the longest end of them that begins it.
 std::size_t reachedAlong(const std::string& route, const std::string& taps) {
     for (std::size_t length = std::min(route.size(), taps.size()); length > 0; --length)
@@ -77,12 +68,7 @@ void sailBoat(Script& script, const Cue& cue) {
             std::from_chars(&route[reached - 1], &route[reached - 1] + 1, square, 16);
         return square;
     };
-    const auto placeOf = [&](int square) {
-        const int columns = square % kChart.columns - kChart.start % kChart.columns;
-        const int rows = square / kChart.columns - kChart.start / kChart.columns;
-        return script.at(0.5f, 0.5f) +
-               script.at(kChart.side.x * static_cast<float>(columns), -kChart.side.y * static_cast<float>(rows));
-    };
+    const auto placeOf = [&](int square) { return script.at(0.5f, 0.5f) + script.at(kChart.fromAnchor(square)); };
     const auto boat = script.find(supName(cue.back, "moored_boat"));
     const auto wakeBehind = [&](std::size_t reached) {
         const auto wake = script.picture(supName(cue.back, "wake"));
