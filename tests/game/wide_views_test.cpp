@@ -268,8 +268,13 @@ TEST_F(WideViewsTest, TheCluesThatTellAnOrderTellItInTheViewsThatSeeThem) {
         {21011, 39, "smoke_", {"smoke_2", "smoke_0", "smoke_1", "smoke_2", "smoke_1"}},
         {2101, 39, "smoke_", {"smoke_2", "smoke_0", "smoke_1", "smoke_2", "smoke_1"}},
         {210, 39, "smoke_", {"smoke_2", "smoke_0", "smoke_1", "smoke_2", "smoke_1"}},
+        {21, 39, "smoke_", {"smoke_2", "smoke_0", "smoke_1", "smoke_2", "smoke_1"}},
+        {2, 39, "smoke_", {"smoke_2", "smoke_0", "smoke_1", "smoke_2", "smoke_1"}},
         {21000, 50, "anim_", {"anim_4", "anim_2", "anim_5", "anim_3"}},
         {2100, 50, "anim_", {"anim_4", "anim_2", "anim_5", "anim_3"}},
+        {210, 50, "anim_", {"anim_4", "anim_2", "anim_5", "anim_3"}},
+        {21, 50, "anim_", {"anim_4", "anim_2", "anim_5", "anim_3"}},
+        {2, 50, "anim_", {"anim_4", "anim_2", "anim_5", "anim_3"}},
         // The ringer raises both hands before each telling of the bells' order.
         {1012, 25, "anim_", {"anim_0+anim_1", "anim_0", "anim_1", "anim_0", "anim_1", "anim_0", "anim_0+anim_1"}},
         {101, 25, "anim_", {"anim_0+anim_1", "anim_0", "anim_1", "anim_0", "anim_1", "anim_0", "anim_0+anim_1"}},

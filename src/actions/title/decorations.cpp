@@ -155,6 +155,8 @@ struct Decoration {
     std::vector<float> after;
     /// The flag that ends it, if any.
     float until = 0;
+    /// For a view that sees several things move, the decorations that it shows together, each on its own terms.
+    std::vector<std::string_view> joins;
 };
 
 } // namespace
@@ -170,12 +172,18 @@ void BaseActionManager::backAction(const std::string& name, int back, Node& view
         {.name = "input_cloud", .start = askRiddle, .until = 43},
         {.name = "puppet", .start = posePuppet, .after = {50}},
         {.name = "hintCloud", .start = thinkAloud, .after = {69}},
+        {.name = "town", .joins = {"smoke", "puppet"}},
     };
     const auto isSet = [](float flagID) { return DataManager::sharedManager().getEnableFlagWithFlagID(flagID); };
     Script script(view, showType);
-    for (const auto& decoration : decorations)
-        if (decoration.name == name && std::ranges::all_of(decoration.after, isSet) && !isSet(decoration.until))
+    for (const auto& decoration : decorations) {
+        if (decoration.name != name)
+            continue;
+        for (const auto joined : decoration.joins)
+            backAction(std::string(joined), back, view, showType);
+        if (decoration.start && std::ranges::all_of(decoration.after, isSet) && !isSet(decoration.until))
             decoration.start(script, back);
+    }
 }
 
 } // namespace ombrel
