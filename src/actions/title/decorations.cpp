@@ -172,6 +172,7 @@ void BaseActionManager::backAction(const std::string& name, int back, Node& view
         {.name = "input_cloud", .start = askRiddle, .until = 43},
         {.name = "puppet", .start = posePuppet, .after = {50}},
         {.name = "hintCloud", .start = thinkAloud, .after = {69}},
+        {.name = "workshop", .joins = {"fire", "lookHands"}},
         {.name = "town", .joins = {"smoke", "puppet"}},
     };
     const auto isSet = [](float flagID) { return DataManager::sharedManager().getEnableFlagWithFlagID(flagID); };
