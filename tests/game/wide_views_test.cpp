@@ -295,5 +295,47 @@ TEST_F(WideViewsTest, TheCluesThatTellAnOrderTellItInTheViewsThatSeeThem) {
     }
 }
 
+// The clock wall turns the clock's dial and hand about its hub, as the clock's own view does at every moment.
+TEST_F(WideViewsTest, TheClockWallTurnsTheClockAsItsOwnViewDoes) {
+    struct Clock {
+        int back;
+        /// The hub, in the view's pixels (680 by 1020, y down).
+        Vec2 hub;
+        std::string hand, window, dial;
+    };
+    const auto turns = [this](const Clock& clock) {
+        go(clock.back);
+        const auto view = screen::findTopmost<MainSprite>();
+        const auto hand = view->getChildByName(clock.hand);
+        const auto window = view->getChildByName(clock.window);
+        const auto dial = window ? window->getChildByName(clock.dial) : nullptr;
+        if (!hand || !dial)
+            return std::vector<std::string>{"no hand or dial"};
+        const Size size = view->getContentSize();
+        const auto at = [&](const NodePtr& part) {
+            const Vec2 point = part->getPosition();
+            return format("%.0f %.0f", point.x * 680 / size.width, (1 - point.y / size.height) * 1020);
+        };
+        std::vector<std::string> seen{"hand at " + at(hand), "dial at " + at(dial)};
+        for (int step = 0; step < 40; ++step) {
+            player.wait(0.15);
+            seen.push_back(format("hand %.0f, dial %.0f", std::fmod(hand->getRotation(), 360.0f),
+                                  std::fmod(dial->getRotation(), 360.0f)));
+        }
+        return seen;
+    };
+    DataManager::sharedManager().setEnableFlag(18);
+    DataManager::sharedManager().setEnableFlag(19);
+    const Clock own{120, {340, 510}, "sup_120_hand.png", "sup_120_clip.png", "sup_120_dial.png"};
+    const Clock wall{12, {192, 215}, "sup_12_clock_hand.png", "sup_12_clock_window.png", "sup_12_clock_dial.png"};
+    auto expected = turns(own);
+    ASSERT_GT(expected.size(), 2U);
+    ASSERT_NE(expected[2], expected.back()) << "the clock stands still";
+    const auto hub = format("%.0f %.0f", wall.hub.x, wall.hub.y);
+    expected[0] = "hand at " + hub;
+    expected[1] = "dial at " + hub;
+    EXPECT_EQ(turns(wall), expected);
+}
+
 } // namespace
 } // namespace ombrel

@@ -53,10 +53,23 @@ void traceStar(Script& script, int back) {
     script.on(star, glideTo({rest.x, point.y})).on(star, act::moveTo(0, rest)).wait(0.8f).loop();
 }
 
-void runClock(Script& script, int /*back*/) {
-    const auto hand = script.find("sup_120_hand.png");
-    const auto face = script.find("sup_120_clip.png");
-    const auto dial = face ? face->getChildByName("sup_120_dial.png") : nullptr;
+/// The clock's pictures in its own view and in the wall's, which turn them about the hub as the clock does.
+struct ClockPictures {
+    int back;
+    const char* hand;
+    const char* window;
+    const char* dial;
+};
+constexpr std::array kClocks{ClockPictures{120, "hand", "clip", "dial"},
+                             ClockPictures{12, "clock_hand", "clock_window", "clock_dial"}};
+
+void runClock(Script& script, int back) {
+    const auto clock = std::ranges::find(kClocks, back, &ClockPictures::back);
+    if (clock == kClocks.end())
+        return;
+    const auto hand = script.find(supName(back, clock->hand));
+    const auto face = script.find(supName(back, clock->window));
+    const auto dial = face ? face->getChildByName(supName(back, clock->dial)) : nullptr;
     if (!hand && !dial)
         return;
     auto round = script.aside();
@@ -173,6 +186,7 @@ void BaseActionManager::backAction(const std::string& name, int back, Node& view
         {.name = "puppet", .start = posePuppet, .after = {50}},
         {.name = "hintCloud", .start = thinkAloud, .after = {69}},
         {.name = "workshop", .joins = {"fire", "lookHands"}},
+        {.name = "clockWall", .joins = {"star", "clock"}},
         {.name = "town", .joins = {"smoke", "puppet"}},
     };
     const auto isSet = [](float flagID) { return DataManager::sharedManager().getEnableFlagWithFlagID(flagID); };
