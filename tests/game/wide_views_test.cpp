@@ -264,6 +264,12 @@ TEST_F(WideViewsTest, TheCluesThatTellAnOrderTellItInTheViewsThatSeeThem) {
         const char* stem;
         std::vector<std::string> order;
     };
+    const auto horse = [](const std::string& stem) {
+        std::vector<std::string> poses;
+        for (int pose = 0; pose < 15; ++pose)
+            poses.push_back(format("%s_%d", stem.c_str(), pose));
+        return poses;
+    };
     const Clue clues[] = {
         {21011, 39, "smoke_", {"smoke_2", "smoke_0", "smoke_1", "smoke_2", "smoke_1"}},
         {2101, 39, "smoke_", {"smoke_2", "smoke_0", "smoke_1", "smoke_2", "smoke_1"}},
@@ -275,6 +281,12 @@ TEST_F(WideViewsTest, TheCluesThatTellAnOrderTellItInTheViewsThatSeeThem) {
         {210, 50, "anim_", {"anim_4", "anim_2", "anim_5", "anim_3"}},
         {21, 50, "anim_", {"anim_4", "anim_2", "anim_5", "anim_3"}},
         {2, 50, "anim_", {"anim_4", "anim_2", "anim_5", "anim_3"}},
+        // The rocking horse takes its fifteen poses one after another.
+        {20210, 34, "anim_", horse("anim")},
+        {2021, 34, "horse_", horse("horse")},
+        {202, 34, "horse_", horse("horse")},
+        {20, 34, "horse_", horse("horse")},
+        {2, 34, "horse_", horse("horse")},
         // The ringer raises both hands before each telling of the bells' order.
         {1012, 25, "anim_", {"anim_0+anim_1", "anim_0", "anim_1", "anim_0", "anim_1", "anim_0", "anim_0+anim_1"}},
         {101, 25, "anim_", {"anim_0+anim_1", "anim_0", "anim_1", "anim_0", "anim_1", "anim_0", "anim_0+anim_1"}},

@@ -96,11 +96,18 @@ void lookAtHands(Script& script, int back) {
     script.then(Kit::backActionForAnswer(110, "useInput", looks, rhythm)).play();
 }
 
-void rideHorse(Script& script, int /*back*/) {
+/// The views that see the rocking horse, and the names of their pictures of its poses.
+constexpr std::array<std::pair<int, const char*>, 5> kHorseViews{
+    {{20210, "anim"}, {2021, "horse"}, {202, "horse"}, {20, "horse"}, {2, "horse"}}};
+
+void rideHorse(Script& script, int back) {
     constexpr int kFrames = 15;
+    const auto view = std::ranges::find(kHorseViews, back, &std::pair<int, const char*>::first);
+    if (view == kHorseViews.end())
+        return;
     NodePtr shown;
     for (int i = 0; i < kFrames; ++i) {
-        const auto frame = script.picture(supName(20210, "anim", i));
+        const auto frame = script.picture(supName(back, view->second, i));
         // One horse in one pose at a time: the poses are cut, not faded.
         script.cut(shown, frame).wait(1.0f);
         shown = frame;
@@ -188,6 +195,7 @@ void BaseActionManager::backAction(const std::string& name, int back, Node& view
         {.name = "workshop", .joins = {"fire", "lookHands"}},
         {.name = "clockWall", .joins = {"star", "clock"}},
         {.name = "town", .joins = {"smoke", "puppet"}},
+        {.name = "loft", .joins = {"smoke", "puppet", "horse"}},
     };
     const auto isSet = [](float flagID) { return DataManager::sharedManager().getEnableFlagWithFlagID(flagID); };
     Script script(view, showType);
