@@ -349,5 +349,26 @@ TEST_F(WideViewsTest, TheClockWallTurnsTheClockAsItsOwnViewDoes) {
     EXPECT_EQ(turns(wall), expected);
 }
 
+// A lifted block is not kept: the toy rack puts it down when the player leaves, and its wider views show it down.
+TEST_F(WideViewsTest, ABlockLeftLiftedShowsDownInTheRackAndInTheViewsThatSeeIt) {
+    const auto lifted = [](const std::string& key) {
+        for (const auto& slot : live().orderSprites)
+            if (slot->getTemporaryKey(slot->getName()) == key || keyOf(*slot) == key)
+                return slot->getIsSelected() || slot->getPosition() != slot->getDefaultPos() ? "lifted" : "down";
+        return "none";
+    };
+    go(103);
+    const auto& slot = *live().orderSprites.at(1);
+    const std::string key = slot.getTemporaryKey(slot.getName());
+    tap("order_1");
+    ASSERT_STREQ(lifted(key), "lifted");
+    for (const int wider : {10, 1}) {
+        go(wider);
+        EXPECT_STREQ(lifted(key), "down") << "in back " << wider;
+    }
+    go(103);
+    EXPECT_STREQ(lifted(key), "down") << "back in the rack";
+}
+
 } // namespace
 } // namespace ombrel
