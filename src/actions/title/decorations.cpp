@@ -64,12 +64,13 @@ constexpr std::array kClocks{ClockPictures{120, "hand", "clip", "dial"},
                              ClockPictures{12, "clock_hand", "clock_window", "clock_dial"}};
 
 void runClock(Script& script, int back) {
-    const auto clock = std::ranges::find(kClocks, back, &ClockPictures::back);
+    // Any other view looks for the clock's own pictures.
+    auto clock = std::ranges::find(kClocks, back, &ClockPictures::back);
     if (clock == kClocks.end())
-        return;
-    const auto hand = script.find(supName(back, clock->hand));
-    const auto face = script.find(supName(back, clock->window));
-    const auto dial = face ? face->getChildByName(supName(back, clock->dial)) : nullptr;
+        clock = kClocks.begin();
+    const auto hand = script.find(supName(clock->back, clock->hand));
+    const auto face = script.find(supName(clock->back, clock->window));
+    const auto dial = face ? face->getChildByName(supName(clock->back, clock->dial)) : nullptr;
     if (!hand && !dial)
         return;
     auto round = script.aside();
@@ -102,12 +103,13 @@ constexpr std::array<std::pair<int, const char*>, 5> kHorseViews{
 
 void rideHorse(Script& script, int back) {
     constexpr int kFrames = 15;
-    const auto view = std::ranges::find(kHorseViews, back, &std::pair<int, const char*>::first);
+    // Any other view shows the arena's own pictures.
+    auto view = std::ranges::find(kHorseViews, back, &std::pair<int, const char*>::first);
     if (view == kHorseViews.end())
-        return;
+        view = kHorseViews.begin();
     NodePtr shown;
     for (int i = 0; i < kFrames; ++i) {
-        const auto frame = script.picture(supName(back, view->second, i));
+        const auto frame = script.picture(supName(view->first, view->second, i));
         // One horse in one pose at a time: the poses are cut, not faded.
         script.cut(shown, frame).wait(1.0f);
         shown = frame;
