@@ -264,15 +264,34 @@ TEST_F(WideViewsTest, TheCluesThatTellAnOrderTellItInTheViewsThatSeeThem) {
         const char* stem;
         std::vector<std::string> order;
     };
+    const auto horse = [](const std::string& stem) {
+        std::vector<std::string> poses;
+        for (int pose = 0; pose < 15; ++pose)
+            poses.push_back(format("%s_%d", stem.c_str(), pose));
+        return poses;
+    };
     const Clue clues[] = {
         {21011, 39, "smoke_", {"smoke_2", "smoke_0", "smoke_1", "smoke_2", "smoke_1"}},
         {2101, 39, "smoke_", {"smoke_2", "smoke_0", "smoke_1", "smoke_2", "smoke_1"}},
         {210, 39, "smoke_", {"smoke_2", "smoke_0", "smoke_1", "smoke_2", "smoke_1"}},
+        {21, 39, "smoke_", {"smoke_2", "smoke_0", "smoke_1", "smoke_2", "smoke_1"}},
+        {2, 39, "smoke_", {"smoke_2", "smoke_0", "smoke_1", "smoke_2", "smoke_1"}},
         {21000, 50, "anim_", {"anim_4", "anim_2", "anim_5", "anim_3"}},
         {2100, 50, "anim_", {"anim_4", "anim_2", "anim_5", "anim_3"}},
+        {210, 50, "anim_", {"anim_4", "anim_2", "anim_5", "anim_3"}},
+        {21, 50, "anim_", {"anim_4", "anim_2", "anim_5", "anim_3"}},
+        {2, 50, "anim_", {"anim_4", "anim_2", "anim_5", "anim_3"}},
+        // The rocking horse takes its fifteen poses one after another.
+        {20210, 34, "anim_", horse("anim")},
+        {2021, 34, "horse_", horse("horse")},
+        {202, 34, "horse_", horse("horse")},
+        {20, 34, "horse_", horse("horse")},
+        {2, 34, "horse_", horse("horse")},
         // The ringer raises both hands before each telling of the bells' order.
         {1012, 25, "anim_", {"anim_0+anim_1", "anim_0", "anim_1", "anim_0", "anim_1", "anim_0", "anim_0+anim_1"}},
         {101, 25, "anim_", {"anim_0+anim_1", "anim_0", "anim_1", "anim_0", "anim_1", "anim_0", "anim_0+anim_1"}},
+        {10, 25, "anim_", {"anim_0+anim_1", "anim_0", "anim_1", "anim_0", "anim_1", "anim_0", "anim_0+anim_1"}},
+        {1, 25, "anim_", {"anim_0+anim_1", "anim_0", "anim_1", "anim_0", "anim_1", "anim_0", "anim_0+anim_1"}},
     };
     for (const auto& clue : clues) {
         SCOPED_TRACE(clue.back);
@@ -286,6 +305,69 @@ TEST_F(WideViewsTest, TheCluesThatTellAnOrderTellItInTheViewsThatSeeThem) {
         ASSERT_GE(shown.size(), expected.size());
         EXPECT_EQ(std::vector(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
     }
+}
+
+// The clock wall turns the clock's dial and hand about its hub, as the clock's own view does at every moment.
+TEST_F(WideViewsTest, TheClockWallTurnsTheClockAsItsOwnViewDoes) {
+    struct Clock {
+        int back;
+        /// The hub, in the view's pixels (680 by 1020, y down).
+        Vec2 hub;
+        std::string hand, window, dial;
+    };
+    const auto turns = [this](const Clock& clock) {
+        go(clock.back);
+        const auto view = screen::findTopmost<MainSprite>();
+        const auto hand = view->getChildByName(clock.hand);
+        const auto window = view->getChildByName(clock.window);
+        const auto dial = window ? window->getChildByName(clock.dial) : nullptr;
+        if (!hand || !dial)
+            return std::vector<std::string>{"no hand or dial"};
+        const Size size = view->getContentSize();
+        const auto at = [&](const NodePtr& part) {
+            const Vec2 point = part->getPosition();
+            return format("%.0f %.0f", point.x * 680 / size.width, (1 - point.y / size.height) * 1020);
+        };
+        std::vector<std::string> seen{"hand at " + at(hand), "dial at " + at(dial)};
+        for (int step = 0; step < 40; ++step) {
+            player.wait(0.15);
+            seen.push_back(format("hand %.0f, dial %.0f", std::fmod(hand->getRotation(), 360.0f),
+                                  std::fmod(dial->getRotation(), 360.0f)));
+        }
+        return seen;
+    };
+    DataManager::sharedManager().setEnableFlag(18);
+    DataManager::sharedManager().setEnableFlag(19);
+    const Clock own{120, {340, 510}, "sup_120_hand.png", "sup_120_clip.png", "sup_120_dial.png"};
+    const Clock wall{12, {192, 215}, "sup_12_clock_hand.png", "sup_12_clock_window.png", "sup_12_clock_dial.png"};
+    auto expected = turns(own);
+    ASSERT_GT(expected.size(), 2U);
+    ASSERT_NE(expected[2], expected.back()) << "the clock stands still";
+    const auto hub = format("%.0f %.0f", wall.hub.x, wall.hub.y);
+    expected[0] = "hand at " + hub;
+    expected[1] = "dial at " + hub;
+    EXPECT_EQ(turns(wall), expected);
+}
+
+// A lifted block is not kept: the toy rack puts it down when the player leaves, and its wider views show it down.
+TEST_F(WideViewsTest, ABlockLeftLiftedShowsDownInTheRackAndInTheViewsThatSeeIt) {
+    const auto lifted = [](const std::string& key) {
+        for (const auto& slot : live().orderSprites)
+            if (slot->getTemporaryKey(slot->getName()) == key || keyOf(*slot) == key)
+                return slot->getIsSelected() || slot->getPosition() != slot->getDefaultPos() ? "lifted" : "down";
+        return "none";
+    };
+    go(103);
+    const auto& slot = *live().orderSprites.at(1);
+    const std::string key = slot.getTemporaryKey(slot.getName());
+    tap("order_1");
+    ASSERT_STREQ(lifted(key), "lifted");
+    for (const int wider : {10, 1}) {
+        go(wider);
+        EXPECT_STREQ(lifted(key), "down") << "in back " << wider;
+    }
+    go(103);
+    EXPECT_STREQ(lifted(key), "down") << "back in the rack";
 }
 
 } // namespace

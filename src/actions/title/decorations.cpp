@@ -53,10 +53,24 @@ void traceStar(Script& script, int back) {
     script.on(star, glideTo({rest.x, point.y})).on(star, act::moveTo(0, rest)).wait(0.8f).loop();
 }
 
-void runClock(Script& script, int /*back*/) {
-    const auto hand = script.find("sup_120_hand.png");
-    const auto face = script.find("sup_120_clip.png");
-    const auto dial = face ? face->getChildByName("sup_120_dial.png") : nullptr;
+/// The clock's pictures in its own view and in the wall's, which turn them about the hub as the clock does.
+struct ClockPictures {
+    int back;
+    const char* hand;
+    const char* window;
+    const char* dial;
+};
+constexpr std::array kClocks{ClockPictures{120, "hand", "clip", "dial"},
+                             ClockPictures{12, "clock_hand", "clock_window", "clock_dial"}};
+
+void runClock(Script& script, int back) {
+    // Any other view looks for the clock's own pictures.
+    auto clock = std::ranges::find(kClocks, back, &ClockPictures::back);
+    if (clock == kClocks.end())
+        clock = kClocks.begin();
+    const auto hand = script.find(supName(clock->back, clock->hand));
+    const auto face = script.find(supName(clock->back, clock->window));
+    const auto dial = face ? face->getChildByName(supName(clock->back, clock->dial)) : nullptr;
     if (!hand && !dial)
         return;
     auto round = script.aside();
@@ -83,11 +97,19 @@ void lookAtHands(Script& script, int back) {
     script.then(Kit::backActionForAnswer(110, "useInput", looks, rhythm)).play();
 }
 
-void rideHorse(Script& script, int /*back*/) {
+/// The views that see the rocking horse, and the names of their pictures of its poses.
+constexpr std::array<std::pair<int, const char*>, 5> kHorseViews{
+    {{20210, "anim"}, {2021, "horse"}, {202, "horse"}, {20, "horse"}, {2, "horse"}}};
+
+void rideHorse(Script& script, int back) {
     constexpr int kFrames = 15;
+    // Any other view shows the arena's own pictures.
+    auto view = std::ranges::find(kHorseViews, back, &std::pair<int, const char*>::first);
+    if (view == kHorseViews.end())
+        view = kHorseViews.begin();
     NodePtr shown;
     for (int i = 0; i < kFrames; ++i) {
-        const auto frame = script.picture(supName(20210, "anim", i));
+        const auto frame = script.picture(supName(view->first, view->second, i));
         // One horse in one pose at a time: the poses are cut, not faded.
         script.cut(shown, frame).wait(1.0f);
         shown = frame;
@@ -155,6 +177,8 @@ struct Decoration {
     std::vector<float> after;
     /// The flag that ends it, if any.
     float until = 0;
+    /// For a view that sees several things move, the decorations that it shows together, each on its own terms.
+    std::vector<std::string_view> joins;
 };
 
 } // namespace
@@ -170,12 +194,21 @@ void BaseActionManager::backAction(const std::string& name, int back, Node& view
         {.name = "input_cloud", .start = askRiddle, .until = 43},
         {.name = "puppet", .start = posePuppet, .after = {50}},
         {.name = "hintCloud", .start = thinkAloud, .after = {69}},
+        {.name = "workshop", .joins = {"fire", "lookHands"}},
+        {.name = "clockWall", .joins = {"star", "clock"}},
+        {.name = "town", .joins = {"smoke", "puppet"}},
+        {.name = "loft", .joins = {"smoke", "puppet", "horse"}},
     };
     const auto isSet = [](float flagID) { return DataManager::sharedManager().getEnableFlagWithFlagID(flagID); };
     Script script(view, showType);
-    for (const auto& decoration : decorations)
-        if (decoration.name == name && std::ranges::all_of(decoration.after, isSet) && !isSet(decoration.until))
+    for (const auto& decoration : decorations) {
+        if (decoration.name != name)
+            continue;
+        for (const auto joined : decoration.joins)
+            backAction(std::string(joined), back, view, showType);
+        if (decoration.start && std::ranges::all_of(decoration.after, isSet) && !isSet(decoration.until))
             decoration.start(script, back);
+    }
 }
 
 } // namespace ombrel

@@ -4,7 +4,7 @@ from ..kit import *
 from .flags import TICKET_PAID
 from .toys import (GOLD_INK, SKIN, VELVET, bulbs, drape, hat_box, outline_of, performer, star_ball, tent_roof,
                    toy_house, toy_tree, valance)
-from .views import booth, booth_stage, ticket_slot, town
+from .views import booth, booth_stage, middle, room, ticket_slot, town
 
 
 def painted_country():
@@ -117,9 +117,9 @@ def turn_marks(turn, turns):
 booth_stage.paint(closed_curtain())
 booth_stage.layer("jester", open_stage(), since=TICKET_PAID)
 _BUNCHES = (4, 2, 5, 3)
-# The booth's view shows the bunches too, where the player first sees the jester.
+# Every view that sees the jester shows his bunches too.
 for number, count in enumerate(_BUNCHES):
-    for view in (booth_stage, booth):
+    for view in (booth_stage, booth, town, middle, room):
         view.frame(f"anim_{count}", view.take(booth_stage, balloons(count), turn_marks(number, len(_BUNCHES))))
 
 

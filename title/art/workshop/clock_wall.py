@@ -84,7 +84,7 @@ clock.layer("large_gear", _GEARS[0], since=LARGE_GEAR_SET)
 clock.layer("small_gear", _GEARS[1], since=SMALL_GEAR_SET)
 clock.layer("face", clock_face(), since=_BOTH_GEARS)
 clock.layer("works", circle(*_WINDOW, NIGHT), symbol("leaf", *_WINDOW[:2], 72), clock_hand(), _HUB_CAP,
-            since=_BOTH_GEARS, skip=[clock])
+            since=_BOTH_GEARS, skip=[clock, clock_wall])
 for number, gear in enumerate(_GEARS):
     clock.frame(f"gear_{number}", gear)
 clock.frame("after", clock_face(), _GEARS)
@@ -92,6 +92,13 @@ clock.frame("clip", circle(*_WINDOW, WHITE), lit=False)
 clock.frame("dial", dial(), lit=False)
 clock.frame("hand", clock_hand(), lit=False)
 clock.frame("cover", _HUB_CAP)
+# The wall turns the same dial and hand about the hub, where its data places them.
+_x, _y, _scale = clock_wall.placing(clock)
+assert (round(_x + _HUB[0] * _scale), round(_y + _HUB[1] * _scale)) == (192, 215), "back 12's data places the hub"
+clock_wall.frame("clock_window", clock_wall.take(clock, circle(*_WINDOW, WHITE)), lit=False)
+clock_wall.frame("clock_dial", clock_wall.take(clock, dial()), lit=False)
+clock_wall.frame("clock_hand", clock_wall.take(clock, clock_hand()), lit=False)
+clock_wall.frame("clock_cover", clock_wall.take(clock, _HUB_CAP))
 
 # The star cabinet: clean lenses throw a twinkle on its little sky.
 _SKY = 160, 200, 360, 430
