@@ -1,6 +1,8 @@
 // A storyboard that cuts away to a wider view shows that view's arrows under the stage while the view is there, and
-// those of the view the player stands in once it ends.
+// those of the view the player stands in once it ends; and a cut-in that looks elsewhere than its view comes in at
+// once, so that the two never show one thing twice.
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -17,6 +19,7 @@
 #include "game/walkthrough.h"
 #include "replay/screen.h"
 #include "replay/script.h"
+#include "sprites/animate_layer.h"
 
 namespace ombrel {
 namespace {
@@ -37,18 +40,23 @@ Arrows shownArrows() {
     return shown;
 }
 
-/// Whether a picture of that name is on the running scene, whole.
-bool isShownWhole(const std::string& name) {
-    bool shown = false;
+/// The opacities at which the pictures of that name on the running scene are drawn.
+std::vector<int> shownOpacities(const std::string& name) {
+    std::vector<int> opacities;
     Common::recursive(*Director::getInstance().getRunningScene(), [&](Node& node) {
         if (node.getName() != name)
             return;
         int opacity = 255;
         for (const Node* at = &node; at != nullptr; at = at->getParent())
             opacity = opacity * at->getOpacity() / 255;
-        shown = shown || opacity == 255;
+        opacities.push_back(opacity);
     });
-    return shown;
+    return opacities;
+}
+
+/// Whether a picture of that name is on the running scene, whole.
+bool isShownWhole(const std::string& name) {
+    return std::ranges::count(shownOpacities(name), 255) > 0;
 }
 
 class CutAwayTest : public testing::Test {
@@ -56,21 +64,31 @@ protected:
     /// Plays the walkthrough up to its arrival in that back, and answers the commands that follow.
     std::span<const ReplayScript::Command> goTo(int back) {
         const std::vector<std::string> arrival{"back", std::to_string(back)};
+        return playUpTo(
+            [&](const ReplayScript::Command& command) {
+                return command.name == "expect" && command.arguments == arrival;
+            },
+            true);
+    }
+
+    /// Plays the walkthrough up to the first command that passes, and that command too when `through` is set; answers
+    /// the commands that follow.
+    std::span<const ReplayScript::Command> playUpTo(const std::function<bool(const ReplayScript::Command&)>& passes,
+                                                    bool through) {
         for (std::size_t step = 0; step < walkthrough.getSteps().size(); ++step) {
             const auto commands = walkthrough.getCommands(step);
-            const auto found = std::ranges::find_if(commands, [&](const ReplayScript::Command& command) {
-                return command.name == "expect" && command.arguments == arrival;
-            });
+            const auto found = std::ranges::find_if(commands, passes);
             if (found == commands.end())
                 continue;
             walkthrough.getSteps()[step].progress.saveIn(dataDir);
             player.emplace(getLaunchOptions(dataDir), Player::Graphics::None);
             walkthrough.resume(*player, step);
-            for (auto command = commands.begin(); command <= found; ++command)
+            const auto end = through ? found + 1 : found;
+            for (auto command = commands.begin(); command != end; ++command)
                 ReplayScript::run(*command, *player, output);
-            return {found + 1, commands.end()};
+            return {end, commands.end()};
         }
-        ADD_FAILURE() << "no step of the walkthrough reaches back " << back;
+        ADD_FAILURE() << "no step of the walkthrough has the command looked for";
         return {};
     }
 
@@ -111,6 +129,37 @@ TEST_F(CutAwayTest, TheBarShowsTheArrowsOfTheViewThatIsCutTo) {
     player->press("arrow_center");
     player->settle();
     EXPECT_EQ(back.getNowBack(), 30);
+}
+
+// The tank's cut-in looks down at the spout, where the bucket fills: a frame lower than the tank's own view, with the
+// tank in it again. It comes in at once, so that no frame shows both tanks.
+TEST_F(CutAwayTest, TheTanksCutInLooksDownAtTheSpoutWithoutShowingTheTankTwice) {
+    // The bucket, held under the spout once the valves are set.
+    const auto next = playUpTo(
+        [](const ReplayScript::Command& command) {
+            return command.name == "select" && command.arguments == std::vector<std::string>{"1"};
+        },
+        false);
+    ASSERT_GE(next.size(), 3U);
+    for (const auto& command : next.first(3))
+        ReplayScript::run(command, *player, output);
+    ASSERT_EQ(DataManager::sharedManager().getNowBack(), 111);
+
+    // Its pictures are the children of the cut-in's layer.
+    int framesWhole = 0;
+    for (int frame = 0; frame < 60 * 20 && !screen::takesTouches(); ++frame) {
+        player->wait(1.0 / 60);
+        Common::recursive(*Director::getInstance().getRunningScene(), [&](Node& node) {
+            if (dynamic_cast<const AnimateLayer*>(node.getParent()) == nullptr)
+                return;
+            const int opacity = node.getOpacity();
+            EXPECT_TRUE(opacity == 0 || opacity == 255) << "the cut-in at " << opacity << " over the tank's view";
+            framesWhole += opacity == 255;
+        });
+    }
+    EXPECT_GT(framesWhole, 30);
+    player->settle();
+    EXPECT_TRUE(DataManager::sharedManager().findItemWithItemID(2));
 }
 
 } // namespace
