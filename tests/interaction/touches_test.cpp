@@ -71,6 +71,7 @@ TEST_F(TouchAreaTest, ConditionsRefuseAloudOrSilently) {
         {{{"needItemID", 3}, {"needItemIDs", List{4}}}, Accepted},
         {{{"needItemID", 3}}, Silent},
         {{{"needTemporaryFlag", Map{{"key", "lamp"}, {"values", List{1, 2}}}}}, Accepted},
+        {{{"needTemporaryFlag", Map{{"key", "lamp"}, {"value", 1}}}}, Aloud},
         {{{"needTemporaryFlags", List{Map{{"key", "lamp"}, {"value", 1}}}}}, Aloud},
         {{{"needShelfID", 0}}, Silent},
         {{{"closeSwitches", true}}, Silent},
@@ -206,17 +207,50 @@ TEST_F(RoomViewTest, TheFirstAreaThatDoesNotLetTheTouchThroughDecides) {
 TEST_F(RoomViewTest, WarpsFollowTheFlagsAndNeverLeadToABackWithoutAPicture) {
     const Map byFlag{{"warpID", 2}, {"warpWithFlag", Map{{"flagID", 1}, {"warpID", 3}}}};
     const Map priority{{"enFlagID", 8}, {"priorityWarp", Map{{"flag", 1}, {"warp", 2}, {"replaceType", 0}}}};
+    const auto byLamp = [](int value) {
+        return Map{{"warpID", 2}, {"warpWithTemporary", Map{{"key", "lamp"}, {"value", value}, {"warpID", 3}}}};
+    };
     play({.backs = {{"4", Map{{"name", "lost.png"}}}},
-          .touches = {{"1", buttons({byFlag, Map{{"warpID", 4}}})},
+          .touches = {{"1", buttons({byFlag, Map{{"warpID", 4}}, byLamp(1), byLamp(2)})},
                       {"2", buttons({Map{{"warpID", 1}, {"enFlagID", 1}}})},
                       {"3", buttons({priority})}}});
+    data.setTemporaryFlag("lamp", 1);
     std::vector<int> visited;
-    for (const int button : {1, 0, 0, 0, 0}) {
+    for (const int button : {1, 0, 0, 0, 0, 0, 3, 0, 2}) {
         press({button});
         visited.push_back(data.getNowBack());
     }
-    EXPECT_THAT(visited, ElementsAre(1, 2, 1, 3, 2));
+    EXPECT_THAT(visited, ElementsAre(1, 2, 1, 3, 2, 1, 2, 1, 3));
     EXPECT_FALSE(isSet(8));
+}
+
+TEST_F(RoomViewTest, ABackSoundsAsItIsReachedAndAnInstantWarpCountsItsPanel) {
+    const Map panel{{"IDKey", "room"}};
+    play({.backs = {{"2", Map{{"playSE", "kacha.mp3"}}},
+                    {"3", Map{{"playSE", "tap.mp3"}, {"playSEWithFlag", Map{{"flag", 1}, {"name", "p.mp3"}}}}}},
+          .touches = {{"1", buttons({Map{{"warpID", 2}, {"replaceType", 0}}, Map{{"warpID", 3}}})},
+                      {"2", buttons({Map{{"warpID", 1}}})},
+                      {"3", buttons({Map{{"warpID", 1}}})}},
+          .panelAds = {{"2", panel}, {"3", panel}}});
+    SoundRecorder sounds;
+    auto& panels = SupplementsManager::getInstance().shownPanelIDs;
+    const struct {
+        int button;
+        bool flag;
+        std::vector<std::string> heard;
+        std::size_t panels;
+    } steps[] = {
+        {1, false, {}, 0}, {0, false, {}, 0}, {1, true, {"p.mp3"}, 0}, {0, false, {}, 0}, {0, false, {"kacha.mp3"}, 1},
+    };
+    for (const auto& [button, flag, heard, shown] : steps) {
+        SCOPED_TRACE(data.getNowBack());
+        if (flag)
+            data.setEnableFlag(1);
+        press({button});
+        EXPECT_EQ(sounds.take(), heard);
+        EXPECT_EQ(panels.size(), shown);
+    }
+    EXPECT_EQ(data.getNowBack(), 2);
 }
 
 TEST_F(RoomViewTest, AWarpToABackWithoutAPictureIsRefusedAloud) {
