@@ -175,6 +175,13 @@ TEST_F(MovingSpritesTest, ReelThatIsSolvedOrLockedNeverRuns) {
     }
     EXPECT_EQ(locked->getOpacity(), 0);
     EXPECT_TRUE(shows(*done, "reel_1_2.png"));
+
+    data.setEnableFlag(41);
+    const auto unlocked = add(ChangingSprite::create("reel", {{"indexs", List{0, 1}}, {"needFlagID", 41}}, {}, 1));
+    unlocked->startAnimate();
+    EXPECT_EQ(unlocked->getOpacity(), 255);
+    EXPECT_FALSE(unlocked->getDisabled());
+    EXPECT_GT(unlocked->getNumberOfRunningActions(), 0U);
 }
 
 TEST_F(MovingSpritesTest, CutInTakesItsTimeAndAlwaysEnds) {

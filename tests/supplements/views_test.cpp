@@ -10,6 +10,7 @@
 #include "engine/text/label.h"
 #include "sprites/changing_sprite.h"
 #include "sprites/count_up_label.h"
+#include "sprites/order_sprite.h"
 #include "sprites/slider_sprite.h"
 #include "sprites/switch_sprite.h"
 #include "supplements/supplements_manager.h"
@@ -161,6 +162,7 @@ TEST_F(ViewsTest, SectionsLendTheirSettingsToTheirParts) {
         {{"sliderSprites", Map{{"sprites", List{Map{}}}, {"duration", 0.5f}, {"playSE", "slide"}}},
          {"switchSprites", Map{{"sprites", List{Map{{"playSE", "own"}}, Map{}}}, {"playSE", "lent"}}},
          {"rotateSprites", Map{{"sprites", List{Map{}}}, {"needFlagID", 5}}},
+         {"orderSprites", Map{{"sprites", List{Map{}}}, {"animate", 2}}},
          {"labelSupplements",
           Map{{"textColor", "FF0000"}, {"labels", List{Map{{"needFlagID", 5}}, Map{}, Map{{"textColor", "0000FF"}}}}}},
          {"changingSprites",
@@ -169,6 +171,7 @@ TEST_F(ViewsTest, SectionsLendTheirSettingsToTheirParts) {
     EXPECT_EQ(manager.sliderSprites.at(0)->getDuration(), 0.5f);
     EXPECT_EQ(manager.switchSprites.at(0)->getPlaySE() + manager.switchSprites.at(1)->getPlaySE(), "ownlent");
     EXPECT_TRUE(manager.rotateSprites.empty());
+    EXPECT_EQ(manager.orderSprites.at(0)->getOrderAnimateType(), OrderAnimateType::Scale);
     EXPECT_EQ(manager.countUpLabels.at(0)->getTemporaryKey(), "label_7_1");
     EXPECT_EQ(manager.countUpLabels.at(0)->getTextColor().rgb(), colors::kRed);
     EXPECT_EQ(manager.countUpLabels.at(1)->getTextColor().rgb(), colors::kBlue);
