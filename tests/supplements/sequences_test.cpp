@@ -83,7 +83,10 @@ TEST_F(SequencesTest, DifferenceIsFoundOnceAndMarkedFromThenOn) {
     auto& answers = AnswerManager::getInstance();
     manager.correctAction(*view, false, 1, note());
     EXPECT_THAT(sounds.take(), ElementsAre("pinpon.mp3"));
-    wait(1.2);
+    wait(0.2);
+    EXPECT_LT(opacityOf("vase"), 128) << "the difference blinks";
+    EXPECT_GT(opacityOf("glint"), 128) << "and its flash shows";
+    wait(1.0);
     EXPECT_TRUE(isBlocked());
     wait(0.2);
     EXPECT_EQ(result, false);
@@ -106,13 +109,18 @@ TEST_F(SequencesTest, DifferenceIsFoundOnceAndMarkedFromThenOn) {
 
 TEST_F(SequencesTest, DifferenceNeedsTheFlagOfItsDrawing) {
     addPictures({"vase"});
-    installDifference({{"name", "vase"}, {"needTemporaryFlag", setting("lamp", 1)}});
-    data.setEnableFlag(100);
-    data.setTemporaryFlag("lamp", 1);
-    manager.addMysterySup(*view, false, 1, ShowType::Photo);
-    EXPECT_TRUE(view->getChildren().empty());
-    manager.addMysterySup(*view, false, 1, ShowType::Play);
-    EXPECT_THAT(childNames(*view), ElementsAre("vase"));
+    for (const char* kind : {"needTemporaryFlag", "needOtherFlag"}) {
+        SCOPED_TRACE(kind);
+        installDifference({{"name", "vase"}, {kind, setting("lamp", 1)}});
+        data.setEnableFlag(100);
+        data.setTemporaryFlag("lamp", 1);
+        data.setOtherFlag("lamp", 1);
+        manager.addMysterySup(*view, false, 1, ShowType::Photo);
+        EXPECT_TRUE(view->getChildren().empty());
+        manager.addMysterySup(*view, false, 1, ShowType::Play);
+        EXPECT_THAT(childNames(*view), ElementsAre("vase"));
+        view->removeAllChildren();
+    }
 }
 
 } // namespace
