@@ -172,10 +172,11 @@ std::vector<TappedPuzzle> tappedPuzzles() {
         {"InputOnce", "useInput", {{"addType", 2}}, {"input_1", "input_10"}, "A1", {1, 1, 1, 0}},
         // A key without its number enters nothing where each number goes in once.
         {"InputOnceWithoutANumber", "useInput", {{"addType", 2}}, {"input_", "input_0"}, "0", {0, 1}},
+        // Without its number, a turning key turns the first handle.
         {"TurningInput",
          "useInputRotate",
          {{"supplement", Map{{"name", "a.png"}, {"angles", List{-30, 30}}}}},
-         {"input_rotate_0", "input_rotate_1"},
+         {"input_rotate", "input_rotate_1"},
          "110",
          {1, 0, 1, 1, 0},
          false},
