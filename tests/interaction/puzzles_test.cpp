@@ -277,6 +277,23 @@ TEST_F(PuzzleTest, APatternHasToJoinItsDotsInOrder) {
     expectSolved();
 }
 
+TEST_F(PuzzleTest, APatternLeftUnsolvedStaysWithItsBack) {
+    const auto lockAt = [](float y) {
+        const List poses{Map{{"x", 0.2}, {"y", y}}, Map{{"x", 0.8}, {"y", y}}};
+        return recordOf("pattern", {{"startPoses", poses}, {"startAreaWidth", 0.2}, {"centeringAnchor", true}}, "01");
+    };
+    const List everywhere{Map{{"width", 1}, {"height", 1}, {"customActionKey", "pattern"}}};
+    play({.backs = {{"1", lockAt(0.2f)}, {"2", lockAt(0.8f)}},
+          .items = {{"7", Map{{"name", "item.png"}}}},
+          .touches = {{"1", everywhere}, {"2", everywhere}}});
+    drag({pointAt({0.8f, 0.2f}), pointAt({0.2f, 0.2f})});
+    settle();
+    EXPECT_FALSE(isSet(kSolved));
+    data.setNowBack(2, ReplaceType::None);
+    drag({pointAt({0.2f, 0.8f}), pointAt({0.8f, 0.8f})});
+    expectSolved();
+}
+
 TEST_F(PuzzleTest, AReelHasToStopOnItsPicture) {
     addBlankFrames({"reel_0_0.png", "reel_0_1.png", "reel_0_2.png"});
     const Map reel{{"name", "reel"}, {"indexs", List{0, 1, 2}}};
