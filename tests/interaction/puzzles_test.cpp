@@ -277,10 +277,12 @@ TEST_F(PuzzleTest, APatternHasToJoinItsDotsInOrder) {
     expectSolved();
 }
 
-TEST_F(PuzzleTest, APatternLeftUnsolvedStaysWithItsBack) {
+TEST_F(PuzzleTest, APatternLeftUnsolvedStaysWithItsBackAndStartsOnlyWhereItSays) {
     const auto lockAt = [](float y) {
         const List poses{Map{{"x", 0.2}, {"y", y}}, Map{{"x", 0.8}, {"y", y}}};
-        return recordOf("pattern", {{"startPoses", poses}, {"startAreaWidth", 0.2}, {"centeringAnchor", true}}, "01");
+        return recordOf(
+            "pattern",
+            {{"startPoses", poses}, {"startAreaWidth", 0.2}, {"centeringAnchor", true}, {"needStartIndex", 0}}, "01");
     };
     const List everywhere{Map{{"width", 1}, {"height", 1}, {"customActionKey", "pattern"}}};
     play({.backs = {{"1", lockAt(0.2f)}, {"2", lockAt(0.8f)}},
@@ -290,7 +292,8 @@ TEST_F(PuzzleTest, APatternLeftUnsolvedStaysWithItsBack) {
     settle();
     EXPECT_FALSE(isSet(kSolved));
     data.setNowBack(2, ReplaceType::None);
-    drag({pointAt({0.2f, 0.8f}), pointAt({0.8f, 0.8f})});
+    // The stroke begins where it may, at the first dot.
+    drag({pointAt({0.8f, 0.8f}), pointAt({0.2f, 0.8f}), pointAt({0.8f, 0.8f})});
     expectSolved();
 }
 
