@@ -179,6 +179,20 @@ TEST_F(ViewsTest, SectionsLendTheirSettingsToTheirParts) {
     EXPECT_THAT(manager.changingSprites.at(0)->getPosition(), isAt(150, 0));
 }
 
+TEST_F(ViewsTest, ASecuredAnswerShowsItsPartsSolvedInPlay) {
+    addNumberedPictures("a", 3);
+    addNumberedPictures("reel_0", 3);
+    const Map solved{{"answer", "2"}, {"enFlagID", 5}, {"secure", true}};
+    data.setEnableFlag(5);
+    build({{"switchSprites", Map{{"sprites", List{Map{{"name", "a"}, {"count", 3}}}}, {"answer", solved}}},
+           {"labelSupplements", Map{{"fontSize", 0.1}, {"labels", List{Map{}}}, {"answer", solved}}},
+           {"changingSprites",
+            Map{{"name", "reel"}, {"sprites", List{Map{{"indexs", List{0, 1, 2}}}}}, {"answer", solved}}}});
+    EXPECT_EQ(manager.switchSprites.at(0)->getIndex(), 2);
+    EXPECT_EQ(manager.countUpLabels.at(0)->getString(), "2");
+    EXPECT_EQ(manager.changingSprites.at(0)->getIndex(), 2);
+}
+
 TEST_F(ViewsTest, ItemBoxLeavesAnOpenCloseUpAlive) {
     addPictures({"box.png", "front", "side"});
     install({.items = {{"3", Map{{"name", "box.png"},
