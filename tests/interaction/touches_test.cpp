@@ -360,6 +360,29 @@ protected:
     bool isOpen() const { return !stage->closeUp.expired(); }
 };
 
+TEST_F(CloseUpTest, GrowsOpenAndTakesNoTouchUntilItHas) {
+    play({.items = {{"4", Map{{"name", "item.png"}, {"touches", buttons({Map{{"enFlagID", 1}}})}}}}});
+    data.addNewItem(4);
+    data.setShowingItemID(4);
+    EventDispatcher::getInstance().postEvent(events::kWillShowPopup);
+    const auto& panel = *stage->closeUp.lock()->baseSprite;
+    EXPECT_NEAR(panel.getScale(), 0.1f, 0.01f);
+    EXPECT_EQ(panel.getOpacity(), 0);
+    tapButton(0);
+    float widest = 0;
+    for (int frames = 0; frames < 20; ++frames) {
+        wait(1.0 / 60);
+        widest = std::max(widest, panel.getScale());
+    }
+    EXPECT_NEAR(widest, 1.1f, 0.02f) << "it overshoots";
+    settle();
+    EXPECT_FALSE(isSet(1));
+    EXPECT_EQ(panel.getScale(), 1);
+    EXPECT_EQ(panel.getOpacity(), 255);
+    press({0});
+    EXPECT_TRUE(isSet(1));
+}
+
 TEST_F(CloseUpTest, TurnsToItsLastAngleAndThenCloses) {
     open({Map{{"changeAngle", true}}}, {{"angles", Map{{"images", List{"item.png", "lost.png"}}}}});
     press({0, 0});
