@@ -368,11 +368,12 @@ TEST_F(CloseUpTest, GrowsOpenAndTakesNoTouchUntilItHas) {
     const auto& panel = *stage->closeUp.lock()->baseSprite;
     EXPECT_NEAR(panel.getScale(), 0.1f, 0.01f);
     EXPECT_EQ(panel.getOpacity(), 0);
-    tapButton(0);
     float widest = 0;
     for (int frames = 0; frames < 20; ++frames) {
         wait(1.0 / 60);
         widest = std::max(widest, panel.getScale());
+        if (frames == 10)
+            tapButton(0);
     }
     EXPECT_NEAR(widest, 1.1f, 0.02f) << "it overshoots";
     settle();
