@@ -433,6 +433,23 @@ TEST_F(CloseUpTest, KeepsItsItemWhenAToolIsUsedUpOnItAndNothingIsGiven) {
     EXPECT_NE(stage->closeUp.lock()->itemSprite->getChildByName("empty.png"), nullptr);
 }
 
+TEST_F(CloseUpTest, AReloadingTouchRedrawsTheRoomBehindAndTheItems) {
+    addBlankFrames({"lit.png"});
+    play({.backs = {{"1", Map{{"supplements", Map{{"1", List{"lit.png"}}}}}}},
+          .items = {
+              {"4", Map{{"name", "item.png"},
+                        {"touches", buttons({Map{{"enFlagID", 1}, {"needReload", true}}, Map{{"enFlagID", 2}}})}}}}});
+    openItem(4);
+    int reloads = 0;
+    scene().addEventListener(events::kReloadItems, [&reloads](const Variant&) { ++reloads; });
+    press({1});
+    EXPECT_EQ(stage->room->getChildByName("lit.png"), nullptr);
+    press({0});
+    EXPECT_NE(stage->room->getChildByName("lit.png"), nullptr);
+    EXPECT_EQ(reloads, 1);
+    EXPECT_TRUE(isOpen());
+}
+
 TEST_F(CloseUpTest, AFingerThatLiftsWhileItClosesStartsNothing) {
     open({Map{{"enFlagID", 1}}});
     Finger finger(pointAt({0.05f, 0.5f}));
