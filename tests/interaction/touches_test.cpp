@@ -42,12 +42,20 @@ TEST_F(TouchAreaTest, ShapesContainTheirPoints) {
         Vec2 point;
         bool contained;
     } cases[] = {
-        {rightHalf, {200, 300}, true},         {rightHalf, {199, 10}, false},
-        {sector(0, 360), {200, 150}, true},    {sector(0, 360), {200, 189.9f}, true},
-        {sector(0, 360), {200, 110.1f}, true}, {sector(0, 360), {240, 150}, false},
-        {sector(350, 20), {198, 180}, true},   {sector(350, 20), {202, 180}, true},
-        {sector(350, 20), {210, 177}, false},  {sector(90, 180), {200, 120}, true},
+        {rightHalf, {200, 300}, true},
+        {rightHalf, {199, 10}, false},
+        {sector(0, 360), {200, 150}, true},
+        {sector(0, 360), {200, 189.9f}, true},
+        {sector(0, 360), {200, 110.1f}, true},
+        {sector(0, 360), {240, 150}, false},
+        {sector(350, 20), {198, 180}, true},
+        {sector(350, 20), {202, 180}, true},
+        {sector(350, 20), {210, 177}, false},
+        {sector(90, 180), {200, 120}, true},
         {sector(90, 180), {200, 180}, false},
+        // A sector holds the edge that it starts from but not the one that it ends at.
+        {sector(90, 180), {220, 150}, true},
+        {sector(90, 180), {180, 150}, false},
     };
     for (const auto& [area, point, contained] : cases)
         EXPECT_EQ(TouchManager::getInstance().isContained(*picture, area, point), contained)
@@ -253,6 +261,17 @@ TEST_F(RoomViewTest, ABackSoundsAsItIsReachedAndAnInstantWarpCountsItsPanel) {
     EXPECT_EQ(data.getNowBack(), 2);
 }
 
+TEST_F(RoomViewTest, WhatIsEnteredIsForgottenOnLeavingTheBack) {
+    const Map input{{"answer", Map{{"answer", "12"}, {"enFlagID", 3}}}};
+    play({.backs = {{"1", Map{{"useInput", input}}}},
+          .touches = {{"1", buttons({key("input_1"), key("input_2"), Map{{"warpID", 2}}})},
+                      {"2", buttons({Map{{"warpID", 1}}})}}});
+    press({0, 2, 0, 1});
+    EXPECT_FALSE(isSet(3));
+    press({0, 1});
+    EXPECT_TRUE(isSet(3));
+}
+
 TEST_F(RoomViewTest, AWarpToABackWithoutAPictureIsRefusedAloud) {
     play({.backs = {{"4", Map{{"fileName", "lost.png"}}}}, .touches = {{"1", buttons({Map{{"warpID", 4}}})}}});
     HostRecorder host;
@@ -448,6 +467,22 @@ TEST_F(CloseUpTest, AReloadingTouchRedrawsTheRoomBehindAndTheItems) {
     EXPECT_NE(stage->room->getChildByName("lit.png"), nullptr);
     EXPECT_EQ(reloads, 1);
     EXPECT_TRUE(isOpen());
+}
+
+TEST_F(CloseUpTest, KeepsItsTouchesFromTheRoomAndItsPasscodeToItself) {
+    const Map input{{"answer", Map{{"answer", "12"}, {"enFlagID", 3}}}};
+    const Map record{{"name", "item.png"}, {"useInput", input}, {"touches", buttons({key("input_1"), key("input_2")})}};
+    play({.items = {{"4", record}}, .touches = {{"1", List{Map{{"width", 1}, {"height", 1}, {"enFlagID", 2}}}}}});
+    openItem(4);
+    press({0});
+    EXPECT_FALSE(isSet(2)) << "the room under the close-up took the touch";
+    pressBackKey();
+    settle();
+    openItem(4);
+    press({1});
+    EXPECT_FALSE(isSet(3)) << "the close-up kept what was entered before it closed";
+    press({0, 1});
+    EXPECT_TRUE(isSet(3));
 }
 
 TEST_F(CloseUpTest, AFingerThatLiftsWhileItClosesStartsNothing) {
