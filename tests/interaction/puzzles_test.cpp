@@ -360,6 +360,31 @@ TEST_F(PuzzleTest, ARightAnswerGoesBeforeTheAreaAndAReloadSwitchNeedsNone) {
     EXPECT_FALSE(data.findItemWithItemID(4));
 }
 
+TEST_F(PuzzleTest, ADisabledSectionTakesNoTouchAndEndsTheChain) {
+    const auto disabled = [](Map section) {
+        section.set("disableFlagID", 9);
+        section.set("answer", Map{{"answer", "1"}, {"enFlagID", kSolved}});
+        return section;
+    };
+    const List track{Map{{"x", 0.1}}, Map{{"x", 0.9}}};
+    const Map record{
+        {"labelSupplements", disabled({{"fontSize", 0.1}, {"labels", List{Map{}}}})},
+        {"switchSprites", disabled({{"sprites", List{Map{{"name", "a"}, {"count", 2}}}}})},
+        {"rotateSprites", disabled({{"sprites", List{Map{{"name", "a.png"}, {"angle", 90}}}}})},
+        {"sliderSprites", disabled({{"sprites", List{Map{{"name", "a.png"}, {"positions", track}}}}})},
+        {"useInput", disabled({})},
+    };
+    List areas;
+    for (const char* name : {"label_0", "switch_0", "rotate_0", "slider_0", "input_1"})
+        areas.push_back(Map{{"customActionKey", name}, {"enFlagID", 8}});
+    playInRoom(record, buttons(areas));
+    data.setEnableFlag(9);
+    const auto before = getProgress();
+    press({0, 1, 2, 3, 4});
+    EXPECT_EQ(getProgress(), before);
+    EXPECT_FALSE(isSet(8));
+}
+
 TEST_F(PuzzleTest, KeysThatNameNoLivePartEndTheChainAndBlockNothing) {
     List areas;
     for (const char* name : {"order_3", "switch_-1", "rotate_9", "slider", "changing_2", "input_16", "drag", "pattern"})
