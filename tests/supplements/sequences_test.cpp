@@ -107,6 +107,15 @@ TEST_F(SequencesTest, DifferenceIsFoundOnceAndMarkedFromThenOn) {
     EXPECT_EQ(view->getChildren().size(), 2u);
 }
 
+TEST_F(SequencesTest, DifferenceWithAMissingPictureIsDrawnNoFurther) {
+    addPictures({"vase", "ring"});
+    installDifference({{"names", List{"vase", "lost", "vase"}}, {"correctName", "ring"}});
+    data.setEnableFlag(100);
+    data.setEnableFlag(101);
+    manager.addMysterySup(*view, false, 1, ShowType::Play);
+    EXPECT_THAT(childNames(*view), ElementsAre("vase")) << "neither the rest nor the mark of a found one";
+}
+
 TEST_F(SequencesTest, DifferenceNeedsTheFlagOfItsDrawing) {
     addPictures({"vase"});
     for (const char* kind : {"needTemporaryFlag", "needOtherFlag"}) {

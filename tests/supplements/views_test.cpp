@@ -158,11 +158,14 @@ TEST_F(ViewsTest, OnlyPlayReplacesTheLiveParts) {
 
 TEST_F(ViewsTest, SectionsLendTheirSettingsToTheirParts) {
     addPictures({"reel_0_0.png"});
+    data.setEnableFlag(6);
     build(
         {{"sliderSprites", Map{{"sprites", List{Map{}}}, {"duration", 0.5f}, {"playSE", "slide"}}},
          {"switchSprites", Map{{"sprites", List{Map{{"playSE", "own"}}, Map{}}}, {"playSE", "lent"}}},
          {"rotateSprites", Map{{"sprites", List{Map{}}}, {"needFlagID", 5}}},
-         {"orderSprites", Map{{"sprites", List{Map{}}}, {"animate", 2}}},
+         {"orderSprites", Map{{"sprites", List{Map{{"index", Map{{"withFlag", 6}}}}}},
+                              {"animate", 2},
+                              {"setItem", List{Map{{"enFlagID", 6}, {"setIndex", 2}}}}}},
          {"labelSupplements",
           Map{{"textColor", "FF0000"}, {"labels", List{Map{{"needFlagID", 5}}, Map{}, Map{{"textColor", "0000FF"}}}}}},
          {"changingSprites",
@@ -172,6 +175,7 @@ TEST_F(ViewsTest, SectionsLendTheirSettingsToTheirParts) {
     EXPECT_EQ(manager.switchSprites.at(0)->getPlaySE() + manager.switchSprites.at(1)->getPlaySE(), "ownlent");
     EXPECT_TRUE(manager.rotateSprites.empty());
     EXPECT_EQ(manager.orderSprites.at(0)->getOrderAnimateType(), OrderAnimateType::Scale);
+    EXPECT_EQ(manager.orderSprites.at(0)->getIndex(), 2) << "filled by the item whose flag is set";
     EXPECT_EQ(manager.countUpLabels.at(0)->getTemporaryKey(), "label_7_1");
     EXPECT_EQ(manager.countUpLabels.at(0)->getTextColor().rgb(), colors::kRed);
     EXPECT_EQ(manager.countUpLabels.at(1)->getTextColor().rgb(), colors::kBlue);
@@ -243,8 +247,9 @@ TEST_F(ViewsTest, RecordsOfTheWrongShapeDrawWithoutHarm) {
 TEST_F(ViewsTest, ParticleRecordsOverrideTheirEmitterInTheViewsMeasures) {
     installFile("embers.plist", Map{{"maxParticles", 20}, {"speed", 5}, {"angle", 90}, {"startColorRed", 0.25f}});
     const Map record{
-        {"name", "embers.plist"}, {"x", 0.5f},         {"y", 0.1f},         {"zOrder", 3},       {"max", 50},
-        {"speed", 0.1f},          {"gravity_x", 0.0f}, {"gravity_y", 0.5f}, {"startColorRed", 1}};
+        {"name", "embers.plist"}, {"x", 0.5f},         {"y", 0.1f},         {"zOrder", 3},        {"max", 50},
+        {"speed", 0.1f},          {"gravity_x", 0.0f}, {"gravity_y", 0.5f}, {"startColorRed", 1}, {"var_x", 0.1f},
+        {"var_y", 0.2f}};
     Map batched = record;
     batched.set("texture", "spark.png");
     Map disabled = record;
@@ -259,6 +264,7 @@ TEST_F(ViewsTest, ParticleRecordsOverrideTheirEmitterInTheViewsMeasures) {
     EXPECT_EQ(emitter.totalParticles, 50);
     EXPECT_FLOAT_EQ(emitter.speed.value, 60);
     EXPECT_THAT(emitter.gravity, isAt(0, -450));
+    EXPECT_THAT(emitter.positionVariance, isAt(60, 180));
     EXPECT_EQ(emitter.angle.value, 90);
     EXPECT_EQ(emitter.startColor.value.r, 0.25f) << "a colour needs its alpha";
     EXPECT_EQ(manager.particles[0]->getParent(), view.get());
