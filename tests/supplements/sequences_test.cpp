@@ -74,7 +74,8 @@ TEST_F(SequencesTest, EveryStepReportsAndUnblocksEvenWhenItsViewGoes) {
 
 TEST_F(SequencesTest, DifferenceIsFoundOnceAndMarkedFromThenOn) {
     addPictures({"vase", "glint", "ring"});
-    installDifference({{"name", "vase"}, {"flashName", "glint"}, {"correctName", "ring"}, {"zOrder", 3.7f}});
+    installDifference(
+        {{"name", "vase"}, {"flashName", "glint"}, {"correctName", "ring"}, {"zOrder", 3.7f}, {"zOrderCorrect", 5}});
     manager.addMysterySup(*view, false, 1, ShowType::Play);
     EXPECT_TRUE(view->getChildren().empty()) << "not before the mini game";
     data.setEnableFlag(100);
@@ -91,7 +92,8 @@ TEST_F(SequencesTest, DifferenceIsFoundOnceAndMarkedFromThenOn) {
     wait(0.2);
     EXPECT_EQ(result, false);
     EXPECT_THAT(childNames(*view), ElementsAre("vase", "ring"));
-    EXPECT_EQ(view->getChildByName("ring")->getLocalZOrder(), 3);
+    EXPECT_EQ(view->getChildByName("vase")->getLocalZOrder(), 3);
+    EXPECT_EQ(view->getChildByName("ring")->getLocalZOrder(), 5);
     EXPECT_TRUE(answers.getFoundMystery());
     EXPECT_FALSE(data.getEnableFlagWithFlagID(101));
 
