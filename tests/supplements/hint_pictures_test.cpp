@@ -167,6 +167,8 @@ TEST_F(HintPicturesTest, MarksStandWhereTheRecordSays) {
     EXPECT_THAT(child(pointed, 0).getPosition(), isAt(360, 390));
     EXPECT_THAT(child(pointed, 1).getPosition(), isAt(120, 60));
     EXPECT_TRUE(drawHint({{"id", 7}, {"x", 0.5f}, {"vec", List{}}})->getChildren().empty());
+    const auto item = drawHint({{"id", 3}, {"onItem", true}, {"x", 0.5f}, {"y", 0.5f}});
+    EXPECT_THAT(childNames(child(item, 0)), ElementsAre("finger")) << "an item's hint points too";
 
     const Map record{{"backs", List{Map{{"id", 7}, {"vec", List{Map{}}}}}}, {"useItemID", 3}, {"text", "..."}};
     EXPECT_EQ(drawHint(record)->getChildren().size(), 2u);

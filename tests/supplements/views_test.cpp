@@ -249,7 +249,7 @@ TEST_F(ViewsTest, ParticleRecordsOverrideTheirEmitterInTheViewsMeasures) {
     const Map record{
         {"name", "embers.plist"}, {"x", 0.5f},         {"y", 0.1f},         {"zOrder", 3},        {"max", 50},
         {"speed", 0.1f},          {"gravity_x", 0.0f}, {"gravity_y", 0.5f}, {"startColorRed", 1}, {"var_x", 0.1f},
-        {"var_y", 0.2f}};
+        {"var_y", 0.2f},          {"startSpin", 30},   {"var_startSpin", 5}};
     Map batched = record;
     batched.set("texture", "spark.png");
     Map disabled = record;
@@ -265,6 +265,7 @@ TEST_F(ViewsTest, ParticleRecordsOverrideTheirEmitterInTheViewsMeasures) {
     EXPECT_FLOAT_EQ(emitter.speed.value, 60);
     EXPECT_THAT(emitter.gravity, isAt(0, -450));
     EXPECT_THAT(emitter.positionVariance, isAt(60, 180));
+    EXPECT_EQ(std::pair(emitter.startSpin.value, emitter.startSpin.variance), std::pair(30.0f, 5.0f));
     EXPECT_EQ(emitter.angle.value, 90);
     EXPECT_EQ(emitter.startColor.value.r, 0.25f) << "a colour needs its alpha";
     EXPECT_EQ(manager.particles[0]->getParent(), view.get());
