@@ -134,6 +134,14 @@ TEST_F(HintPicturesTest, HintForcesFlagsForItsDrawingAlone) {
     EXPECT_EQ(readSave("otherFlagData.plist"), saved);
 }
 
+TEST_F(HintPicturesTest, TheItemBadgeLiesOverEverythingOnItsView) {
+    addPictures({"base", "lit"});
+    installBack({{"supplements", Map{{"0", List{"base", "lit"}}}}, {"zOrders", List{setting("lit", 4)}}});
+    const auto view = drawHint({{"backs", List{Map{{"id", 7}}}}, {"useItemID", 3}});
+    ASSERT_THAT(childNames(*view), ElementsAre("base", "lit", ""));
+    EXPECT_EQ(view->getChildren().back()->getLocalZOrder(), 4);
+}
+
 TEST_F(HintPicturesTest, ViewsFillTheCornersInReadingOrder) {
     const std::pair<int, std::vector<Vec2>> cases[] = {
         {2, {{150, 675}, {450, 225}}},
