@@ -298,10 +298,13 @@ TEST_F(PartsTest, OrderSlotDropsBackToTheScaleOfItsNewPiece) {
     data.setTemporaryFlag("order_sup_7_0", 1);
     const auto slot = place<OrderSprite>({});
     slot->setOrderAnimateType(OrderAnimateType::Scale);
-    slot->change(OrderSprite::kEmpty, kView, false, false);
+    slot->setPlaySE("p.mp3");
+    slot->change(OrderSprite::kEmpty, kView, false, true);
     EXPECT_EQ(slot->getOpacity(), 0);
-    slot->change(2, kView, false, false);
+    EXPECT_THAT(sounds.take(), testing::IsEmpty()) << "an emptied slot is silent";
+    slot->change(2, kView, false, true);
     EXPECT_EQ(slot->getOpacity(), 255);
+    EXPECT_THAT(sounds.take(), ElementsAre("p.mp3"));
     EXPECT_FLOAT_EQ(slot->getScale(), 4);
     slot->up({});
     wait(0.2);
