@@ -125,6 +125,10 @@ TEST_F(PartsTest, SwitchShowsThePictureAndTheOverlaysOfItsIndex) {
     EXPECT_TRUE(shows(*box, "box_1.png"));
     EXPECT_THAT(childNames(*box), ElementsAre("key.png", "coin.png"));
     EXPECT_THAT(sounds.take(), ElementsAre("p.mp3"));
+    view->setCascadeOpacityEnabled(true);
+    view->setOpacity(0);
+    EXPECT_EQ(box->getChildren().front()->getDisplayedColor().a, 0) << "overlays fade with the view";
+    view->setOpacity(255);
 
     data.setEnableFlag(30);
     box->addSupplements();

@@ -270,6 +270,11 @@ TEST_F(ViewsTest, ParticleRecordsOverrideTheirEmitterInTheViewsMeasures) {
     EXPECT_EQ(emitter.startColor.value.r, 0.25f) << "a colour needs its alpha";
     EXPECT_EQ(manager.particles[0]->getParent(), view.get());
     EXPECT_EQ(dynamic_cast<ParticleBatch&>(*manager.particles[1]->getParent()).getLocalZOrder(), 3);
+    view->setCascadeOpacityEnabled(true);
+    view->setOpacity(0);
+    EXPECT_EQ(manager.particles[0]->getDisplayedColor().a, 0) << "particles fade with their view";
+    EXPECT_EQ(manager.particles[1]->getDisplayedColor().a, 0) << "also in a batch";
+    view->setOpacity(255);
 
     const auto live = manager.particles;
     build(back, ShowType::Photo);
