@@ -6,6 +6,7 @@
 #include "interaction/room_test.h"
 #include "screens/clear_scene.h"
 #include "sprites/drag_sprite.h"
+#include "sprites/pattern_sprite.h"
 #include "supplements/supplements_manager.h"
 #include "support/finger.h"
 #include "support/host_recorder.h"
@@ -506,6 +507,27 @@ TEST_F(CloseUpTest, TakesAPatternAndClosesAtOnceWhenItsAreaSaysSo) {
     EXPECT_TRUE(isSet(1));
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(stage->closings, 0);
+}
+
+TEST_F(CloseUpTest, ASolvedPatternGoesWhenThePictureIsRedrawn) {
+    const Map lock{{"startPoses", List{Map{{"x", 0.05}, {"y", 0.2}}, Map{{"x", 0.8}, {"y", 0.8}}}},
+                   {"startAreaWidth", 0.2},
+                   {"centeringAnchor", true},
+                   {"answer", Map{{"answer", "01"}, {"enFlagID", 1}}}};
+    const Map change{{"customActionKey", "pattern"}, {"useMoveAction", true}};
+    open({Map{{"change", change}}, Map{{"changeAngle", true}}},
+         {{"pattern", lock}, {"angles", Map{{"images", List{"item.png"}}}}});
+    drag({pointAt({0.05f, 0.2f}), pointAt({0.06f, 0.2f}), pointAt({0.8f, 0.8f})});
+    settle();
+    ASSERT_TRUE(isSet(1));
+    const auto locks = [this] {
+        return std::ranges::count_if(stage->closeUp.lock()->baseSprite->getChildren(),
+                                     [](const auto& child) { return dynamic_cast<PatternSprite*>(child.get()); });
+    };
+    EXPECT_EQ(locks(), 1);
+    press({1});
+    EXPECT_EQ(data.getShowingAngle(), 1);
+    EXPECT_EQ(locks(), 0);
 }
 
 TEST_F(CloseUpTest, LeavesTouchesInItsThroughRectangleAlone) {
