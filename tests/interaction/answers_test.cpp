@@ -69,6 +69,7 @@ TEST_F(AnswerTest, DisabledSwitchesAndSlidersAreLeftOutOfThePasscodeButDisabledD
 
 TEST_F(AnswerTest, AStringAnswerTakesEitherPasscodeButNeverAnEmptyOne) {
     supplements.switchSprites = {standingAt<SwitchSprite>(1), standingAt<SwitchSprite>(2)};
+    data.setEnableFlag(3);
     const struct {
         const char* type;
         Map record;
@@ -79,6 +80,8 @@ TEST_F(AnswerTest, AStringAnswerTakesEitherPasscodeButNeverAnEmptyOne) {
         {"switch", {{"answer", "21"}}, false},
         {"switch", {{"answer_1", "12"}}, false},
         {"switch", {{"answer", 12}}, false},
+        {"switch", {{"answer", "12"}, {"disableFlagID", 3}}, false},
+        {"switch", {{"answer", "12"}, {"disableFlagID", 4}}, true},
         {"label", {{"answer", ""}}, false},
         {"unknown", {{"answer", ""}, {"answer_1", ""}}, false},
     };

@@ -172,10 +172,11 @@ std::vector<TappedPuzzle> tappedPuzzles() {
         {"InputOnce", "useInput", {{"addType", 2}}, {"input_1", "input_10"}, "A1", {1, 1, 1, 0}},
         // A key without its number enters nothing where each number goes in once.
         {"InputOnceWithoutANumber", "useInput", {{"addType", 2}}, {"input_", "input_0"}, "0", {0, 1}},
+        // Without its number, a turning key turns the first handle.
         {"TurningInput",
          "useInputRotate",
          {{"supplement", Map{{"name", "a.png"}, {"angles", List{-30, 30}}}}},
-         {"input_rotate_0", "input_rotate_1"},
+         {"input_rotate", "input_rotate_1"},
          "110",
          {1, 0, 1, 1, 0},
          false},
@@ -276,6 +277,26 @@ TEST_F(PuzzleTest, APatternHasToJoinItsDotsInOrder) {
     expectSolved();
 }
 
+TEST_F(PuzzleTest, APatternLeftUnsolvedStaysWithItsBackAndStartsOnlyWhereItSays) {
+    const auto lockAt = [](float y) {
+        const List poses{Map{{"x", 0.2}, {"y", y}}, Map{{"x", 0.8}, {"y", y}}};
+        return recordOf(
+            "pattern",
+            {{"startPoses", poses}, {"startAreaWidth", 0.2}, {"centeringAnchor", true}, {"needStartIndex", 0}}, "01");
+    };
+    const List everywhere{Map{{"width", 1}, {"height", 1}, {"customActionKey", "pattern"}}};
+    play({.backs = {{"1", lockAt(0.2f)}, {"2", lockAt(0.8f)}},
+          .items = {{"7", Map{{"name", "item.png"}}}},
+          .touches = {{"1", everywhere}, {"2", everywhere}}});
+    drag({pointAt({0.8f, 0.2f}), pointAt({0.2f, 0.2f})});
+    settle();
+    EXPECT_FALSE(isSet(kSolved));
+    data.setNowBack(2, ReplaceType::None);
+    // The stroke begins where it may, at the first dot.
+    drag({pointAt({0.8f, 0.8f}), pointAt({0.2f, 0.8f}), pointAt({0.8f, 0.8f})});
+    expectSolved();
+}
+
 TEST_F(PuzzleTest, AReelHasToStopOnItsPicture) {
     addBlankFrames({"reel_0_0.png", "reel_0_1.png", "reel_0_2.png"});
     const Map reel{{"name", "reel"}, {"indexs", List{0, 1, 2}}};
@@ -337,6 +358,31 @@ TEST_F(PuzzleTest, ARightAnswerGoesBeforeTheAreaAndAReloadSwitchNeedsNone) {
     EXPECT_EQ(data.getNowBack(), 2);
     EXPECT_EQ(data.getTemporaryFlag("switch_b").asInt(), 1);
     EXPECT_FALSE(data.findItemWithItemID(4));
+}
+
+TEST_F(PuzzleTest, ADisabledSectionTakesNoTouchAndEndsTheChain) {
+    const auto disabled = [](Map section) {
+        section.set("disableFlagID", 9);
+        section.set("answer", Map{{"answer", "1"}, {"enFlagID", kSolved}});
+        return section;
+    };
+    const List track{Map{{"x", 0.1}}, Map{{"x", 0.9}}};
+    const Map record{
+        {"labelSupplements", disabled({{"fontSize", 0.1}, {"labels", List{Map{}}}})},
+        {"switchSprites", disabled({{"sprites", List{Map{{"name", "a"}, {"count", 2}}}}})},
+        {"rotateSprites", disabled({{"sprites", List{Map{{"name", "a.png"}, {"angle", 90}}}}})},
+        {"sliderSprites", disabled({{"sprites", List{Map{{"name", "a.png"}, {"positions", track}}}}})},
+        {"useInput", disabled({})},
+    };
+    List areas;
+    for (const char* name : {"label_0", "switch_0", "rotate_0", "slider_0", "input_1"})
+        areas.push_back(Map{{"customActionKey", name}, {"enFlagID", 8}});
+    playInRoom(record, buttons(areas));
+    data.setEnableFlag(9);
+    const auto before = getProgress();
+    press({0, 1, 2, 3, 4});
+    EXPECT_EQ(getProgress(), before);
+    EXPECT_FALSE(isSet(8));
 }
 
 TEST_F(PuzzleTest, KeysThatNameNoLivePartEndTheChainAndBlockNothing) {

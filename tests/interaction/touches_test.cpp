@@ -6,6 +6,7 @@
 #include "interaction/room_test.h"
 #include "screens/clear_scene.h"
 #include "sprites/drag_sprite.h"
+#include "sprites/pattern_sprite.h"
 #include "supplements/supplements_manager.h"
 #include "support/finger.h"
 #include "support/host_recorder.h"
@@ -42,12 +43,20 @@ TEST_F(TouchAreaTest, ShapesContainTheirPoints) {
         Vec2 point;
         bool contained;
     } cases[] = {
-        {rightHalf, {200, 300}, true},         {rightHalf, {199, 10}, false},
-        {sector(0, 360), {200, 150}, true},    {sector(0, 360), {200, 189.9f}, true},
-        {sector(0, 360), {200, 110.1f}, true}, {sector(0, 360), {240, 150}, false},
-        {sector(350, 20), {198, 180}, true},   {sector(350, 20), {202, 180}, true},
-        {sector(350, 20), {210, 177}, false},  {sector(90, 180), {200, 120}, true},
+        {rightHalf, {200, 300}, true},
+        {rightHalf, {199, 10}, false},
+        {sector(0, 360), {200, 150}, true},
+        {sector(0, 360), {200, 189.9f}, true},
+        {sector(0, 360), {200, 110.1f}, true},
+        {sector(0, 360), {240, 150}, false},
+        {sector(350, 20), {198, 180}, true},
+        {sector(350, 20), {202, 180}, true},
+        {sector(350, 20), {210, 177}, false},
+        {sector(90, 180), {200, 120}, true},
         {sector(90, 180), {200, 180}, false},
+        // A sector holds the edge that it starts from but not the one that it ends at.
+        {sector(90, 180), {220, 150}, true},
+        {sector(90, 180), {180, 150}, false},
     };
     for (const auto& [area, point, contained] : cases)
         EXPECT_EQ(TouchManager::getInstance().isContained(*picture, area, point), contained)
@@ -71,6 +80,7 @@ TEST_F(TouchAreaTest, ConditionsRefuseAloudOrSilently) {
         {{{"needItemID", 3}, {"needItemIDs", List{4}}}, Accepted},
         {{{"needItemID", 3}}, Silent},
         {{{"needTemporaryFlag", Map{{"key", "lamp"}, {"values", List{1, 2}}}}}, Accepted},
+        {{{"needTemporaryFlag", Map{{"key", "lamp"}, {"value", 1}}}}, Aloud},
         {{{"needTemporaryFlags", List{Map{{"key", "lamp"}, {"value", 1}}}}}, Aloud},
         {{{"needShelfID", 0}}, Silent},
         {{{"closeSwitches", true}}, Silent},
@@ -206,17 +216,61 @@ TEST_F(RoomViewTest, TheFirstAreaThatDoesNotLetTheTouchThroughDecides) {
 TEST_F(RoomViewTest, WarpsFollowTheFlagsAndNeverLeadToABackWithoutAPicture) {
     const Map byFlag{{"warpID", 2}, {"warpWithFlag", Map{{"flagID", 1}, {"warpID", 3}}}};
     const Map priority{{"enFlagID", 8}, {"priorityWarp", Map{{"flag", 1}, {"warp", 2}, {"replaceType", 0}}}};
+    const auto byLamp = [](int value) {
+        return Map{{"warpID", 2}, {"warpWithTemporary", Map{{"key", "lamp"}, {"value", value}, {"warpID", 3}}}};
+    };
     play({.backs = {{"4", Map{{"name", "lost.png"}}}},
-          .touches = {{"1", buttons({byFlag, Map{{"warpID", 4}}})},
+          .touches = {{"1", buttons({byFlag, Map{{"warpID", 4}}, byLamp(1), byLamp(2)})},
                       {"2", buttons({Map{{"warpID", 1}, {"enFlagID", 1}}})},
                       {"3", buttons({priority})}}});
+    data.setTemporaryFlag("lamp", 1);
     std::vector<int> visited;
-    for (const int button : {1, 0, 0, 0, 0}) {
+    for (const int button : {1, 0, 0, 0, 0, 0, 3, 0, 2}) {
         press({button});
         visited.push_back(data.getNowBack());
     }
-    EXPECT_THAT(visited, ElementsAre(1, 2, 1, 3, 2));
+    EXPECT_THAT(visited, ElementsAre(1, 2, 1, 3, 2, 1, 2, 1, 3));
     EXPECT_FALSE(isSet(8));
+}
+
+TEST_F(RoomViewTest, ABackSoundsAsItIsReachedAndAnInstantWarpCountsItsPanel) {
+    const Map panel{{"IDKey", "room"}};
+    play({.backs = {{"2", Map{{"playSE", "kacha.mp3"}}},
+                    {"3", Map{{"playSE", "tap.mp3"}, {"playSEWithFlag", Map{{"flag", 1}, {"name", "p.mp3"}}}}}},
+          .touches = {{"1", buttons({Map{{"warpID", 2}, {"replaceType", 0}}, Map{{"warpID", 3}}})},
+                      {"2", buttons({Map{{"warpID", 1}}})},
+                      {"3", buttons({Map{{"warpID", 1}}})}},
+          .panelAds = {{"2", panel}, {"3", panel}}});
+    SoundRecorder sounds;
+    auto& panels = SupplementsManager::getInstance().shownPanelIDs;
+    const struct {
+        int button;
+        bool flag;
+        std::vector<std::string> heard;
+        std::size_t panels;
+    } steps[] = {
+        {1, false, {}, 0}, {0, false, {}, 0}, {1, true, {"p.mp3"}, 0}, {0, false, {}, 0}, {0, false, {"kacha.mp3"}, 1},
+    };
+    for (const auto& [button, flag, heard, shown] : steps) {
+        SCOPED_TRACE(data.getNowBack());
+        if (flag)
+            data.setEnableFlag(1);
+        press({button});
+        EXPECT_EQ(sounds.take(), heard);
+        EXPECT_EQ(panels.size(), shown);
+    }
+    EXPECT_EQ(data.getNowBack(), 2);
+}
+
+TEST_F(RoomViewTest, WhatIsEnteredIsForgottenOnLeavingTheBack) {
+    const Map input{{"answer", Map{{"answer", "12"}, {"enFlagID", 3}}}};
+    play({.backs = {{"1", Map{{"useInput", input}}}},
+          .touches = {{"1", buttons({key("input_1"), key("input_2"), Map{{"warpID", 2}}})},
+                      {"2", buttons({Map{{"warpID", 1}}})}}});
+    press({0, 2, 0, 1});
+    EXPECT_FALSE(isSet(3));
+    press({0, 1});
+    EXPECT_TRUE(isSet(3));
 }
 
 TEST_F(RoomViewTest, AWarpToABackWithoutAPictureIsRefusedAloud) {
@@ -326,6 +380,30 @@ protected:
     bool isOpen() const { return !stage->closeUp.expired(); }
 };
 
+TEST_F(CloseUpTest, GrowsOpenAndTakesNoTouchUntilItHas) {
+    play({.items = {{"4", Map{{"name", "item.png"}, {"touches", buttons({Map{{"enFlagID", 1}}})}}}}});
+    data.addNewItem(4);
+    data.setShowingItemID(4);
+    EventDispatcher::getInstance().postEvent(events::kWillShowPopup);
+    const auto& panel = *stage->closeUp.lock()->baseSprite;
+    EXPECT_NEAR(panel.getScale(), 0.1f, 0.01f);
+    EXPECT_EQ(panel.getOpacity(), 0);
+    float widest = 0;
+    for (int frames = 0; frames < 20; ++frames) {
+        wait(1.0 / 60);
+        widest = std::max(widest, panel.getScale());
+        if (frames == 10)
+            tapButton(0);
+    }
+    EXPECT_NEAR(widest, 1.1f, 0.02f) << "it overshoots";
+    settle();
+    EXPECT_FALSE(isSet(1));
+    EXPECT_EQ(panel.getScale(), 1);
+    EXPECT_EQ(panel.getOpacity(), 255);
+    press({0});
+    EXPECT_TRUE(isSet(1));
+}
+
 TEST_F(CloseUpTest, TurnsToItsLastAngleAndThenCloses) {
     open({Map{{"changeAngle", true}}}, {{"angles", Map{{"images", List{"item.png", "lost.png"}}}}});
     press({0, 0});
@@ -375,6 +453,39 @@ TEST_F(CloseUpTest, KeepsItsItemWhenAToolIsUsedUpOnItAndNothingIsGiven) {
     EXPECT_NE(stage->closeUp.lock()->itemSprite->getChildByName("empty.png"), nullptr);
 }
 
+TEST_F(CloseUpTest, AReloadingTouchRedrawsTheRoomBehindAndTheItems) {
+    addBlankFrames({"lit.png"});
+    play({.backs = {{"1", Map{{"supplements", Map{{"1", List{"lit.png"}}}}}}},
+          .items = {
+              {"4", Map{{"name", "item.png"},
+                        {"touches", buttons({Map{{"enFlagID", 1}, {"needReload", true}}, Map{{"enFlagID", 2}}})}}}}});
+    openItem(4);
+    int reloads = 0;
+    scene().addEventListener(events::kReloadItems, [&reloads](const Variant&) { ++reloads; });
+    press({1});
+    EXPECT_EQ(stage->room->getChildByName("lit.png"), nullptr);
+    press({0});
+    EXPECT_NE(stage->room->getChildByName("lit.png"), nullptr);
+    EXPECT_EQ(reloads, 1);
+    EXPECT_TRUE(isOpen());
+}
+
+TEST_F(CloseUpTest, KeepsItsTouchesFromTheRoomAndItsPasscodeToItself) {
+    const Map input{{"answer", Map{{"answer", "12"}, {"enFlagID", 3}}}};
+    const Map record{{"name", "item.png"}, {"useInput", input}, {"touches", buttons({key("input_1"), key("input_2")})}};
+    play({.items = {{"4", record}}, .touches = {{"1", List{Map{{"width", 1}, {"height", 1}, {"enFlagID", 2}}}}}});
+    openItem(4);
+    press({0});
+    EXPECT_FALSE(isSet(2)) << "the room under the close-up took the touch";
+    pressBackKey();
+    settle();
+    openItem(4);
+    press({1});
+    EXPECT_FALSE(isSet(3)) << "the close-up kept what was entered before it closed";
+    press({0, 1});
+    EXPECT_TRUE(isSet(3));
+}
+
 TEST_F(CloseUpTest, AFingerThatLiftsWhileItClosesStartsNothing) {
     open({Map{{"enFlagID", 1}}});
     Finger finger(pointAt({0.05f, 0.5f}));
@@ -396,6 +507,27 @@ TEST_F(CloseUpTest, TakesAPatternAndClosesAtOnceWhenItsAreaSaysSo) {
     EXPECT_TRUE(isSet(1));
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(stage->closings, 0);
+}
+
+TEST_F(CloseUpTest, ASolvedPatternGoesWhenThePictureIsRedrawn) {
+    const Map lock{{"startPoses", List{Map{{"x", 0.05}, {"y", 0.2}}, Map{{"x", 0.8}, {"y", 0.8}}}},
+                   {"startAreaWidth", 0.2},
+                   {"centeringAnchor", true},
+                   {"answer", Map{{"answer", "01"}, {"enFlagID", 1}}}};
+    const Map change{{"customActionKey", "pattern"}, {"useMoveAction", true}};
+    open({Map{{"change", change}}, Map{{"changeAngle", true}}},
+         {{"pattern", lock}, {"angles", Map{{"images", List{"item.png"}}}}});
+    drag({pointAt({0.05f, 0.2f}), pointAt({0.06f, 0.2f}), pointAt({0.8f, 0.8f})});
+    settle();
+    ASSERT_TRUE(isSet(1));
+    const auto locks = [this] {
+        return std::ranges::count_if(stage->closeUp.lock()->baseSprite->getChildren(),
+                                     [](const auto& child) { return dynamic_cast<PatternSprite*>(child.get()); });
+    };
+    EXPECT_EQ(locks(), 1);
+    press({1});
+    EXPECT_EQ(data.getShowingAngle(), 1);
+    EXPECT_EQ(locks(), 0);
 }
 
 TEST_F(CloseUpTest, LeavesTouchesInItsThroughRectangleAlone) {

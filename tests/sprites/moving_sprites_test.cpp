@@ -50,6 +50,10 @@ TEST_F(MovingSpritesTest, PatternLockJudgesAStroke) {
         {{0, 2, 1}, record, "021", false, 1},      {{0, 1}, {{"answer", "01"}, {"needFlagID", 3}}, "01", false, 1},
         {{0}, {{"answer", "0"}}, "0", false, 0},   {{1}, {}, "", false, 0},
     };
+    const auto door = Node::create();
+    door->setName("door");
+    door->setPosition({100, 100});
+    view->addChild(door);
     for (const auto& [visits, answer, passcode, right, complaints] : cases) {
         SCOPED_TRACE(passcode);
         AnswerManager::getInstance().resetPasscode(false);
@@ -64,8 +68,12 @@ TEST_F(MovingSpritesTest, PatternLockJudgesAStroke) {
 
         std::optional<bool> verdict;
         lock->end(false);
-        lock->check(*view, answer, {{"incorrectPlaySE", "p.mp3"}}, false, [&](bool result) { verdict = result; });
-        wait(0.5);
+        lock->check(*view, answer, {{"incorrectPlaySE", "p.mp3"}, {"shakeSupName", "door"}}, false,
+                    [&](bool result) { verdict = result; });
+        wait(0.1);
+        EXPECT_EQ(door->getPosition().x != 100, complaints > 0) << "the named picture shakes at a complaint";
+        wait(0.4);
+        EXPECT_THAT(door->getPosition(), isAt(100, 100));
         EXPECT_EQ(verdict, right);
         EXPECT_EQ(lock->getChildren().empty(), !right);
         EXPECT_EQ(AnswerManager::getInstance().getPasscode().empty(), !right);
@@ -175,6 +183,13 @@ TEST_F(MovingSpritesTest, ReelThatIsSolvedOrLockedNeverRuns) {
     }
     EXPECT_EQ(locked->getOpacity(), 0);
     EXPECT_TRUE(shows(*done, "reel_1_2.png"));
+
+    data.setEnableFlag(41);
+    const auto unlocked = add(ChangingSprite::create("reel", {{"indexs", List{0, 1}}, {"needFlagID", 41}}, {}, 1));
+    unlocked->startAnimate();
+    EXPECT_EQ(unlocked->getOpacity(), 255);
+    EXPECT_FALSE(unlocked->getDisabled());
+    EXPECT_GT(unlocked->getNumberOfRunningActions(), 0U);
 }
 
 TEST_F(MovingSpritesTest, CutInTakesItsTimeAndAlwaysEnds) {

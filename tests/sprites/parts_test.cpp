@@ -125,6 +125,10 @@ TEST_F(PartsTest, SwitchShowsThePictureAndTheOverlaysOfItsIndex) {
     EXPECT_TRUE(shows(*box, "box_1.png"));
     EXPECT_THAT(childNames(*box), ElementsAre("key.png", "coin.png"));
     EXPECT_THAT(sounds.take(), ElementsAre("p.mp3"));
+    view->setCascadeOpacityEnabled(true);
+    view->setOpacity(0);
+    EXPECT_EQ(box->getChildren().front()->getDisplayedColor().a, 0) << "overlays fade with the view";
+    view->setOpacity(255);
 
     data.setEnableFlag(30);
     box->addSupplements();
@@ -298,7 +302,13 @@ TEST_F(PartsTest, OrderSlotDropsBackToTheScaleOfItsNewPiece) {
     data.setTemporaryFlag("order_sup_7_0", 1);
     const auto slot = place<OrderSprite>({});
     slot->setOrderAnimateType(OrderAnimateType::Scale);
-    slot->change(2, kView, false, false);
+    slot->setPlaySE("p.mp3");
+    slot->change(OrderSprite::kEmpty, kView, false, true);
+    EXPECT_EQ(slot->getOpacity(), 0);
+    EXPECT_THAT(sounds.take(), testing::IsEmpty()) << "an emptied slot is silent";
+    slot->change(2, kView, false, true);
+    EXPECT_EQ(slot->getOpacity(), 255);
+    EXPECT_THAT(sounds.take(), ElementsAre("p.mp3"));
     EXPECT_FLOAT_EQ(slot->getScale(), 4);
     slot->up({});
     wait(0.2);

@@ -134,6 +134,14 @@ TEST_F(HintPicturesTest, HintForcesFlagsForItsDrawingAlone) {
     EXPECT_EQ(readSave("otherFlagData.plist"), saved);
 }
 
+TEST_F(HintPicturesTest, TheItemBadgeLiesOverEverythingOnItsView) {
+    addPictures({"base", "lit"});
+    installBack({{"supplements", Map{{"0", List{"base", "lit"}}}}, {"zOrders", List{setting("lit", 4)}}});
+    const auto view = drawHint({{"backs", List{Map{{"id", 7}}}}, {"useItemID", 3}});
+    ASSERT_THAT(childNames(*view), ElementsAre("base", "lit", ""));
+    EXPECT_EQ(view->getChildren().back()->getLocalZOrder(), 4);
+}
+
 TEST_F(HintPicturesTest, ViewsFillTheCornersInReadingOrder) {
     const std::pair<int, std::vector<Vec2>> cases[] = {
         {2, {{150, 675}, {450, 225}}},
@@ -167,6 +175,8 @@ TEST_F(HintPicturesTest, MarksStandWhereTheRecordSays) {
     EXPECT_THAT(child(pointed, 0).getPosition(), isAt(360, 390));
     EXPECT_THAT(child(pointed, 1).getPosition(), isAt(120, 60));
     EXPECT_TRUE(drawHint({{"id", 7}, {"x", 0.5f}, {"vec", List{}}})->getChildren().empty());
+    const auto item = drawHint({{"id", 3}, {"onItem", true}, {"x", 0.5f}, {"y", 0.5f}});
+    EXPECT_THAT(childNames(child(item, 0)), ElementsAre("finger")) << "an item's hint points too";
 
     const Map record{{"backs", List{Map{{"id", 7}, {"vec", List{Map{}}}}}}, {"useItemID", 3}, {"text", "..."}};
     EXPECT_EQ(drawHint(record)->getChildren().size(), 2u);

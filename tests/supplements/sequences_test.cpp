@@ -74,7 +74,8 @@ TEST_F(SequencesTest, EveryStepReportsAndUnblocksEvenWhenItsViewGoes) {
 
 TEST_F(SequencesTest, DifferenceIsFoundOnceAndMarkedFromThenOn) {
     addPictures({"vase", "glint", "ring"});
-    installDifference({{"name", "vase"}, {"flashName", "glint"}, {"correctName", "ring"}, {"zOrder", 3.7f}});
+    installDifference(
+        {{"name", "vase"}, {"flashName", "glint"}, {"correctName", "ring"}, {"zOrder", 3.7f}, {"zOrderCorrect", 5}});
     manager.addMysterySup(*view, false, 1, ShowType::Play);
     EXPECT_TRUE(view->getChildren().empty()) << "not before the mini game";
     data.setEnableFlag(100);
@@ -83,12 +84,16 @@ TEST_F(SequencesTest, DifferenceIsFoundOnceAndMarkedFromThenOn) {
     auto& answers = AnswerManager::getInstance();
     manager.correctAction(*view, false, 1, note());
     EXPECT_THAT(sounds.take(), ElementsAre("pinpon.mp3"));
-    wait(1.2);
+    wait(0.2);
+    EXPECT_LT(opacityOf("vase"), 128) << "the difference blinks";
+    EXPECT_GT(opacityOf("glint"), 128) << "and its flash shows";
+    wait(1.0);
     EXPECT_TRUE(isBlocked());
     wait(0.2);
     EXPECT_EQ(result, false);
     EXPECT_THAT(childNames(*view), ElementsAre("vase", "ring"));
-    EXPECT_EQ(view->getChildByName("ring")->getLocalZOrder(), 3);
+    EXPECT_EQ(view->getChildByName("vase")->getLocalZOrder(), 3);
+    EXPECT_EQ(view->getChildByName("ring")->getLocalZOrder(), 5);
     EXPECT_TRUE(answers.getFoundMystery());
     EXPECT_FALSE(data.getEnableFlagWithFlagID(101));
 
@@ -104,15 +109,29 @@ TEST_F(SequencesTest, DifferenceIsFoundOnceAndMarkedFromThenOn) {
     EXPECT_EQ(view->getChildren().size(), 2u);
 }
 
+TEST_F(SequencesTest, DifferenceWithAMissingPictureIsDrawnNoFurther) {
+    addPictures({"vase", "ring"});
+    installDifference({{"names", List{"vase", "lost", "vase"}}, {"correctName", "ring"}});
+    data.setEnableFlag(100);
+    data.setEnableFlag(101);
+    manager.addMysterySup(*view, false, 1, ShowType::Play);
+    EXPECT_THAT(childNames(*view), ElementsAre("vase")) << "neither the rest nor the mark of a found one";
+}
+
 TEST_F(SequencesTest, DifferenceNeedsTheFlagOfItsDrawing) {
     addPictures({"vase"});
-    installDifference({{"name", "vase"}, {"needTemporaryFlag", setting("lamp", 1)}});
-    data.setEnableFlag(100);
-    data.setTemporaryFlag("lamp", 1);
-    manager.addMysterySup(*view, false, 1, ShowType::Photo);
-    EXPECT_TRUE(view->getChildren().empty());
-    manager.addMysterySup(*view, false, 1, ShowType::Play);
-    EXPECT_THAT(childNames(*view), ElementsAre("vase"));
+    for (const char* kind : {"needTemporaryFlag", "needOtherFlag"}) {
+        SCOPED_TRACE(kind);
+        installDifference({{"name", "vase"}, {kind, setting("lamp", 1)}});
+        data.setEnableFlag(100);
+        data.setTemporaryFlag("lamp", 1);
+        data.setOtherFlag("lamp", 1);
+        manager.addMysterySup(*view, false, 1, ShowType::Photo);
+        EXPECT_TRUE(view->getChildren().empty());
+        manager.addMysterySup(*view, false, 1, ShowType::Play);
+        EXPECT_THAT(childNames(*view), ElementsAre("vase"));
+        view->removeAllChildren();
+    }
 }
 
 } // namespace

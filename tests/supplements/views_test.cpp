@@ -10,6 +10,7 @@
 #include "engine/text/label.h"
 #include "sprites/changing_sprite.h"
 #include "sprites/count_up_label.h"
+#include "sprites/order_sprite.h"
 #include "sprites/slider_sprite.h"
 #include "sprites/switch_sprite.h"
 #include "supplements/supplements_manager.h"
@@ -157,10 +158,14 @@ TEST_F(ViewsTest, OnlyPlayReplacesTheLiveParts) {
 
 TEST_F(ViewsTest, SectionsLendTheirSettingsToTheirParts) {
     addPictures({"reel_0_0.png"});
+    data.setEnableFlag(6);
     build(
         {{"sliderSprites", Map{{"sprites", List{Map{}}}, {"duration", 0.5f}, {"playSE", "slide"}}},
          {"switchSprites", Map{{"sprites", List{Map{{"playSE", "own"}}, Map{}}}, {"playSE", "lent"}}},
          {"rotateSprites", Map{{"sprites", List{Map{}}}, {"needFlagID", 5}}},
+         {"orderSprites", Map{{"sprites", List{Map{{"index", Map{{"withFlag", 6}}}}}},
+                              {"animate", 2},
+                              {"setItem", List{Map{{"enFlagID", 6}, {"setIndex", 2}}}}}},
          {"labelSupplements",
           Map{{"textColor", "FF0000"}, {"labels", List{Map{{"needFlagID", 5}}, Map{}, Map{{"textColor", "0000FF"}}}}}},
          {"changingSprites",
@@ -169,11 +174,27 @@ TEST_F(ViewsTest, SectionsLendTheirSettingsToTheirParts) {
     EXPECT_EQ(manager.sliderSprites.at(0)->getDuration(), 0.5f);
     EXPECT_EQ(manager.switchSprites.at(0)->getPlaySE() + manager.switchSprites.at(1)->getPlaySE(), "ownlent");
     EXPECT_TRUE(manager.rotateSprites.empty());
+    EXPECT_EQ(manager.orderSprites.at(0)->getOrderAnimateType(), OrderAnimateType::Scale);
+    EXPECT_EQ(manager.orderSprites.at(0)->getIndex(), 2) << "filled by the item whose flag is set";
     EXPECT_EQ(manager.countUpLabels.at(0)->getTemporaryKey(), "label_7_1");
     EXPECT_EQ(manager.countUpLabels.at(0)->getTextColor().rgb(), colors::kRed);
     EXPECT_EQ(manager.countUpLabels.at(1)->getTextColor().rgb(), colors::kBlue);
     EXPECT_TRUE(manager.changingSprites.at(0)->getStoped());
     EXPECT_THAT(manager.changingSprites.at(0)->getPosition(), isAt(150, 0));
+}
+
+TEST_F(ViewsTest, ASecuredAnswerShowsItsPartsSolvedInPlay) {
+    addNumberedPictures("a", 3);
+    addNumberedPictures("reel_0", 3);
+    const Map solved{{"answer", "2"}, {"enFlagID", 5}, {"secure", true}};
+    data.setEnableFlag(5);
+    build({{"switchSprites", Map{{"sprites", List{Map{{"name", "a"}, {"count", 3}}}}, {"answer", solved}}},
+           {"labelSupplements", Map{{"fontSize", 0.1}, {"labels", List{Map{}}}, {"answer", solved}}},
+           {"changingSprites",
+            Map{{"name", "reel"}, {"sprites", List{Map{{"indexs", List{0, 1, 2}}}}}, {"answer", solved}}}});
+    EXPECT_EQ(manager.switchSprites.at(0)->getIndex(), 2);
+    EXPECT_EQ(manager.countUpLabels.at(0)->getString(), "2");
+    EXPECT_EQ(manager.changingSprites.at(0)->getIndex(), 2);
 }
 
 TEST_F(ViewsTest, ItemBoxLeavesAnOpenCloseUpAlive) {
@@ -226,8 +247,9 @@ TEST_F(ViewsTest, RecordsOfTheWrongShapeDrawWithoutHarm) {
 TEST_F(ViewsTest, ParticleRecordsOverrideTheirEmitterInTheViewsMeasures) {
     installFile("embers.plist", Map{{"maxParticles", 20}, {"speed", 5}, {"angle", 90}, {"startColorRed", 0.25f}});
     const Map record{
-        {"name", "embers.plist"}, {"x", 0.5f},         {"y", 0.1f},         {"zOrder", 3},       {"max", 50},
-        {"speed", 0.1f},          {"gravity_x", 0.0f}, {"gravity_y", 0.5f}, {"startColorRed", 1}};
+        {"name", "embers.plist"}, {"x", 0.5f},         {"y", 0.1f},         {"zOrder", 3},        {"max", 50},
+        {"speed", 0.1f},          {"gravity_x", 0.0f}, {"gravity_y", 0.5f}, {"startColorRed", 1}, {"var_x", 0.1f},
+        {"var_y", 0.2f},          {"startSpin", 30},   {"var_startSpin", 5}};
     Map batched = record;
     batched.set("texture", "spark.png");
     Map disabled = record;
@@ -242,10 +264,17 @@ TEST_F(ViewsTest, ParticleRecordsOverrideTheirEmitterInTheViewsMeasures) {
     EXPECT_EQ(emitter.totalParticles, 50);
     EXPECT_FLOAT_EQ(emitter.speed.value, 60);
     EXPECT_THAT(emitter.gravity, isAt(0, -450));
+    EXPECT_THAT(emitter.positionVariance, isAt(60, 180));
+    EXPECT_EQ(std::pair(emitter.startSpin.value, emitter.startSpin.variance), std::pair(30.0f, 5.0f));
     EXPECT_EQ(emitter.angle.value, 90);
     EXPECT_EQ(emitter.startColor.value.r, 0.25f) << "a colour needs its alpha";
     EXPECT_EQ(manager.particles[0]->getParent(), view.get());
     EXPECT_EQ(dynamic_cast<ParticleBatch&>(*manager.particles[1]->getParent()).getLocalZOrder(), 3);
+    view->setCascadeOpacityEnabled(true);
+    view->setOpacity(0);
+    EXPECT_EQ(manager.particles[0]->getDisplayedColor().a, 0) << "particles fade with their view";
+    EXPECT_EQ(manager.particles[1]->getDisplayedColor().a, 0) << "also in a batch";
+    view->setOpacity(255);
 
     const auto live = manager.particles;
     build(back, ShowType::Photo);
