@@ -5,6 +5,7 @@
 #include "screens/screens_test.h"
 #include "screens/side_bar_layer.h"
 #include "screens/top_menu_sprite.h"
+#include "supplements/supplements_manager.h"
 #include "support/host_recorder.h"
 #include "support/sound_recorder.h"
 #include "ui/ks_slider.h"
@@ -243,6 +244,31 @@ TEST_F(PlaySceneTest, PanelsSwappedInAHurryComeToRestAndTheHiddenOneTakesNoTouch
          "settle");
     player->drag(turnDown);
     EXPECT_EQ(SettingDataManager::getInstance().getSeVolume(), 0);
+}
+
+TEST_F(PlaySceneTest, ThePanelAdStepsAsideForWhatCoversTheRoomAndComesBackAfter) {
+    const auto& shown = SupplementsManager::getInstance().shownPanelIDs;
+    data.addNewItem(1);
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        const char* close;
+    } cases[] = {
+        {"side bar", [&] { play("press setting_title.png; settle"); }, "press setting_title.png; settle"},
+        {"close-up", [&] { play("select 1; select 1; settle"); }, "back; settle"},
+        {"offered hints", [&] { player->getClock().advance(301), play("press arrow_right; settle"); }, "back; settle"},
+    };
+    for (const auto& [name, open, close] : cases) {
+        SCOPED_TRACE(name);
+        SupplementsManager::getInstance().showPanel(*GameScene::findMainSprite());
+        ASSERT_EQ(shown.size(), 1U);
+        open();
+        EXPECT_THAT(shown, IsEmpty());
+        play(close);
+        EXPECT_EQ(shown.size(), 1U);
+        EXPECT_THAT(layers(), IsEmpty());
+        EXPECT_FALSE(data.getIsShowingSideBar());
+    }
 }
 
 TEST_F(PlaySceneTest, AnInterstitialIsAskedForAtMostOnceAMinute) {

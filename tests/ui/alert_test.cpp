@@ -58,10 +58,15 @@ TEST_F(AlertTest, LaysItsButtonsOut) {
     };
     for (const auto& [titles, vertical, width, first, last] : cases) {
         const auto alert = CustomAlert::create("Title", "Message", titles, {}, {.isVertical = vertical});
+        // Where each button is on the panel, whatever holds it.
+        const auto onPanel = [&](int index) {
+            const Node& button = *alert->getMenuItemAtIndex(index);
+            return panelOf(*alert).convertToNodeSpace(button.getParent()->convertToWorldSpace(button.getPosition()));
+        };
         EXPECT_THAT(panelOf(*alert).getContentSize().at(1, 1), isAt(918, 576));
         EXPECT_THAT(alert->getMenuItemAtIndex(0)->getContentSize().at(1, 1), isAt(width, 99.84));
-        EXPECT_THAT(alert->getMenuItemAtIndex(0)->getPosition(), isAt(first.x, first.y));
-        EXPECT_THAT(alert->getMenuItemAtIndex(1)->getPosition(), isAt(last.x, last.y));
+        EXPECT_THAT(onPanel(0), isAt(first.x, first.y));
+        EXPECT_THAT(onPanel(1), isAt(last.x, last.y));
         EXPECT_FALSE(alert->getMenuItemAtIndex(2));
     }
 }
@@ -96,6 +101,7 @@ TEST_F(AlertTest, ButtonReportsAtOnceAndAgainAfterTheClose) {
     EXPECT_EQ(sounds.take().size(), 1u);
     wait(1.1);
     EXPECT_EQ(takeNotes(), "will");
+    EXPECT_FLOAT_EQ(panelOf(*alert).getScale(), 0.5f); // it has shrunk as it faded
 
     const std::weak_ptr watched = std::exchange(alert, nullptr);
     wait(0.15);
