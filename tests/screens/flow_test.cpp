@@ -1,11 +1,14 @@
 #include "core/setting_data_manager.h"
 #include "core/user_data_manager.h"
 #include "engine/application.h"
+#include "engine/base/format.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
 #include "screens/clear_scene.h"
+#include "screens/description_layer.h"
 #include "screens/escape_loading_scene.h"
+#include "screens/fittings.h"
 #include "screens/screens_test.h"
 #include "screens/title_scene.h"
 #include "support/host_recorder.h"
@@ -73,6 +76,39 @@ TEST_F(FlowTest, APlayerGoesFromTheLaunchThroughEveryScreenAndBackToTheTitle) {
     play("tap 0.5 0.5");
     EXPECT_THAT(layers(), IsEmpty());
     play("settle; tap 0.5 0.5; settle; press HOME; settle; expect scene TitleScene");
+}
+
+TEST_F(FlowTest, EachPageOfTheHowToPlayShowsItsHeadingAndLinesUntilTheNextButtonTurnsIt) {
+    play("settle; press START; settle; tap 0.5 0.5; settle");
+    const auto layer = screen::findTopmost<DescriptionLayer>();
+    ASSERT_TRUE(layer) << "the how-to-play did not open";
+    // The texts of every label that no hidden page holds.
+    const auto visibleTexts = [&] {
+        std::vector<std::string> texts;
+        const std::function<void(const Node&)> visit = [&](const Node& node) {
+            if (node.getOpacity() == 0 && node.getParent() == &layer->getContentsSp())
+                return;
+            if (const auto* label = dynamic_cast<const Label*>(&node))
+                texts.push_back(label->getString());
+            for (const NodePtr& child : node.getChildren())
+                visit(*child);
+        };
+        visit(*layer);
+        return texts;
+    };
+    const std::pair<const char*, int> pages[] = {
+        {"description_move", 3}, {"description_item", 3}, {"description_camera", 2}, {"description_hint", 1}};
+    for (const auto& [key, lines] : pages) {
+        SCOPED_TRACE(key);
+        std::vector<std::string> expected{getMessage(key)};
+        for (int number = 1; number <= lines; ++number)
+            expected.push_back(getMessage(format("%s_%d", key, number)));
+        EXPECT_THAT(visibleTexts(), testing::IsSupersetOf(expected));
+        EXPECT_THAT(visibleTexts(), testing::Not(testing::Contains(getMessage(format("%s_%d", key, lines + 1)))));
+        EXPECT_EQ(std::ranges::count(visibleTexts(), getMessage("description_hint")), key == pages[3].first);
+        if (key != pages[3].first)
+            play("press next; settle");
+    }
 }
 
 TEST_F(FlowTest, TheBackKeyClosesWhatIsOnTopAndOnlyThenAsksToQuit) {
