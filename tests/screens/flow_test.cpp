@@ -5,6 +5,7 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
+#include "platform/banner_bridge.h"
 #include "screens/clear_scene.h"
 #include "screens/description_layer.h"
 #include "screens/escape_loading_scene.h"
@@ -204,6 +205,28 @@ TEST_F(FlowTest, StartLoadsTheSavedGameAndFadesIntoPlayOverOnePointTwoSeconds) {
     EXPECT_TRUE(Director::getInstance().isChangingScene());
     play("wait 0.55");
     EXPECT_FALSE(Director::getInstance().isChangingScene());
+}
+
+TEST_F(FlowTest, TheTitlePictureFillsTheWallUnderItsPlateAsFarAsTheWidthAllows) {
+    play("settle");
+    const auto title = TitleScene::create();
+    const Size window = title->getContentSize();
+    const auto find = [&](const char* name) {
+        const auto found =
+            std::ranges::find_if(title->getChildren(), [&](const NodePtr& child) { return shows(*child, name); });
+        return found != title->getChildren().end() ? (*found)->getBoundingBox() : Rect{};
+    };
+    const Rect picture = find("title.png");
+    const Rect plate = find("wood_1.png");
+    ASSERT_FALSE(picture.isEmpty() || plate.isEmpty()) << "no title picture or plate";
+    EXPECT_LE(picture.size.width, 0.9f * window.width + 0.5f);
+    const bool fillsHeight =
+        std::abs(picture.size.height + plate.size.height + BannerBridge::getBannerHeight() - window.height) < 0.5f;
+    const bool fillsWidth = std::abs(picture.size.width - 0.9f * window.width) < 0.5f;
+    EXPECT_TRUE(fillsHeight || fillsWidth) << picture.size.width << " x " << picture.size.height;
+    EXPECT_NEAR(picture.center().x, window.width / 2, 0.5);
+    EXPECT_GT(plate.minY(), picture.center().y);
+    EXPECT_LT(plate.minY(), picture.maxY());
 }
 
 TEST_F(FlowTest, OnceTheGameIsClearedTheTitlePictureHasItsLightsStarsSparksAndCover) {

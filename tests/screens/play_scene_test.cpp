@@ -1,3 +1,4 @@
+#include "core/common.h"
 #include "core/events.h"
 #include "core/setting_data_manager.h"
 #include "engine/input/event_dispatcher.h"
@@ -269,6 +270,23 @@ TEST_F(PlaySceneTest, ThePanelAdStepsAsideForWhatCoversTheRoomAndComesBackAfter)
         EXPECT_THAT(layers(), IsEmpty());
         EXPECT_FALSE(data.getIsShowingSideBar());
     }
+}
+
+TEST_F(PlaySceneTest, AScriptCanShowTheArrowsOfAnotherBackAndThenThoseOfItsOwn) {
+    const auto shownArrows = [&] {
+        std::vector<std::string> shown;
+        Common::recursive(scene(), [&](Node& node) {
+            if (node.getName().starts_with("arrow_") && node.getOpacity() > 0)
+                shown.push_back(node.getName());
+        });
+        std::ranges::sort(shown);
+        return shown;
+    };
+    EXPECT_THAT(shownArrows(), ElementsAre("arrow_left", "arrow_right"));
+    EventDispatcher::getInstance().postEvent(events::kShowArrowsOf, 2);
+    EXPECT_THAT(shownArrows(), ElementsAre("arrow_center"));
+    EventDispatcher::getInstance().postEvent(events::kShowArrowsOf, 1);
+    EXPECT_THAT(shownArrows(), ElementsAre("arrow_left", "arrow_right"));
 }
 
 TEST_F(PlaySceneTest, AnInterstitialIsAskedForAtMostOnceAMinute) {
