@@ -60,6 +60,24 @@ TEST_F(StoryLayerTest, ClosingAPageShowsTheBackThatWasSetForIt) {
     play("settle; tap 0.5 0.5; settle; expect back 1; tap 0.5 0.5; expect back 2");
 }
 
+TEST_F(StoryLayerTest, APageWithAPictureKeepsItsTextOnTheLeftOfIt) {
+    const std::string text = "Words enough to run from one side of the page to the other, and on to a second line";
+    tell({say(text.c_str(), {{"imageName", "item.png"}})});
+    play("settle");
+    const auto picture = story->getChildByName("sprite");
+    const auto label = std::ranges::find_if(story->getChildren(), [&](const NodePtr& child) {
+        const auto* shown = dynamic_cast<const Label*>(child.get());
+        return shown != nullptr && shown->getString() == text;
+    });
+    ASSERT_TRUE(picture && label != story->getChildren().end()) << "no picture or no text";
+    const Rect words = (*label)->getBoundingBox();
+    const float width = scene().getContentSize().width;
+    EXPECT_GT(words.minX(), 0);
+    EXPECT_LE(words.maxX(), picture->getBoundingBox().minX() + 0.5f);
+    EXPECT_LE(picture->getBoundingBox().maxX(), width);
+    EXPECT_GT(words.size.width, width / 2);
+}
+
 TEST_F(StoryLayerTest, AStoryWithoutPagesFinishesAtOnce) {
     tell({});
     player->frame();
