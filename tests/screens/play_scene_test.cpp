@@ -289,6 +289,25 @@ TEST_F(PlaySceneTest, AScriptCanShowTheArrowsOfAnotherBackAndThenThoseOfItsOwn) 
     EXPECT_THAT(shownArrows(), ElementsAre("arrow_left", "arrow_right"));
 }
 
+TEST_F(PlaySceneTest, TheArrowsStandAtTheEndsAndInTheMiddleOfTheBottomBar) {
+    std::map<std::string, Rect> arrows;
+    Common::recursive(scene(), [&](Node& node) {
+        if (node.getName().starts_with("arrow_")) {
+            const Rect box = node.getBoundingBox();
+            const Vec2 low = node.getParent()->convertToWorldSpace(box.origin);
+            arrows[node.getName()] =
+                Rect::between(low, node.getParent()->convertToWorldSpace(box.origin + box.size.at(1, 1)));
+        }
+    });
+    ASSERT_EQ(arrows.size(), 3U);
+    const Rect bar = data.getUnderSpriteRect();
+    EXPECT_NEAR(arrows["arrow_left"].minX(), bar.minX(), 0.5);
+    EXPECT_NEAR(arrows["arrow_center"].center().x, bar.center().x, 0.5);
+    EXPECT_NEAR(arrows["arrow_right"].maxX(), bar.maxX(), 0.5);
+    for (const auto& [name, box] : arrows)
+        EXPECT_NEAR(box.center().y, bar.center().y, 0.5) << name;
+}
+
 TEST_F(PlaySceneTest, AnInterstitialIsAskedForAtMostOnceAMinute) {
     HostRecorder host;
     for (const double pause : {61, 1, 61}) {
