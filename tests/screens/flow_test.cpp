@@ -250,8 +250,12 @@ TEST_F(FlowTest, OnceTheGameIsClearedTheTitlePictureHasItsLightsStarsSparksAndCo
             std::ranges::find_if(title->getChildren(), [](const NodePtr& child) { return shows(*child, "title.png"); });
         ASSERT_NE(picture, title->getChildren().end()) << "no title picture";
         std::vector<std::string> names;
-        for (const auto& child : (*picture)->getChildren())
+        for (const auto& child : (*picture)->getChildren()) {
             names.push_back(nameOf(*child));
+            const bool sparks = dynamic_cast<const ParticleSystem*>(child.get()) != nullptr;
+            EXPECT_TRUE(!sparks || Rect({}, (*picture)->getContentSize()).contains(child->getPosition()))
+                << "the sparks rise from outside the picture";
+        }
         if (cleared)
             EXPECT_THAT(names, ElementsAre("title_light_0.png", "title_star_0.png", "title_light_1.png",
                                            "title_star_1.png", "title_light_2.png", "title_star_2.png",
