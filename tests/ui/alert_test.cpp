@@ -215,6 +215,21 @@ TEST_F(AlertTest, WindowTakesTextOnlyWhileAFieldHasTheKeyboard) {
     EXPECT_FALSE(window->takesText);
 }
 
+TEST_F(TextEntryTest, ShowsItsPlaceholderWithinTheBoxUntilSomethingIsTyped) {
+    Label* placeholder = nullptr;
+    Common::recursive(box, [&](Node& node) {
+        if (auto* label = dynamic_cast<Label*>(&node); label && label->getString() == "0000")
+            placeholder = label;
+    });
+    ASSERT_TRUE(placeholder) << "no placeholder";
+    const Size size = placeholder->getBoundingBox().size * placeholder->getParent()->getScale();
+    EXPECT_TRUE(placeholder->isVisible());
+    EXPECT_LE(size.height, box.getContentSize().height);
+    EXPECT_LT(size.width, box.getContentSize().width);
+    keys.typeText("1");
+    EXPECT_FALSE(placeholder->isVisible());
+}
+
 TEST_F(TextEntryTest, ReportsWhenTheTextWouldTakeAnotherHeight) {
     alert->setTextFieldDelegate(this);
     keys.typeText("1");
