@@ -30,6 +30,17 @@ T& findIn(Node& root, std::string_view name = {}) {
     return *found;
 }
 
+Label& findText(Node& root, const std::string& text) {
+    Label* found = nullptr;
+    Common::recursive(root, [&](Node& node) {
+        if (auto* label = dynamic_cast<Label*>(&node); label && label->getString() == text)
+            found = label;
+    });
+    if (!found)
+        throw std::runtime_error("no such text");
+    return *found;
+}
+
 class AlertTest : public UiTest {
 protected:
     std::shared_ptr<CustomAlert> createAlert() {
@@ -67,6 +78,11 @@ TEST_F(AlertTest, LaysItsButtonsOut) {
         EXPECT_THAT(alert->getMenuItemAtIndex(0)->getContentSize().at(1, 1), isAt(width, 99.84));
         EXPECT_THAT(onPanel(0), isAt(first.x, first.y));
         EXPECT_THAT(onPanel(1), isAt(last.x, last.y));
+        // The message stands in the middle, between the title and the buttons.
+        const Rect message = findText(*alert, "Message").getBoundingBox();
+        EXPECT_NEAR(message.center().x, 459, 0.05);
+        EXPECT_GT(message.minY(), onPanel(0).y);
+        EXPECT_LT(message.maxY(), findText(*alert, "Title").getBoundingBox().minY());
         EXPECT_FALSE(alert->getMenuItemAtIndex(2));
     }
 }
@@ -216,12 +232,7 @@ TEST_F(AlertTest, WindowTakesTextOnlyWhileAFieldHasTheKeyboard) {
 }
 
 TEST_F(TextEntryTest, ShowsItsPlaceholderWithinTheBoxUntilSomethingIsTyped) {
-    Label* placeholder = nullptr;
-    Common::recursive(box, [&](Node& node) {
-        if (auto* label = dynamic_cast<Label*>(&node); label && label->getString() == "0000")
-            placeholder = label;
-    });
-    ASSERT_TRUE(placeholder) << "no placeholder";
+    Label* placeholder = &findText(box, "0000");
     const Size size = placeholder->getBoundingBox().size * placeholder->getParent()->getScale();
     EXPECT_TRUE(placeholder->isVisible());
     EXPECT_LE(size.height, box.getContentSize().height);
