@@ -147,10 +147,17 @@ TEST_F(FlowTest, TheMiniGamesLoadingTypesLeadToPlayAndAnUnknownOneStays) {
 
     for (const auto& [type, end] :
          {std::pair{LoadingType::ToMinigame, "GameScene"}, {LoadingType{7}, "EscapeLoadingScene"}}) {
+        data.setIsPromoteHint(true); // the hints were offered before
         EscapeLoadingScene::open(type);
         player->wait(5);
         EXPECT_EQ(screen::getSceneName(), end);
     }
+    // The mini game begun again offers the hints to a player who is stuck in it.
+    EscapeLoadingScene::open(LoadingType::ToMinigame);
+    play("settle; press skip; settle");
+    player->getClock().advance(301);
+    play("press arrow_right; settle");
+    EXPECT_THAT(layers(), ElementsAre("PromoteHintLayer"));
 }
 
 TEST_F(FlowTest, LeavingPlayForTheBackgroundSchedulesFiveReminders) {
