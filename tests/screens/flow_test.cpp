@@ -112,6 +112,15 @@ TEST_F(FlowTest, EachPageOfTheHowToPlayShowsItsHeadingAndLinesUntilTheNextButton
     }
 }
 
+TEST_F(FlowTest, TheBackKeyClosesTheHowToPlayEvenWhileItOpens) {
+    play("settle; press START");
+    ASSERT_TRUE(player->waitUntil([] { return screen::findTopmost<DescriptionLayer>() != nullptr; }));
+    player->wait(0.1);
+    player->pressBackKey();
+    play("settle");
+    EXPECT_THAT(layers(), IsEmpty());
+}
+
 TEST_F(FlowTest, TheBackKeyClosesWhatIsOnTopAndOnlyThenAsksToQuit) {
     reach("EscapeLoadingScene");
     play("wait 0.5; back");
