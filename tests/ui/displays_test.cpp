@@ -87,6 +87,10 @@ TEST_F(DisplaysTest, IndicatorsMoveInSteps) {
         wait(0.5);
     }
     EXPECT_FALSE(KSIndicator::create("missing.png"));
+    EXPECT_EQ(add(KSIndicator::create(SwithInfo{.dotFrameName = "dot.png", .stepDelay = 0.5f, .totalWidth = 10}))
+                  ->getChildren()
+                  .size(),
+              1u);
 }
 
 TEST_F(DisplaysTest, LoadingLayerBlocksTouchesUntilItIsRemoved) {
