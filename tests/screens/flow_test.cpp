@@ -121,6 +121,27 @@ TEST_F(FlowTest, TheBackKeyClosesTheHowToPlayEvenWhileItOpens) {
     EXPECT_THAT(layers(), IsEmpty());
 }
 
+TEST_F(FlowTest, TheHowToPlaysNextButtonTappedTwiceInAHurryTurnsOnePage) {
+    play("settle; press START; settle");
+    const auto layer = screen::findTopmost<DescriptionLayer>();
+    const auto next = screen::findButton("next");
+    ASSERT_TRUE(layer && next) << "the how-to-play did not open";
+    const Vec2 button = next->getParent()->convertToWorldSpace(next->getPosition());
+    player->tap(button);
+    player->wait(0.1);
+    player->tap(button);
+    player->settle();
+    // The page that shows is the one whose heading no hidden page holds.
+    std::vector<std::string> shown;
+    for (const NodePtr& page : layer->getContentsSp().getChildren())
+        if (page->getOpacity() > 0)
+            for (const NodePtr& child : page->getChildren())
+                if (const auto* label = dynamic_cast<const Label*>(child.get()))
+                    shown.push_back(label->getString());
+    EXPECT_THAT(shown, testing::Contains(getMessage("description_item")));
+    EXPECT_THAT(shown, testing::Not(testing::Contains(getMessage("description_camera"))));
+}
+
 TEST_F(FlowTest, TheBackKeyClosesWhatIsOnTopAndOnlyThenAsksToQuit) {
     reach("EscapeLoadingScene");
     play("wait 0.5; back");
