@@ -308,6 +308,14 @@ TEST_F(PlaySceneTest, TheArrowsStandAtTheEndsAndInTheMiddleOfTheBottomBar) {
         EXPECT_NEAR(box.center().y, bar.center().y, 0.5) << name;
 }
 
+TEST_F(PlaySceneTest, TheSettingsAboutButtonShowsTheLinksAndEachOpensItsPage) {
+    HostRecorder host;
+    play("press setting_title.png; settle; press gear.png; settle; press logo_icon.png; settle");
+    EXPECT_TRUE(isOnScreen("INFORMATION"));
+    play("press link_photos.png; settle");
+    EXPECT_THAT(host.getArguments("NativeBridge.openUrl"), ElementsAre(testing::_));
+}
+
 TEST_F(PlaySceneTest, AnInterstitialIsAskedForAtMostOnceAMinute) {
     HostRecorder host;
     for (const double pause : {61, 1, 61}) {
