@@ -2,6 +2,7 @@
 #include "core/events.h"
 #include "core/setting_data_manager.h"
 #include "engine/input/event_dispatcher.h"
+#include "screens/fittings.h"
 #include "screens/game_scene.h"
 #include "screens/screens_test.h"
 #include "screens/side_bar_layer.h"
@@ -20,6 +21,13 @@ using testing::IsEmpty;
 class PlaySceneTest : public ScreensTest {
 protected:
     void SetUp() override { start(); }
+
+    static Rect worldBoxOf(const Node& node) {
+        const Rect box = node.getBoundingBox();
+        const Node& parent = *node.getParent();
+        return Rect::between(parent.convertToWorldSpace(box.origin),
+                             parent.convertToWorldSpace(box.origin + box.size.at(1, 1)));
+    }
 
     static auto countRoomViews() {
         return std::ranges::count_if(scene().getChildren(),
@@ -314,6 +322,39 @@ TEST_F(PlaySceneTest, TheSettingsAboutButtonShowsTheLinksAndEachOpensItsPage) {
     EXPECT_TRUE(isOnScreen("INFORMATION"));
     play("press link_photos.png; settle");
     EXPECT_THAT(host.getArguments("NativeBridge.openUrl"), ElementsAre(testing::_));
+}
+
+TEST_F(PlaySceneTest, TheButtonsOfTheTopBarAndOfTheSettingsKeepToTheirPlaces) {
+    const auto top = screen::findTopmost<TopMenuSprite>();
+    ASSERT_TRUE(top) << "no top bar";
+    const Rect bar = worldBoxOf(*top);
+    for (const char* picture : {"setting_title.png", "hint_icon.png"}) {
+        SCOPED_TRACE(picture);
+        const auto button = screen::findButton(picture);
+        ASSERT_TRUE(button) << "no such button";
+        const Rect box = worldBoxOf(*button);
+        EXPECT_GE(box.minY(), bar.minY() - 0.5f);
+        EXPECT_LE(box.maxY(), bar.maxY() + 0.5f);
+        EXPECT_GT(box.size.height, bar.size.height / 2);
+    }
+
+    // Each button of the settings has its name under it.
+    play("press setting_title.png; settle; press gear.png; settle");
+    for (const auto& [picture, key] :
+         {std::pair{"support.png", "support"}, {"share.png", "share"}, {"logo_icon.png", "about"}}) {
+        SCOPED_TRACE(picture);
+        const auto button = screen::findButton(picture);
+        const auto name = screen::findTopmost([text = getMessage(key)](const Node& node) {
+            const auto* label = dynamic_cast<const Label*>(&node);
+            return label != nullptr && label->getString() == text;
+        });
+        ASSERT_TRUE(button && name) << "no such button, or no name";
+        const Rect box = worldBoxOf(*button);
+        const Rect caption = worldBoxOf(*name);
+        EXPECT_NEAR(caption.center().x, box.center().x, 0.5);
+        EXPECT_LE(caption.maxY(), box.minY() + 0.5f);
+        EXPECT_GT(caption.maxY(), box.minY() - caption.size.height);
+    }
 }
 
 TEST_F(PlaySceneTest, AnInterstitialIsAskedForAtMostOnceAMinute) {
