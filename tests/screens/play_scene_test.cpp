@@ -7,6 +7,7 @@
 #include "screens/screens_test.h"
 #include "screens/side_bar_layer.h"
 #include "screens/top_menu_sprite.h"
+#include "screens/under_menu_sprite.h"
 #include "supplements/supplements_manager.h"
 #include "support/host_recorder.h"
 #include "support/sound_recorder.h"
@@ -314,6 +315,11 @@ TEST_F(PlaySceneTest, TheArrowsStandAtTheEndsAndInTheMiddleOfTheBottomBar) {
     EXPECT_NEAR(arrows["arrow_right"].maxX(), bar.maxX(), 0.5);
     for (const auto& [name, box] : arrows)
         EXPECT_NEAR(box.center().y, bar.center().y, 0.5) << name;
+    // Over every room view, also one that comes after it.
+    data.setNowBack(2, ReplaceType::None);
+    const auto under = screen::findTopmost<UnderMenuSprite>();
+    ASSERT_TRUE(under && GameScene::findMainSprite()) << "no bottom bar or no room view";
+    EXPECT_GT(under->getLocalZOrder(), GameScene::findMainSprite()->getLocalZOrder());
 }
 
 TEST_F(PlaySceneTest, TheSettingsAboutButtonShowsTheLinksAndEachOpensItsPage) {
