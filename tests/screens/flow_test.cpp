@@ -1,11 +1,15 @@
 #include "core/setting_data_manager.h"
 #include "core/user_data_manager.h"
 #include "engine/application.h"
+#include "engine/base/format.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
+#include "platform/banner_bridge.h"
 #include "screens/clear_scene.h"
+#include "screens/description_layer.h"
 #include "screens/escape_loading_scene.h"
+#include "screens/fittings.h"
 #include "screens/screens_test.h"
 #include "screens/title_scene.h"
 #include "support/host_recorder.h"
@@ -75,6 +79,69 @@ TEST_F(FlowTest, APlayerGoesFromTheLaunchThroughEveryScreenAndBackToTheTitle) {
     play("settle; tap 0.5 0.5; settle; press HOME; settle; expect scene TitleScene");
 }
 
+TEST_F(FlowTest, EachPageOfTheHowToPlayShowsItsHeadingAndLinesUntilTheNextButtonTurnsIt) {
+    play("settle; press START; settle; tap 0.5 0.5; settle");
+    const auto layer = screen::findTopmost<DescriptionLayer>();
+    ASSERT_TRUE(layer) << "the how-to-play did not open";
+    // The texts of every label that no hidden page holds.
+    const auto visibleTexts = [&] {
+        std::vector<std::string> texts;
+        const std::function<void(const Node&)> visit = [&](const Node& node) {
+            if (node.getOpacity() == 0 && node.getParent() == &layer->getContentsSp())
+                return;
+            if (const auto* label = dynamic_cast<const Label*>(&node))
+                texts.push_back(label->getString());
+            for (const NodePtr& child : node.getChildren())
+                visit(*child);
+        };
+        visit(*layer);
+        return texts;
+    };
+    const std::pair<const char*, int> pages[] = {
+        {"description_move", 3}, {"description_item", 3}, {"description_camera", 2}, {"description_hint", 1}};
+    for (const auto& [key, lines] : pages) {
+        SCOPED_TRACE(key);
+        std::vector<std::string> expected{getMessage(key)};
+        for (int number = 1; number <= lines; ++number)
+            expected.push_back(getMessage(format("%s_%d", key, number)));
+        EXPECT_THAT(visibleTexts(), testing::IsSupersetOf(expected));
+        EXPECT_THAT(visibleTexts(), testing::Not(testing::Contains(getMessage(format("%s_%d", key, lines + 1)))));
+        EXPECT_EQ(std::ranges::count(visibleTexts(), getMessage("description_hint")), key == pages[3].first);
+        if (key != pages[3].first)
+            play("press next; settle");
+    }
+}
+
+TEST_F(FlowTest, TheBackKeyClosesTheHowToPlayEvenWhileItOpens) {
+    play("settle; press START");
+    ASSERT_TRUE(player->waitUntil([] { return screen::findTopmost<DescriptionLayer>() != nullptr; }));
+    player->wait(0.1);
+    player->pressBackKey();
+    play("settle");
+    EXPECT_THAT(layers(), IsEmpty());
+}
+
+TEST_F(FlowTest, TheHowToPlaysNextButtonTappedTwiceInAHurryTurnsOnePage) {
+    play("settle; press START; settle");
+    const auto layer = screen::findTopmost<DescriptionLayer>();
+    const auto next = screen::findButton("next");
+    ASSERT_TRUE(layer && next) << "the how-to-play did not open";
+    const Vec2 button = next->getParent()->convertToWorldSpace(next->getPosition());
+    player->tap(button);
+    player->wait(0.1);
+    player->tap(button);
+    player->settle();
+    // The page that shows is the one whose heading no hidden page holds.
+    std::vector<std::string> shown;
+    for (const NodePtr& page : layer->getContentsSp().getChildren())
+        if (page->getOpacity() > 0)
+            for (const NodePtr& child : page->getChildren())
+                if (const auto* label = dynamic_cast<const Label*>(child.get()))
+                    shown.push_back(label->getString());
+    EXPECT_THAT(shown, testing::Contains(getMessage("description_item")));
+    EXPECT_THAT(shown, testing::Not(testing::Contains(getMessage("description_camera"))));
+}
+
 TEST_F(FlowTest, TheBackKeyClosesWhatIsOnTopAndOnlyThenAsksToQuit) {
     reach("EscapeLoadingScene");
     play("wait 0.5; back");
@@ -110,10 +177,17 @@ TEST_F(FlowTest, TheMiniGamesLoadingTypesLeadToPlayAndAnUnknownOneStays) {
 
     for (const auto& [type, end] :
          {std::pair{LoadingType::ToMinigame, "GameScene"}, {LoadingType{7}, "EscapeLoadingScene"}}) {
+        data.setIsPromoteHint(true); // the hints were offered before
         EscapeLoadingScene::open(type);
         player->wait(5);
         EXPECT_EQ(screen::getSceneName(), end);
     }
+    // The mini game begun again offers the hints to a player who is stuck in it.
+    EscapeLoadingScene::open(LoadingType::ToMinigame);
+    play("settle; press skip; settle");
+    player->getClock().advance(301);
+    play("press arrow_right; settle");
+    EXPECT_THAT(layers(), ElementsAre("PromoteHintLayer"));
 }
 
 TEST_F(FlowTest, LeavingPlayForTheBackgroundSchedulesFiveReminders) {
@@ -170,6 +244,28 @@ TEST_F(FlowTest, StartLoadsTheSavedGameAndFadesIntoPlayOverOnePointTwoSeconds) {
     EXPECT_FALSE(Director::getInstance().isChangingScene());
 }
 
+TEST_F(FlowTest, TheTitlePictureFillsTheWallUnderItsPlateAsFarAsTheWidthAllows) {
+    play("settle");
+    const auto title = TitleScene::create();
+    const Size window = title->getContentSize();
+    const auto find = [&](const char* name) {
+        const auto found =
+            std::ranges::find_if(title->getChildren(), [&](const NodePtr& child) { return shows(*child, name); });
+        return found != title->getChildren().end() ? (*found)->getBoundingBox() : Rect{};
+    };
+    const Rect picture = find("title.png");
+    const Rect plate = find("wood_1.png");
+    ASSERT_FALSE(picture.isEmpty() || plate.isEmpty()) << "no title picture or plate";
+    EXPECT_LE(picture.size.width, 0.9f * window.width + 0.5f);
+    const bool fillsHeight =
+        std::abs(picture.size.height + plate.size.height + BannerBridge::getBannerHeight() - window.height) < 0.5f;
+    const bool fillsWidth = std::abs(picture.size.width - 0.9f * window.width) < 0.5f;
+    EXPECT_TRUE(fillsHeight || fillsWidth) << picture.size.width << " x " << picture.size.height;
+    EXPECT_NEAR(picture.center().x, window.width / 2, 0.5);
+    EXPECT_GT(plate.minY(), picture.center().y);
+    EXPECT_LT(plate.minY(), picture.maxY());
+}
+
 TEST_F(FlowTest, OnceTheGameIsClearedTheTitlePictureHasItsLightsStarsSparksAndCover) {
     const std::vector<std::string> decorations{"title_light_0.png", "title_star_0.png",  "title_light_1.png",
                                                "title_star_1.png",  "title_light_2.png", "title_star_2.png",
@@ -191,8 +287,12 @@ TEST_F(FlowTest, OnceTheGameIsClearedTheTitlePictureHasItsLightsStarsSparksAndCo
             std::ranges::find_if(title->getChildren(), [](const NodePtr& child) { return shows(*child, "title.png"); });
         ASSERT_NE(picture, title->getChildren().end()) << "no title picture";
         std::vector<std::string> names;
-        for (const auto& child : (*picture)->getChildren())
+        for (const auto& child : (*picture)->getChildren()) {
             names.push_back(nameOf(*child));
+            const bool sparks = dynamic_cast<const ParticleSystem*>(child.get()) != nullptr;
+            EXPECT_TRUE(!sparks || Rect({}, (*picture)->getContentSize()).contains(child->getPosition()))
+                << "the sparks rise from outside the picture";
+        }
         if (cleared)
             EXPECT_THAT(names, ElementsAre("title_light_0.png", "title_star_0.png", "title_light_1.png",
                                            "title_star_1.png", "title_light_2.png", "title_star_2.png",

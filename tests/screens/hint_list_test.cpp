@@ -103,6 +103,23 @@ TEST_F(HintListTest, AListThatGoesWithItsSceneLeavesTheNextGamesButtonsWorking) 
     EXPECT_THAT(layers(), ElementsAre("PromoteHintLayer"));
 }
 
+TEST_F(HintListTest, EachCardHasItsPictureAtTheTopAndItsNameCentredInTheStripBelow) {
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        const auto card = screen::findButton("hintCard_" + std::to_string(index));
+        ASSERT_TRUE(card && card->getChildren().size() == 2) << "no card with a picture and a name";
+        const Size size = card->getContentSize();
+        const Rect picture = card->getChildren().front()->getBoundingBox();
+        const Rect name = card->getChildren().back()->getBoundingBox();
+        ASSERT_TRUE(dynamic_cast<const Label*>(card->getChildren().back().get())) << "the name is no label";
+        EXPECT_NEAR(picture.maxY(), size.height, 0.5);
+        EXPECT_NEAR(picture.center().x, size.width / 2, 0.5);
+        EXPECT_NEAR(name.center().x, size.width / 2, 0.5);
+        EXPECT_NEAR(name.center().y, picture.minY() / 2, 0.5);
+        EXPECT_LT(name.maxY(), picture.minY());
+    }
+}
+
 TEST_F(HintListTest, TheGaugeHasItsCaptionAtOneEndAndTheProgressAtTheOther) {
     data.setDevelopPlistMapWithKey({{title_files::kMinigame, {{"startFlagID", 2}}}});
     data.setEnableFlag(1);

@@ -1,11 +1,15 @@
+#include "core/common.h"
 #include "core/events.h"
 #include "core/setting_data_manager.h"
 #include "engine/input/event_dispatcher.h"
+#include "screens/fittings.h"
 #include "screens/game_scene.h"
 #include "screens/ombrel_alert.h"
 #include "screens/screens_test.h"
 #include "screens/side_bar_layer.h"
 #include "screens/top_menu_sprite.h"
+#include "screens/under_menu_sprite.h"
+#include "supplements/supplements_manager.h"
 #include "support/host_recorder.h"
 #include "support/sound_recorder.h"
 #include "ui/ks_slider.h"
@@ -19,6 +23,13 @@ using testing::IsEmpty;
 class PlaySceneTest : public ScreensTest {
 protected:
     void SetUp() override { start(); }
+
+    static Rect worldBoxOf(const Node& node) {
+        const Rect box = node.getBoundingBox();
+        const Node& parent = *node.getParent();
+        return Rect::between(parent.convertToWorldSpace(box.origin),
+                             parent.convertToWorldSpace(box.origin + box.size.at(1, 1)));
+    }
 
     static auto countRoomViews() {
         return std::ranges::count_if(scene().getChildren(),
@@ -244,6 +255,114 @@ TEST_F(PlaySceneTest, PanelsSwappedInAHurryComeToRestAndTheHiddenOneTakesNoTouch
          "settle");
     player->drag(turnDown);
     EXPECT_EQ(SettingDataManager::getInstance().getSeVolume(), 0);
+}
+
+TEST_F(PlaySceneTest, ThePanelAdStepsAsideForWhatCoversTheRoomAndComesBackAfter) {
+    const auto& shown = SupplementsManager::getInstance().shownPanelIDs;
+    data.addNewItem(1);
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        const char* close;
+    } cases[] = {
+        {"side bar", [&] { play("press setting_title.png; settle"); }, "press setting_title.png; settle"},
+        {"close-up", [&] { play("select 1; select 1; settle"); }, "back; settle"},
+        {"offered hints", [&] { player->getClock().advance(301), play("press arrow_right; settle"); }, "back; settle"},
+    };
+    for (const auto& [name, open, close] : cases) {
+        SCOPED_TRACE(name);
+        SupplementsManager::getInstance().showPanel(*GameScene::findMainSprite());
+        ASSERT_EQ(shown.size(), 1U);
+        open();
+        EXPECT_THAT(shown, IsEmpty());
+        play(close);
+        EXPECT_EQ(shown.size(), 1U);
+        EXPECT_THAT(layers(), IsEmpty());
+        EXPECT_FALSE(data.getIsShowingSideBar());
+    }
+}
+
+TEST_F(PlaySceneTest, AScriptCanShowTheArrowsOfAnotherBackAndThenThoseOfItsOwn) {
+    const auto shownArrows = [&] {
+        std::vector<std::string> shown;
+        Common::recursive(scene(), [&](Node& node) {
+            if (node.getName().starts_with("arrow_") && node.getOpacity() > 0)
+                shown.push_back(node.getName());
+        });
+        std::ranges::sort(shown);
+        return shown;
+    };
+    EXPECT_THAT(shownArrows(), ElementsAre("arrow_left", "arrow_right"));
+    EventDispatcher::getInstance().postEvent(events::kShowArrowsOf, 2);
+    EXPECT_THAT(shownArrows(), ElementsAre("arrow_center"));
+    EventDispatcher::getInstance().postEvent(events::kShowArrowsOf, 1);
+    EXPECT_THAT(shownArrows(), ElementsAre("arrow_left", "arrow_right"));
+}
+
+TEST_F(PlaySceneTest, TheArrowsStandAtTheEndsAndInTheMiddleOfTheBottomBar) {
+    std::map<std::string, Rect> arrows;
+    Common::recursive(scene(), [&](Node& node) {
+        if (node.getName().starts_with("arrow_")) {
+            const Rect box = node.getBoundingBox();
+            const Vec2 low = node.getParent()->convertToWorldSpace(box.origin);
+            arrows[node.getName()] =
+                Rect::between(low, node.getParent()->convertToWorldSpace(box.origin + box.size.at(1, 1)));
+        }
+    });
+    ASSERT_EQ(arrows.size(), 3U);
+    const Rect bar = data.getUnderSpriteRect();
+    EXPECT_NEAR(arrows["arrow_left"].minX(), bar.minX(), 0.5);
+    EXPECT_NEAR(arrows["arrow_center"].center().x, bar.center().x, 0.5);
+    EXPECT_NEAR(arrows["arrow_right"].maxX(), bar.maxX(), 0.5);
+    for (const auto& [name, box] : arrows)
+        EXPECT_NEAR(box.center().y, bar.center().y, 0.5) << name;
+    // Over every room view, also one that comes after it.
+    data.setNowBack(2, ReplaceType::None);
+    const auto under = screen::findTopmost<UnderMenuSprite>();
+    ASSERT_TRUE(under && GameScene::findMainSprite()) << "no bottom bar or no room view";
+    EXPECT_GT(under->getLocalZOrder(), GameScene::findMainSprite()->getLocalZOrder());
+}
+
+TEST_F(PlaySceneTest, TheSettingsAboutButtonShowsTheLinksAndEachOpensItsPage) {
+    HostRecorder host;
+    play("press setting_title.png; settle; press gear.png; settle; press logo_icon.png; settle");
+    EXPECT_TRUE(isOnScreen("INFORMATION"));
+    play("press link_photos.png; settle");
+    EXPECT_THAT(host.getArguments("NativeBridge.openUrl"), ElementsAre(testing::_));
+}
+
+TEST_F(PlaySceneTest, TheButtonsOfTheTopBarAndOfTheSettingsKeepToTheirPlaces) {
+    const auto top = screen::findTopmost<TopMenuSprite>();
+    ASSERT_TRUE(top) << "no top bar";
+    const Rect bar = worldBoxOf(*top);
+    for (const char* picture : {"setting_title.png", "hint_icon.png"}) {
+        SCOPED_TRACE(picture);
+        const auto button = screen::findButton(picture);
+        ASSERT_TRUE(button) << "no such button";
+        const Rect box = worldBoxOf(*button);
+        EXPECT_GE(box.minY(), bar.minY() - 0.5f);
+        EXPECT_LE(box.maxY(), bar.maxY() + 0.5f);
+        EXPECT_GT(box.size.height, bar.size.height / 2);
+    }
+
+    // Each button of the settings has its name under it.
+    play("press setting_title.png; settle; press gear.png; settle");
+    for (const auto& [picture, key] :
+         {std::pair{"support.png", "support"}, {"share.png", "share"}, {"logo_icon.png", "about"}}) {
+        SCOPED_TRACE(picture);
+        const auto button = screen::findButton(picture);
+        const auto name = screen::findTopmost([text = getMessage(key)](const Node& node) {
+            const auto* label = dynamic_cast<const Label*>(&node);
+            return label != nullptr && label->getString() == text;
+        });
+        ASSERT_TRUE(button && name) << "no such button, or no name";
+        const Rect box = worldBoxOf(*button);
+        const Rect caption = worldBoxOf(*name);
+        EXPECT_NEAR(caption.center().x, box.center().x, 0.5);
+        EXPECT_LE(caption.maxY(), box.minY() + 0.5f);
+        EXPECT_GT(caption.maxY(), box.minY() - caption.size.height);
+        EXPECT_EQ(dynamic_cast<const Label&>(*name).getTextColor(), withAlpha(colors::kGold));
+    }
 }
 
 TEST_F(PlaySceneTest, AnInterstitialIsAskedForAtMostOnceAMinute) {

@@ -24,7 +24,7 @@ using Map = VariantMap;
 
 /// Back 1 has item 1 on its left half and item 2 on its right. Its right arrow leads to back 2, where item 2 ends the
 /// game, and its left arrow nowhere. Item 3 has lost its picture. The first step has a hint, a commentary and an
-/// answer.
+/// answer. Back 1 shows a panel ad.
 class ScreensTest : public testing::Test {
 protected:
     ScreensTest() {
@@ -94,6 +94,7 @@ private:
         const List hints{Map{{"hintType", 2}, {"id", 1}}, Map{{"hintType", 7}, {"en", "100% sure %s"}},
                          Map{{"hintType", 6}, {"backs", List{Map{{"id", 1}}}}}};
         write(title_files::kFlags, {{"1", Map{{"hintArray", hints}}}, {"2", Map{}}});
+        write(title_files::kPanelAds, {{"1", Map{{"IDKey", "panel"}}}});
         write(title_files::kOtherStrings, {{"bgm_ending", "finale.mp3"}});
         write(title_files::kSpeakers, {{"cat", Map{{"characterInfo", Map{{"fileName", "item.png"}}}}}});
         const auto music =

@@ -60,6 +60,33 @@ TEST_F(StoryLayerTest, ClosingAPageShowsTheBackThatWasSetForIt) {
     play("settle; tap 0.5 0.5; settle; expect back 1; tap 0.5 0.5; expect back 2");
 }
 
+TEST_F(StoryLayerTest, APageKeepsItsTextWithinItsMarginsAndOnTheLeftOfItsPicture) {
+    const std::string text = "Words enough to run from one side of the page to the other, and on to a second line";
+    const float width = scene().getContentSize().width;
+    for (const bool pictured : {false, true}) {
+        SCOPED_TRACE(pictured);
+        tell({say(text.c_str(), pictured ? Map{{"imageName", "item.png"}} : Map{})});
+        play("settle");
+        const auto label = std::ranges::find_if(story->getChildren(), [&](const NodePtr& child) {
+            const auto* shown = dynamic_cast<const Label*>(child.get());
+            return shown != nullptr && shown->getString() == text;
+        });
+        ASSERT_NE(label, story->getChildren().end()) << "no text";
+        const Rect words = (*label)->getBoundingBox();
+        EXPECT_NEAR(words.minX(), 0.075f * width, 0.5);
+        if (const auto picture = story->getChildByName("sprite"); pictured) {
+            ASSERT_TRUE(picture) << "no picture";
+            EXPECT_LE(words.maxX(), picture->getBoundingBox().minX());
+            EXPECT_GT(words.maxX(), picture->getBoundingBox().minX() - picture->getBoundingBox().size.width / 2);
+            EXPECT_LE(picture->getBoundingBox().maxX(), width);
+        } else {
+            EXPECT_FALSE(picture);
+            EXPECT_NEAR(words.maxX(), width - words.minX(), 0.5);
+        }
+        story->removeFromParent();
+    }
+}
+
 TEST_F(StoryLayerTest, AStoryWithoutPagesFinishesAtOnce) {
     tell({});
     player->frame();

@@ -30,6 +30,17 @@ T& findIn(Node& root, std::string_view name = {}) {
     return *found;
 }
 
+Label& findText(Node& root, const std::string& text) {
+    Label* found = nullptr;
+    Common::recursive(root, [&](Node& node) {
+        if (auto* label = dynamic_cast<Label*>(&node); label && label->getString() == text)
+            found = label;
+    });
+    if (!found)
+        throw std::runtime_error("no such text");
+    return *found;
+}
+
 class AlertTest : public UiTest {
 protected:
     std::shared_ptr<CustomAlert> createAlert() {
@@ -58,10 +69,20 @@ TEST_F(AlertTest, LaysItsButtonsOut) {
     };
     for (const auto& [titles, vertical, width, first, last] : cases) {
         const auto alert = CustomAlert::create("Title", "Message", titles, {}, {.isVertical = vertical});
+        // Where each button is on the panel, whatever holds it.
+        const auto onPanel = [&](int index) {
+            const Node& button = *alert->getMenuItemAtIndex(index);
+            return panelOf(*alert).convertToNodeSpace(button.getParent()->convertToWorldSpace(button.getPosition()));
+        };
         EXPECT_THAT(panelOf(*alert).getContentSize().at(1, 1), isAt(918, 576));
         EXPECT_THAT(alert->getMenuItemAtIndex(0)->getContentSize().at(1, 1), isAt(width, 99.84));
-        EXPECT_THAT(alert->getMenuItemAtIndex(0)->getPosition(), isAt(first.x, first.y));
-        EXPECT_THAT(alert->getMenuItemAtIndex(1)->getPosition(), isAt(last.x, last.y));
+        EXPECT_THAT(onPanel(0), isAt(first.x, first.y));
+        EXPECT_THAT(onPanel(1), isAt(last.x, last.y));
+        // The message stands in the middle, between the title and the buttons.
+        const Rect message = findText(*alert, "Message").getBoundingBox();
+        EXPECT_NEAR(message.center().x, 459, 0.05);
+        EXPECT_GT(message.minY(), onPanel(0).y);
+        EXPECT_LT(message.maxY(), findText(*alert, "Title").getBoundingBox().minY());
         EXPECT_FALSE(alert->getMenuItemAtIndex(2));
     }
 }
@@ -96,6 +117,7 @@ TEST_F(AlertTest, ButtonReportsAtOnceAndAgainAfterTheClose) {
     EXPECT_EQ(sounds.take().size(), 1u);
     wait(1.1);
     EXPECT_EQ(takeNotes(), "will");
+    EXPECT_FLOAT_EQ(panelOf(*alert).getScale(), 0.5f); // it has shrunk as it faded
 
     const std::weak_ptr watched = std::exchange(alert, nullptr);
     wait(0.15);
@@ -207,6 +229,16 @@ TEST_F(AlertTest, WindowTakesTextOnlyWhileAFieldHasTheKeyboard) {
     EXPECT_TRUE(window->takesText);
     neverShown = nullptr;
     EXPECT_FALSE(window->takesText);
+}
+
+TEST_F(TextEntryTest, ShowsItsPlaceholderWithinTheBoxUntilSomethingIsTyped) {
+    Label* placeholder = &findText(box, "0000");
+    const Size size = placeholder->getBoundingBox().size * placeholder->getParent()->getScale();
+    EXPECT_TRUE(placeholder->isVisible());
+    EXPECT_LE(size.height, box.getContentSize().height);
+    EXPECT_LT(size.width, box.getContentSize().width);
+    keys.typeText("1");
+    EXPECT_FALSE(placeholder->isVisible());
 }
 
 TEST_F(TextEntryTest, ReportsWhenTheTextWouldTakeAnotherHeight) {

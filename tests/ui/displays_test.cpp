@@ -87,6 +87,10 @@ TEST_F(DisplaysTest, IndicatorsMoveInSteps) {
         wait(0.5);
     }
     EXPECT_FALSE(KSIndicator::create("missing.png"));
+    EXPECT_EQ(add(KSIndicator::create(SwithInfo{.dotFrameName = "dot.png", .stepDelay = 0.5f, .totalWidth = 10}))
+                  ->getChildren()
+                  .size(),
+              1u);
 }
 
 TEST_F(DisplaysTest, LoadingLayerBlocksTouchesUntilItIsRemoved) {
@@ -97,6 +101,21 @@ TEST_F(DisplaysTest, LoadingLayerBlocksTouchesUntilItIsRemoved) {
     overlay->removeFromParent();
     tap(kCenter);
     EXPECT_EQ(takeNotes(), "touched");
+}
+
+TEST_F(DisplaysTest, LoadingLayerWritesUnderItsSpinnerInAThirdOfItsHeight) {
+    const auto overlay = add(KSLoadingLayer::create("Loading"));
+    const auto spinner = std::ranges::find_if(overlay->getChildren(), [](const NodePtr& child) {
+        return dynamic_cast<const KSIndicator*>(child.get()) != nullptr;
+    });
+    const auto label = std::ranges::find_if(overlay->getChildren(), [](const NodePtr& child) {
+        return dynamic_cast<const Label*>(child.get()) != nullptr;
+    });
+    ASSERT_TRUE(spinner != overlay->getChildren().end() && label != overlay->getChildren().end());
+    const Rect wheel = (*spinner)->getBoundingBox();
+    EXPECT_NEAR((*label)->getBoundingBox().maxY(), wheel.minY(), 0.5);
+    EXPECT_NEAR((*label)->getBoundingBox().center().x, wheel.center().x, 0.5);
+    EXPECT_NEAR(static_cast<const Label&>(**label).getFontSize(), wheel.size.height / 3, 0.01);
 }
 
 TEST_F(DisplaysTest, DownloadingBarWritesBesideItsSpinner) {

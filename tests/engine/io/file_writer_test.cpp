@@ -210,6 +210,21 @@ TEST_F(FileWriterTest, AJournalLandsOnlyOurFilesInItsFolderAndTheRestIsLeftAlone
             << name;
 }
 
+TEST_F(FileWriterTest, ADamagedJournalIsKeptAsideAndALoneSaveAfterItNeedsNoJournal) {
+    const std::string journal = files.getWritablePath() + "journal.plist";
+    writeScratch(journal, "garbled");
+    restart();
+    EXPECT_EQ(readScratch(journal + ".damaged"), "garbled");
+    EXPECT_FALSE(std::filesystem::exists(journal));
+    std::vector<std::string> changed;
+    disk::setFaultHook([&](disk::Step, const std::string& path) { return changed.push_back(path), 0; });
+    save("flags", 1);
+    writer.flush();
+    disk::setFaultHook({});
+    EXPECT_EQ(onDisk("flags"), 1);
+    EXPECT_THAT(changed, testing::Each(testing::Not(HasSubstr("journal"))));
+}
+
 TEST_F(FileWriterTest, ADamagedFileIsNotReplacedBeforeItIsKeptAside) {
     failAt(disk::Step::Rename);
     writeScratch(pathOf("flags"), "garbled");
