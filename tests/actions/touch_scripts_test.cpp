@@ -161,6 +161,8 @@ const Moving kMovingThings[] = {
     {"use_lever", 312, "sup_312_anim_0:sup_312_anim_1 sup_312_anim_1:back_31 back_31:sup_31_after"},
     {"use_key_3", 3220, "sup_3220_anim_0:sup_3220_anim_1 sup_3220_anim_1:back_322 back_322:sup_322_after"},
     {"use_key_0", 220, "sup_220_anim_0:sup_220_anim_1 back_22:sup_22_open"},
+    {"use_star_0", 3221, "sup_3221_anim_0:sup_3221_after"},
+    {"answer_compass", 3221, "sup_3221_cover:sup_3221_anim_0", "sup_3221_cover"},
     {"use_star_1", 30, "sup_30_ombrel_0:sup_30_ombrel_1 sup_30_ombrel_1:sup_30_ombrel_2 sup_30_star:sup_30_ombrel_1",
      "sup_30_ombrel_0"},
     {"use_match_0", 213, "sup_213_anim_0:sup_213_anim_1 back_21:sup_21_after"},

@@ -276,7 +276,8 @@ void setStarInCompass(Script& script) {
     script.paint(compass, "sup_3221_needle.png");
     script.paint(compass, "sup_3221_cover.png");
     script.fadeIn(star, 0.5f).wait(0.5f);
-    script.sound("batan.mp3").fadeIn(compass, 0.5f).wait(0.6f);
+    // The lid swings open: a fade would show it shut and open at once.
+    script.wait(0.5f).cut(star, compass, "batan.mp3").wait(0.6f);
 }
 
 void giveStarToOmbrel(Script& script, int back) {

@@ -34,7 +34,8 @@ void answerCompass(Script& script, const Cue& /*cue*/) {
     const auto open = script.picture("sup_3221_anim_0.png", 1);
     const auto shining = script.picture("sup_3221_anim_1.png", 1);
     const auto empty = script.picture("back_3221.png", 1);
-    script.sound("batan.mp3").fadeIn(open, 0.5f).wait(0.5f);
+    // The lid swings shut over the star at once, and then the star shines in place.
+    script.wait(0.5f).cut({}, open, "batan.mp3").wait(0.5f);
     script.swap(open, shining, 0.4f, "shine.mp3").wait(0.5f);
     script.fadeIn(empty, 0.5f).wait(0.6f);
 }
