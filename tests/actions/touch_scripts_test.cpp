@@ -148,6 +148,7 @@ const Moving kMovingThings[] = {
      "sup_1210_anim_3:sup_1210_anim_4 sup_1210_anim_4:sup_1210_anim_1 sup_1210_anim_1:sup_121_after"},
     {"use_bucket", 131, "sup_131_bucket_0:sup_131_bucket_1"},
     {"use_knife", 1000, "back_100:sup_100_after"},
+    {"use_driver", 20211, "sup_20211_anim_0:sup_20211_anim_1"},
     {"use_snail", 21010,
      "sup_21010_anim_0:sup_21010_anim_1 sup_21010_anim_1:sup_21010_anim_2 "
      "sup_21010_anim_2:sup_21010_anim_3"},

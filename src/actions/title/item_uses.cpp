@@ -162,7 +162,8 @@ void useDriver(Script& script, const Cue& /*cue*/) {
     const std::vector<Vec2> screws{{0.0801f, 0.5911f}, {0.9219f, 0.5911f}, {0.0449f, 0.4154f}, {0.9492f, 0.4154f}};
     script.then(Kit::driverAction(20211, screws, script.stage, {.withHoles = true})).wait(0.3f);
     script.sound("batan.mp3").fadeIn(script.picture("sup_20211_anim_0.png"), 0).wait(1.0f);
-    script.sound("page.mp3").fadeIn(script.picture("sup_20211_anim_1.png"), 0.5f).wait(0.6f);
+    // The note unfolds where it lay: at once, or the player would see it folded and open together.
+    script.cut({}, script.picture("sup_20211_anim_1.png"), "page.mp3").wait(1.1f);
 }
 
 void useBill(Script& script, const Cue& /*cue*/) {
