@@ -182,6 +182,7 @@ TEST_F(HintPicturesTest, MarksStandWhereTheRecordSays) {
     EXPECT_EQ(drawHint(record)->getChildren().size(), 2u);
     const auto preview = drawHint(record, ShowType::HintPreview);
     EXPECT_THAT(child(preview, 0).getPosition(), isAt(534, 6)) << "the comment mark";
+    EXPECT_NEAR(child(preview, 0).getBoundingBox().origin.y, 6, 0.01) << "stands on that point";
     EXPECT_THAT(child(preview, 2).getPosition(), isAt(71, 754)) << "the badge, above the finger";
     EXPECT_TRUE(shows(dynamic_cast<Sprite&>(*child(preview, 2).getChildren().at(0)), "box.png"));
 }
