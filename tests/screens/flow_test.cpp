@@ -1,3 +1,4 @@
+#include "core/common.h"
 #include "core/setting_data_manager.h"
 #include "core/user_data_manager.h"
 #include "engine/application.h"
@@ -45,6 +46,17 @@ TEST_F(FlowTest, APlayerGoesFromTheLaunchThroughEveryScreenAndBackToTheTitle) {
     EXPECT_THAT(data.getReleaseHintVector(), ElementsAre(0));
     play("press hintCard_0; settle");
     EXPECT_THAT(layers(), ElementsAre("PromoteHintLayer", "HintExpansionPopup"));
+    // Its board holds the picture within the window.
+    Rect board;
+    Common::recursive(scene(), [&](Node& node) {
+        if (shows(node, "woodboard_rectangle.png")) {
+            const Rect box = node.getBoundingBox();
+            board = Rect::between(node.getParent()->convertToWorldSpace(box.origin),
+                                  node.getParent()->convertToWorldSpace(box.origin + box.size.at(1, 1)));
+        }
+    });
+    EXPECT_GT(board.minX(), 0);
+    EXPECT_LT(board.maxX(), scene().getContentSize().width);
     play("tap 0.5 0.5; settle; back; settle");
 
     // An item opens its close-up when it is found, and again when its selected box is tapped.
