@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -67,24 +68,47 @@ protected:
         FAIL() << "no step of the walkthrough reaches the chart";
     }
 
-    void tap(Square square) {
-        std::istringstream script(tapOn(square));
+    void tap(Square square) { run(tapOn(square)); }
+
+    void run(const std::string& commands) {
+        std::istringstream script(commands);
         ReplayScript(script).run(*player, output);
     }
 
-    Node& boat() const {
+    static NodePtr findNamed(const std::string& name) {
         NodePtr found;
         Common::recursive(*Director::getInstance().getRunningScene(), [&](Node& node) {
-            if (node.getName() == "sup_211_moored_boat.png")
+            if (node.getName() == name)
                 found = share(node);
         });
+        return found;
+    }
+    Node& boat() const {
+        const auto found = findNamed("sup_211_moored_boat.png");
         if (!found)
             throw std::runtime_error("no boat on the chart");
         return *found;
     }
+    static bool shows(const Node& node) {
+        for (const Node* shown = &node; shown; shown = shown->getParent())
+            if (!shown->isVisible() || shown->getOpacity() == 0)
+                return false;
+        return true;
+    }
+    /// The boats that a view shows: the moored one, that sails over the chart, or the one landed on the route's end.
+    static std::vector<std::string> shownBoats(int back) {
+        std::vector<std::string> names;
+        for (const char* kind : {"moored", "landed"}) {
+            const auto name = "sup_" + std::to_string(back) + "_" + kind + "_boat.png";
+            if (const auto found = findNamed(name); found && shows(*found))
+                names.push_back(name);
+        }
+        return names;
+    }
     /// The square under the boat's picture, which is drawn on the anchor.
-    Square boatSquare() const {
-        const Node& picture = boat();
+    Square boatSquare() const { return squareOf(boat()); }
+    /// The square under a picture of the chart that is drawn on the anchor.
+    static Square squareOf(const Node& picture) {
         const Size view = picture.getParent()->getContentSize();
         const Vec2 offset = picture.getPosition() - view.center();
         return {kAnchor.column + static_cast<int>(std::lround(offset.x / view.width * 680 / 124)),
@@ -128,9 +152,40 @@ TEST_F(SeaChartTest, AnswersEachStepOfTheRoute) {
         EXPECT_EQ(visibleWakes(), wakes);
         EXPECT_FALSE(DataManager::sharedManager().getEnableFlagWithFlagID(32));
     }
+    EXPECT_THAT(shownBoats(211), testing::ElementsAre("sup_211_moored_boat.png"));
     tap(kHeart);
     EXPECT_TRUE(DataManager::sharedManager().getEnableFlagWithFlagID(32));
     EXPECT_TRUE(DataManager::sharedManager().findItemWithItemID(15));
+
+    // The card's close-up shut, the chart keeps the boat where the route ends, as the wall's view shows it: the
+    // landed boat is drawn on that square, once, for both.
+    run("tap 0.5 0.15\nsettle\nexpect back 211\n");
+    EXPECT_THAT(shownBoats(211), testing::ElementsAre("sup_211_landed_boat.png"));
+    run("press arrow_center\nsettle\nexpect back 21\n");
+    EXPECT_THAT(shownBoats(21), testing::ElementsAre("sup_21_landed_boat.png"));
+}
+
+TEST_F(SeaChartTest, AWrongTapFromTheAnchorShowsAndLetsThePlayerGoOn) {
+    constexpr Square kKey{2, 2}, kSun{1, 3};
+    goToTheChart();
+    ASSERT_EQ(boatSquare(), kAnchor);
+    ASSERT_EQ(visibleWakes(), 0);
+    // Only part of the tap's command: the refusal is looked at while it plays.
+    const auto tapCommand = tapOn(kKey);
+    run(tapCommand.substr(0, tapCommand.find('\n') + 1) + "wait 0.1\n");
+    const auto miss = findNamed("sup_211_miss.png");
+    ASSERT_TRUE(miss) << "nothing marks the wrong square";
+    EXPECT_TRUE(shows(*miss));
+    EXPECT_EQ(squareOf(*miss), kKey);
+
+    // It is over in a moment, and the next tap is taken without waiting for the game.
+    run("wait 1.5\n");
+    EXPECT_FALSE(findNamed("sup_211_miss.png"));
+    EXPECT_EQ(boatSquare(), kAnchor);
+    const auto sun = tapOn(kSun);
+    run(sun.substr(0, sun.find('\n') + 1) + "wait 0.6\n");
+    EXPECT_EQ(boatSquare(), kSun);
+    EXPECT_EQ(visibleWakes(), 1);
 }
 
 } // namespace

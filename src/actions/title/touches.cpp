@@ -85,13 +85,19 @@ void sailBoat(Script& script, const Cue& cue) {
         script.sound("slide.mp3").together({sail(after), script.aside().fadeIn(wakeBehind(before), 0.35f)});
         return;
     }
-    // Off the route: the boat shakes its head, the wakes go, and it sails home, or out again to the first square.
+    // Off the route: the tapped square flashes a cross while the boat shakes its head, so that the refusal shows even
+    // with the boat at rest on the anchor; then the wakes go, and it sails home, or out again to the first square.
     ActionList wakesGone;
     for (const auto& child : script.stage.getChildren())
         if (child->getName() == supName(cue.back, "wake"))
             wakesGone.push_back(act::on(child, act::fadeOut(0.3f)));
+    const auto miss = script.picture(supName(cue.back, "miss"));
+    if (miss)
+        miss->setPosition(placeOf(cue.index));
+    const auto flash = act::sequence({act::fadeIn(0.08f), act::delay(0.12f), act::fadeOut(0.12f)});
     script.sound("wrong.mp3")
-        .then(Kit::swingAction(script.at(0.015f, 0), 0.06f, boat, 1.2f, {.both = true, .times = 3}));
+        .together({Kit::swingAction(script.at(0.03f, 0), 0.06f, boat, 1.2f, {.both = true, .times = 3}),
+                   act::on(miss, act::sequence({act::repeat(flash, 2), act::removeSelf()}))});
     script.together(std::move(wakesGone)).then(sail(0)).wait(0.1f);
     if (after == 1)
         script.sound("slide.mp3").together({sail(1), script.aside().fadeIn(wakeBehind(0), 0.35f)});

@@ -40,11 +40,19 @@ def wake(x, y):
             ball(x, y, 12, GLOW)]
 
 
+def miss(x, y):
+    """Flashes on a square that is not the next step of the route, so that a wrong tap shows even with the boat home."""
+    half = _SIDE / 2 - 6
+    return [rect(x - half, y - half, 2 * half, 2 * half, WHITE, 10, fill_opacity=0.45, stroke=RED, stroke_width=9),
+            line(f"M{x - 26} {y - 26}L{x + 26} {y + 26}M{x + 26} {y - 26}L{x - 26} {y + 26}", RED, 11)]
+
+
 chart.paint(sea_chart())
 chart.layer("moored_boat", boat_magnet(*_MOORING), until=BOAT_HOME)
-chart.layer("landed_boat", boat_magnet(*_HARBOUR), since=BOAT_HOME, skip=[chart])
+chart.layer("landed_boat", boat_magnet(*_HARBOUR), since=BOAT_HOME)
 chart.layer("chart_drawer", open_drawer(170, 786, 340, 84, BLUE), since=BOAT_HOME)
 chart.frame("wake", wake(*_MOORING), lit=False)
+chart.frame("miss", miss(*_MOORING), lit=False)
 
 
 # The banner: what belongs under the sun, and what under the rain.
