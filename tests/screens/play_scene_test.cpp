@@ -361,6 +361,8 @@ TEST_F(PlaySceneTest, TheButtonsOfTheTopBarAndOfTheSettingsKeepToTheirPlaces) {
         EXPECT_NEAR(caption.center().x, box.center().x, 0.5);
         EXPECT_LE(caption.maxY(), box.minY() + 0.5f);
         EXPECT_GT(caption.maxY(), box.minY() - caption.size.height);
+        // A name, not a heading: well under half the height of its button.
+        EXPECT_LT(caption.size.height, 0.45f * box.size.height);
         EXPECT_EQ(dynamic_cast<const Label&>(*name).getTextColor(), withAlpha(colors::kGold));
     }
 }
