@@ -8,8 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/common.h"
 #include "data/data_manager.h"
 #include "engine/base/format.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/scene/director.h"
+#include "engine/scene/sprite.h"
 #include "game/process.h"
 #include "game/walkthrough.h"
 #include "game/ways.h"
@@ -196,6 +200,42 @@ TEST(PatternRefusalTest, AWrongStrokeOnTheChestShakesTheChestAndLeavesItShut) {
         EXPECT_NE(state.find("wrong.mp3"), std::string::npos) << state;
     });
     EXPECT_TRUE(ending.succeeded);
+}
+
+// The finger that shows how to stroke the studs comes only once they take a stroke: before the twinkle is seen they
+// answer a tap with the padlock, and a finger would invite a stroke that nothing answers.
+TEST(PatternRefusalTest, TheFingerInvitesAStrokeOnlyOnceTheChestTakesOne) {
+    constexpr int kChest = 10030;
+    constexpr float kTwinkleSeen = 15;
+    constexpr float kChestDown = 16;
+    constexpr float kChestOpen = 17;
+    const Walkthrough walkthrough;
+    for (const bool twinkleSeen : {false, true}) {
+        SCOPED_TRACE(twinkleSeen ? "once the twinkle is seen" : "before the twinkle is seen");
+        const std::size_t step = findStepBefore(walkthrough, twinkleSeen ? kChestOpen : kTwinkleSeen);
+        const auto dataDir = newDataDir();
+        walkthrough.getSteps()[step].progress.saveIn(dataDir);
+        const Ending ending = playApart(dataDir, [&](Player& player) {
+            walkthrough.resume(player, step);
+            DataManager::sharedManager().setEnableFlag(kChestDown);
+            walkTo(player, kChest);
+            const auto finger = SpriteFrameCache::getInstance().getSpriteFrameByName("finger.png");
+            ASSERT_TRUE(finger);
+            bool shown = false;
+            player.waitUntil(
+                [&] {
+                    Common::recursive(*Director::getInstance().getRunningScene(), [&](Node& node) {
+                        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+                        shown = shown ||
+                                (sprite != nullptr && sprite->getSpriteFrame() == finger && sprite->getOpacity() > 0);
+                    });
+                    return shown;
+                },
+                2);
+            EXPECT_EQ(shown, twinkleSeen);
+        });
+        EXPECT_TRUE(ending.succeeded);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(In, RefusalsTest, testing::ValuesIn(kRooms),
