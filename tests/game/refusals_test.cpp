@@ -83,16 +83,6 @@ std::string describe(const Refusal& refusal) {
     return format("back %d, %s, %s", refusal.back, refusal.area, scriptOf(refusal.kind));
 }
 
-/// The last step of the walkthrough at which the flag is still unset.
-std::size_t findStepBefore(const Walkthrough& walkthrough, float flag) {
-    const auto& steps = walkthrough.getSteps();
-    std::size_t found = 0;
-    for (std::size_t step = 0; step < steps.size(); ++step)
-        if (!steps[step].progress.flags.has(format("%g", flag)))
-            found = step;
-    return found;
-}
-
 std::optional<VariantMap> findArea(const Refusal& refusal) {
     for (const auto& area : DataManager::sharedManager().getTouchDataArray())
         if (area["name"].asString() == refusal.area && area["customActionKey"].asString() == scriptOf(refusal.kind))
@@ -125,7 +115,7 @@ NodePtr findBadge(Kind kind) {
 
 /// Plays one refusal in a game of its own, and tells what went wrong, if anything.
 void expectShown(const Walkthrough& walkthrough, const Refusal& refusal) {
-    const std::size_t step = findStepBefore(walkthrough, refusal.until);
+    const std::size_t step = walkthrough.findStepBefore(refusal.until);
     const auto dataDir = newDataDir();
     walkthrough.getSteps()[step].progress.saveIn(dataDir);
     const Ending ending = playApart(dataDir, [&](Player& player) {
@@ -168,7 +158,7 @@ TEST(PatternRefusalTest, AWrongStrokeOnTheChestShakesTheChestAndLeavesItShut) {
     constexpr int kChest = 10030;
     constexpr float kChestOpen = 17;
     const Walkthrough walkthrough;
-    const std::size_t step = findStepBefore(walkthrough, kChestOpen);
+    const std::size_t step = walkthrough.findStepBefore(kChestOpen);
     const auto dataDir = newDataDir();
     walkthrough.getSteps()[step].progress.saveIn(dataDir);
     const Ending ending = playApart(dataDir, [&](Player& player) {
@@ -212,7 +202,7 @@ TEST(PatternRefusalTest, TheFingerInvitesAStrokeOnlyOnceTheChestTakesOne) {
     const Walkthrough walkthrough;
     for (const bool twinkleSeen : {false, true}) {
         SCOPED_TRACE(twinkleSeen ? "once the twinkle is seen" : "before the twinkle is seen");
-        const std::size_t step = findStepBefore(walkthrough, twinkleSeen ? kChestOpen : kTwinkleSeen);
+        const std::size_t step = walkthrough.findStepBefore(twinkleSeen ? kChestOpen : kTwinkleSeen);
         const auto dataDir = newDataDir();
         walkthrough.getSteps()[step].progress.saveIn(dataDir);
         const Ending ending = playApart(dataDir, [&](Player& player) {

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "data/data_manager.h"
-#include "engine/base/format.h"
 #include "game/process.h"
 #include "game/walkthrough.h"
 #include "game/ways.h"
@@ -16,22 +15,13 @@ constexpr int kDoorView = 11;
 constexpr int kLoft = 2;
 constexpr float kThroughTheDoor = 26;
 
-std::size_t findStepBefore(const Walkthrough& walkthrough, float flag) {
-    const auto& steps = walkthrough.getSteps();
-    std::size_t found = 0;
-    for (std::size_t step = 0; step < steps.size(); ++step)
-        if (!steps[step].progress.flags.has(format("%g", flag)))
-            found = step;
-    return found;
-}
-
 NodePtr findShown(const std::string& name) {
     return screen::findTopmost([&](const Node& node) { return node.getName() == name && node.getOpacity() > 0; });
 }
 
 TEST(StageDoorsTest, TheWorkshopDoorOpensInTheDoorViewBeforeTheLoft) {
     const Walkthrough walkthrough;
-    const std::size_t step = findStepBefore(walkthrough, kThroughTheDoor);
+    const std::size_t step = walkthrough.findStepBefore(kThroughTheDoor);
     const auto dataDir = newDataDir();
     walkthrough.getSteps()[step].progress.saveIn(dataDir);
     const Ending ending = playApart(dataDir, [&](Player& player) {

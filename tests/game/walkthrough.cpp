@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "data/data_manager.h"
+#include "engine/base/format.h"
 #include "game/process.h"
 #include "game/ways.h"
 #include "replay/screen.h"
@@ -61,6 +62,15 @@ Walkthrough::Walkthrough() {
 std::optional<std::size_t> Walkthrough::findStep(const Progress& progress) const {
     const auto found = std::ranges::find(steps, progress, &Step::progress);
     return found == steps.end() ? std::nullopt : std::optional<std::size_t>(found - steps.begin());
+}
+
+std::size_t Walkthrough::findStepBefore(float flag) const {
+    const auto key = format("%g", flag);
+    std::size_t found = 0;
+    for (std::size_t step = 0; step < steps.size(); ++step)
+        if (!steps[step].progress.flags.has(key))
+            found = step;
+    return found;
 }
 
 void Walkthrough::resume(Player& player, std::size_t index) const {

@@ -31,6 +31,8 @@ public:
     /// The first begins in the room of a new game, and the last ends on the clear scene.
     const std::vector<Step>& getSteps() const { return steps; }
     std::optional<std::size_t> findStep(const Progress& progress) const;
+    /// The last step at which the flag is still unset: the one that sets it, or the step before.
+    std::size_t findStepBefore(float flag) const;
 
     /// Takes a game that has been launched on the step's save to where the step begins.
     void resume(Player& player, std::size_t index) const;
