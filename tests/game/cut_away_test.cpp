@@ -75,21 +75,15 @@ protected:
     /// the commands that follow.
     std::span<const ReplayScript::Command> playUpTo(const std::function<bool(const ReplayScript::Command&)>& passes,
                                                     bool through) {
-        for (std::size_t step = 0; step < walkthrough.getSteps().size(); ++step) {
-            const auto commands = walkthrough.getCommands(step);
-            const auto found = std::ranges::find_if(commands, passes);
-            if (found == commands.end())
-                continue;
-            walkthrough.getSteps()[step].progress.saveIn(dataDir);
-            player.emplace(getLaunchOptions(dataDir), Player::Graphics::None);
-            walkthrough.resume(*player, step);
-            const auto end = through ? found + 1 : found;
-            for (auto command = commands.begin(); command != end; ++command)
-                ReplayScript::run(*command, *player, output);
-            return {end, commands.end()};
+        auto place = walkthrough.findCommand(passes);
+        if (!place) {
+            ADD_FAILURE() << "no step of the walkthrough has the command looked for";
+            return {};
         }
-        ADD_FAILURE() << "no step of the walkthrough has the command looked for";
-        return {};
+        place->command += through ? 1 : 0;
+        walkthrough.getSteps()[place->step].progress.saveIn(dataDir);
+        player.emplace(getLaunchOptions(dataDir), Player::Graphics::None);
+        return walkthrough.playTo(*player, *place, output);
     }
 
     std::filesystem::path dataDir = newDataDir();

@@ -51,21 +51,14 @@ class SeaChartTest : public testing::Test {
 protected:
     /// Plays the walkthrough's step that solves the chart up to where the player stands before it.
     void goToTheChart() {
-        for (std::size_t step = 0; step < walkthrough.getSteps().size(); ++step) {
-            const auto commands = walkthrough.getCommands(step);
-            const auto arrival = std::ranges::find_if(commands, [](const ReplayScript::Command& command) {
-                return command.name == "expect" && command.arguments == std::vector<std::string>{"back", "211"};
-            });
-            if (arrival == commands.end())
-                continue;
-            walkthrough.getSteps()[step].progress.saveIn(dataDir);
-            player.emplace(getLaunchOptions(dataDir), Player::Graphics::None);
-            walkthrough.resume(*player, step);
-            for (auto command = commands.begin(); command <= arrival; ++command)
-                ReplayScript::run(*command, *player, output);
-            return;
-        }
-        FAIL() << "no step of the walkthrough reaches the chart";
+        auto place = walkthrough.findCommand([](const ReplayScript::Command& command) {
+            return command.name == "expect" && command.arguments == std::vector<std::string>{"back", "211"};
+        });
+        ASSERT_TRUE(place) << "no step of the walkthrough reaches the chart";
+        ++place->command;
+        walkthrough.getSteps()[place->step].progress.saveIn(dataDir);
+        player.emplace(getLaunchOptions(dataDir), Player::Graphics::None);
+        walkthrough.playTo(*player, *place, output);
     }
 
     void tap(Square square) { run(tapOn(square)); }

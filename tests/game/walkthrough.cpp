@@ -105,6 +105,24 @@ std::span<const ReplayScript::Command> Walkthrough::getCommands(std::size_t step
     return commands.first(end).subspan(steps.at(step).firstCommand);
 }
 
+std::optional<Walkthrough::Place>
+Walkthrough::findCommand(const std::function<bool(const ReplayScript::Command&)>& passes) const {
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        const auto commands = getCommands(step);
+        if (const auto found = std::ranges::find_if(commands, passes); found != commands.end())
+            return Place{.step = step, .command = static_cast<std::size_t>(found - commands.begin())};
+    }
+    return std::nullopt;
+}
+
+std::span<const ReplayScript::Command> Walkthrough::playTo(Player& player, Place place, std::ostream& output) const {
+    resume(player, place.step);
+    const auto commands = getCommands(place.step);
+    for (const auto& command : commands.first(place.command))
+        ReplayScript::run(command, player, output);
+    return commands.subspan(place.command);
+}
+
 void Walkthrough::requireProgressOf(std::size_t step) const {
     if (Progress::ofTheGame() == steps[step].progress)
         return;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <vector>
 
@@ -41,6 +42,17 @@ public:
     void play(Player& player, std::size_t step, const std::function<void()>& beforeEach = {}) const;
     /// The step's commands, for a game that may not follow them.
     std::span<const ReplayScript::Command> getCommands(std::size_t step) const;
+
+    /// Where a command stands: its step, and its place among the step's commands.
+    struct Place {
+        std::size_t step = 0;
+        std::size_t command = 0;
+    };
+    /// The first command that passes.
+    std::optional<Place> findCommand(const std::function<bool(const ReplayScript::Command&)>& passes) const;
+    /// Takes a game that has been launched on the step's save through the step's commands before the place, and gives
+    /// the rest of them.
+    std::span<const ReplayScript::Command> playTo(Player& player, Place place, std::ostream& output) const;
 
 private:
     void requireProgressOf(std::size_t step) const;
