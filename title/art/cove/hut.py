@@ -171,20 +171,23 @@ def ice_chips():
             for x, y, turn in ((168, 612, 20), (512, 612, -24), (232, 640, -12), (452, 642, 14))]
 
 
-def pouring():
-    return [rod("M416 282Q350 290 340 420", FOAM, 15), at(540, 232, things.kettle(), scale=0.8, turn=-30),
-            [glow(x, y, r, WHITE, 0.7)
+def pouring(top):
+    """The kettle holds still while the ice under it melts down to y `top`; the steam sinks with the ice."""
+    lift = (top - 500) * 0.46
+    return [rod(f"M370 234Q338 246 338 {top + 14}", FOAM, 15), at(480, 190, things.kettle(), scale=0.72, turn=-30),
+            [glow(x, y + lift, r, WHITE, 0.7)
              for x, y, r in ((330, 420, 120), (240, 350, 110), (190, 260, 90), (250, 190, 70))],
-            line("M230 380q-36-40 0-80t0-80M290 340q-28-34 0-66t0-66", WHITE, 8, 0.6),
-            [symbol("drop", x, y, 24, FOAM) for x, y in ((292, 376), (392, 372), (170, 520), (514, 540))]]
+            at(0, lift, line("M230 380q-36-40 0-80t0-80M290 340q-28-34 0-66t0-66", WHITE, 8, 0.6)),
+            [symbol("drop", x, y + lift, 24, FOAM) for x, y in ((292, 376), (392, 372), (170, 520), (514, 540))]]
 
 
 ice_tub.paint(shadow(356, 826, 260, 50, 0.6), ellipse(340, 610, 228, 52, shade(OAK, 0.5), stroke=PINE, stroke_width=14),
               ellipse(340, 624, 204, 38, linear(SEA, SKY)), rings(340, 622, 70, 3), tub_front())
 ice_tub.layer("ice", ice_block(326), ice_chips(), tub_front(), until=ICE_MELTED)
 for number, scene in enumerate((
-        [ice_block(326), ice_chips(), tub_front(), at(0, -80, pouring())],
-        [ice_block(500), tub_front(), pouring()],
+        [ice_block(326), ice_chips(), tub_front(), pouring(326)],
+        [ice_block(420), ice_chips(), tub_front(), pouring(420)],
+        [ice_block(500), tub_front(), pouring(500)],
         [at(340, 548, things.star(bright=False), scale=0.68, turn=-10), tub_front(), sparkle(440, 450, 24),
          sparkle(236, 486, 16)])):
     ice_tub.snapshot(f"melt_{number}", draw=lambda scene=scene: [ice_tub.scenery(through(ICE_MELTED)), scene])

@@ -71,9 +71,13 @@ def rocking_horse(tip=0):
 
 
 def footlights(tip=0):
-    return [[side == tip and glow(340 + side * 230, 820, 48),
-             button(340 + side * 230, 820, 32, side == tip, shade(CREAM, 0.4)),
-             arrow(340 + side * 230, 820, 32, side * 90, VELVET, 7)] for side in (-1, 1)]
+    """Two stage lamps in brass hoods, not buttons: nothing on them takes a tap."""
+    def lamp(x, lit):
+        bulb = lamplit() if lit else rounded(shade(CREAM, 0.45))
+        return [lit and glow(x, 796, 70, opacity=0.75), shadow(x, 846, 44, 8),
+                ellipse(x, 808, 19, 22, bulb, stroke=shade(BRASS, 0.6), stroke_width=2),
+                blob(f"M{x - 38} 814Q{x - 36} 846 {x} 848Q{x + 36} 846 {x + 38} 814Q{x} 826 {x - 38} 814Z", BRASS, 2)]
+    return [lamp(340 + side * 230, side == tip) for side in (-1, 1)]
 
 
 def show_horse(name, tip):
