@@ -125,36 +125,69 @@ TEST_F(CutAwayTest, TheBarShowsTheArrowsOfTheViewThatIsCutTo) {
     EXPECT_EQ(back.getNowBack(), 30);
 }
 
+/// A cut-in of whole views, each of which is laid over the last, so that a thing that moves or sinks between them is
+/// never shown twice: the item held, the view it is used in, and the item it gives.
+struct WholeViews {
+    const char* name;
+    const char* item;
+    int back;
+    int gained;
+};
+
+void PrintTo(const WholeViews& views, std::ostream* out) {
+    *out << views.name;
+}
+
+class WholeViewsTest : public CutAwayTest, public testing::WithParamInterface<WholeViews> {};
+
 // The tank's cut-in looks down at the spout, where the bucket fills: a frame lower than the tank's own view, with the
-// tank in it again. It comes in at once, so that no frame shows both tanks.
-TEST_F(CutAwayTest, TheTanksCutInLooksDownAtTheSpoutWithoutShowingTheTankTwice) {
-    // The bucket, held under the spout once the valves are set.
+// tank in it again. The ice sinks as the kettle pours, and its stream grows. Each comes in at once, and some picture of
+// it stays whole from its first to its last frame, so that no frame shows two tanks or two blocks of ice, or the view
+// between two pictures.
+TEST_P(WholeViewsTest, EachPictureComesInAtOnceOverTheLast) {
+    const auto& [name, item, back, gained] = GetParam();
+    // The item held, then the tap that uses it.
     const auto next = playUpTo(
-        [](const ReplayScript::Command& command) {
-            return command.name == "select" && command.arguments == std::vector<std::string>{"1"};
+        [item](const ReplayScript::Command& command) {
+            return command.name == "select" && command.arguments == std::vector<std::string>{item};
         },
         false);
-    ASSERT_GE(next.size(), 3U);
-    for (const auto& command : next.first(3))
-        ReplayScript::run(command, *player, output);
-    ASSERT_EQ(DataManager::sharedManager().getNowBack(), 111);
+    const auto tap = std::ranges::find(next, "tap", &ReplayScript::Command::name);
+    ASSERT_NE(tap, next.end());
+    for (auto command = next.begin(); command != tap + 1; ++command)
+        ReplayScript::run(*command, *player, output);
+    ASSERT_EQ(DataManager::sharedManager().getNowBack(), back);
 
     // Its pictures are the children of the cut-in's layer.
     int framesWhole = 0;
+    bool begun = false;
     for (int frame = 0; frame < 60 * 20 && !screen::takesTouches(); ++frame) {
         player->wait(1.0 / 60);
+        bool layer = false;
+        bool whole = false;
         Common::recursive(*Director::getInstance().getRunningScene(), [&](Node& node) {
+            layer = layer || dynamic_cast<const AnimateLayer*>(&node) != nullptr;
             if (dynamic_cast<const AnimateLayer*>(node.getParent()) == nullptr)
                 return;
             const int opacity = node.getOpacity();
-            EXPECT_TRUE(opacity == 0 || opacity == 255) << "the cut-in at " << opacity << " over the tank's view";
-            framesWhole += opacity == 255;
+            EXPECT_TRUE(opacity == 0 || opacity == 255) << "the cut-in at " << opacity << " over its view";
+            whole = whole || opacity == 255;
         });
+        begun = begun || whole;
+        if (begun && layer) {
+            EXPECT_TRUE(whole) << "at frame " << frame << " no picture of the cut-in is shown";
+        }
+        framesWhole += whole;
     }
     EXPECT_GT(framesWhole, 30);
     player->settle();
-    EXPECT_TRUE(DataManager::sharedManager().findItemWithItemID(2));
+    EXPECT_TRUE(DataManager::sharedManager().findItemWithItemID(gained));
 }
+
+INSTANTIATE_TEST_SUITE_P(CutIns, WholeViewsTest,
+                         testing::Values(WholeViews{"TheTankFillingTheBucket", "1", 111, 2},
+                                         WholeViews{"TheKettleMeltingTheIce", "33", 324, 34}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace ombrel

@@ -36,8 +36,13 @@ void lightSignalFire(Script& script, const NodePtr& match) {
         // The boat sails off from one picture to the next.
         waves.sound(frame % 2 == 0 ? "wave_short.mp3" : "").fadeIn(wave, 0).wait(1.0f);
     }
-    const auto quake =
-        Kit::swingAction(script.at(0.01f, 0), 0.1f, share(script.stage), 1.2f, {.both = true, .times = 5});
+    // The view widens a little while it shakes from side to side, so that its edges never leave the window's.
+    constexpr float kSwell = 1.03f;
+    const auto stage = share(script.stage);
+    const auto quake = script.aside()
+                           .on(stage, act::scaleBy(0.1f, kSwell, 1))
+                           .then(Kit::swingAction(script.at(0.01f, 0), 0.1f, stage, 1.2f, {.both = true, .times = 5}))
+                           .on(stage, act::scaleBy(0.1f, 1 / kSwell, 1));
 
     script.then(bigFire(script.stage)).wait(0.3f).fadeOut(match, 0.4f).sound("takibi.mp3").wait(1.2f);
     script.then(distantFire(shore)).arrowsOf(3).fadeIn(shore, 0).wait(1.0f);
