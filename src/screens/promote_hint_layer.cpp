@@ -143,12 +143,18 @@ void PromoteHintLayer::pushShowHintButton(int index) {
         Common::performProcessOnlyRelease([this] { showVideo(); });
         Common::performProcessForDebug_1([this] { recordReleasedHint(/*byCoin=*/false); });
     });
-    waitFor(*confirm("HINT", fillPlaceholder(getMessage("confirmPlayVideo"), kVideoMinutes), release));
+    waitFor(*confirm("HINT", fillPlaceholder(getMessage("confirmPlayVideo"), kVideoMinutes), release),
+            /*stepAside=*/true);
 }
 
-void PromoteHintLayer::waitFor(CustomAlert& dialog) {
+void PromoteHintLayer::waitFor(CustomAlert& dialog, bool stepAside) {
     busy = true;
-    dialog.setDidDisappearCallback(guarded(*this, [this] { busy = false; }));
+    if (stepAside)
+        mainPanel->setVisible(false);
+    dialog.setDidDisappearCallback(guarded(*this, [this] {
+        busy = false;
+        mainPanel->setVisible(true);
+    }));
 }
 
 void PromoteHintLayer::showVideo() {

@@ -90,6 +90,19 @@ TEST_F(HintListTest, ATapWhileTheVideoPlaysReachesNothing) {
     EXPECT_THAT(layers(), ElementsAre("PromoteHintLayer", "OmbrelAlert"));
 }
 
+// The question is smaller than the list, whose cards would show between its buttons.
+TEST_F(HintListTest, TheVideosQuestionStandsAloneAndTheListComesBackAfterIt) {
+    play("press hintCard_0; settle");
+    EXPECT_THAT(layers(), ElementsAre("PromoteHintLayer", "OmbrelAlert"));
+    EXPECT_FALSE(screen::findButton("hintCard_0")) << "the cards show under the question";
+    EXPECT_TRUE(isOnScreen("YES"));
+    play("press NO; settle");
+    EXPECT_THAT(layers(), ElementsAre("PromoteHintLayer"));
+    EXPECT_TRUE(screen::findButton("hintCard_0")) << "the list stays hidden after the question";
+    play("press hintCard_0; settle");
+    EXPECT_THAT(layers(), ElementsAre("PromoteHintLayer", "OmbrelAlert"));
+}
+
 TEST_F(HintListTest, TwoCardsTappedAtOnceOpenOneDialog) {
     play("press hintCard_0; press hintCard_2; settle");
     EXPECT_THAT(layers(), ElementsAre("PromoteHintLayer", "OmbrelAlert"));
