@@ -59,7 +59,8 @@ const Room kRooms[] = {
         {2100, "stage before the ticket", 50, L}, {21002, "slot", 50, L}, {21002, "slot", 50, W},
         {21010, "ramp", 39, L}, {21010, "ramp", 39, W}, {211, "drawer", 32, L}, {213, "bracket", 42, L},
         {213, "bracket", 42, W}, {220, "without the key", 52, L}, {220, "with another item", 52, W},
-        {22200, "hole", 45, L}, {22200, "hole", 45, W},
+        {22200, "hole", 45, L}, {22200, "hole", 45, W}, {203, "drawer", 35, L}, {221, "drawer", 29, L},
+        {2221, "drawer", 46, L},
     }},
     {"Cove", {
         {3010, "bottle", 54, L}, {3010, "bottle", 54, W}, {3030, "link", 60, L}, {3030, "link", 60, W},

@@ -138,8 +138,8 @@ salt_cupboard.paint(
     [[rod(f"M{x} 772v22", BRASS, 6), at(x, 836, rod("M34-16q34 0 26 26t-30 14", colour, 9),
                                         blob("M-40-40H40V14Q40 44 0 44T-40 14Z", colour, 2.5, polished), turn=-62)]
      for x, colour in ((170, CREAM), (340, RED), (510, CREAM))])
-salt_cupboard.layer("salt_open", open_cupboard(72, 298, 536, 424, TEAL, hinge=1),
-                    at(190, 690, jar(CREAM), scale=2), since=SALT_CUPBOARD_OPEN)
+# Open, it stands empty: what it held is given at once, and a jar alone on its floor looked like a thing to take.
+salt_cupboard.layer("salt_open", open_cupboard(72, 298, 536, 424, TEAL, hinge=1), since=SALT_CUPBOARD_OPEN)
 for number, place in enumerate(_WHEELS):
     for state, name in enumerate(WHEEL_SYMBOLS):
         salt_cupboard.part(f"{number}_{state}", wheel(place, name))
