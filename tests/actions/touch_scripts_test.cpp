@@ -139,6 +139,7 @@ struct Moving {
     /// Pictures that the script finds on the view rather than makes.
     const char* present = "";
     On on = On::Tap;
+    /// Set before it plays: for a decoration, the flag it shows from.
     int flag = 0;
 };
 
@@ -148,6 +149,8 @@ const Moving kMovingThings[] = {
      "sup_1210_anim_3:sup_1210_anim_4 sup_1210_anim_4:sup_1210_anim_1 sup_1210_anim_1:sup_121_after"},
     {"use_bucket", 131, "sup_131_bucket_0:sup_131_bucket_1"},
     {"use_knife", 1000, "back_100:sup_100_after"},
+    // The second gear: the clock's doors swing open, over the shut ones that its back shows.
+    {"use_gear_1", 120, "back_120:sup_120_after", "back_120", On::Tap, 18},
     {"use_driver", 20211, "sup_20211_anim_0:sup_20211_anim_1"},
     {"use_snail", 21010,
      "sup_21010_anim_0:sup_21010_anim_1 sup_21010_anim_1:sup_21010_anim_2 "
@@ -225,13 +228,14 @@ TEST_P(MovingThingTest, NeverShowsTwoPicturesOfItHalfway) {
     };
     // A decoration plays until the view goes: it is watched for longer than two of its rounds.
     const int framesLeft = moving.on == On::Decoration ? 60 * 40 : 60 * 30;
+    if (moving.flag != 0)
+        data.setEnableFlag(static_cast<float>(moving.flag));
     switch (moving.on) {
     case On::Tap:
         data.setNowBack(moving.back, ReplaceType::None);
         title.touchAction(moving.key, *view, report());
         break;
     case On::Decoration:
-        data.setEnableFlag(static_cast<float>(moving.flag));
         title.backAction(moving.key, moving.back, *view, ShowType::Play);
         break;
     case On::CloseUp: {

@@ -72,7 +72,8 @@ void useGear(Script& script, const Cue& cue) {
         Kit::createClippingNodeToCenter("sup_120_clip.png", *clock)
             ->addChild(Kit::createSpriteToCenter("sup_120_dial.png", *clock, {}));
     script.paint(clock, "sup_120_cover.png");
-    script.sound("batan.mp3").fadeIn(clock, 0.5f).wait(0.5f);
+    // The doors swing open from one picture to the next: a fade would show them shut and open at once.
+    script.sound("batan.mp3").fadeIn(clock, 0).wait(0.5f);
 }
 
 void useHandle(Script& script, const Cue& /*cue*/) {

@@ -59,6 +59,18 @@ def clock_doors():
             line("M340 302V718", shade(TEAL, 0.7), 5), symbol("sun", 240, 510, 110), symbol("moon", 444, 510, 96)]
 
 
+def open_doors():
+    """The two halves of the round door, swung out on their hinges at the face's sides."""
+    def leaf(side):
+        hinge = 340 + side * 208
+        outline = f"M{hinge} 302A62 208 0 0 {1 if side > 0 else 0} {hinge} 718Z"
+        return [shadow(hinge + side * 30, 724, 40, 8), path(outline, linear(shade(TEAL, 0.35), TEAL)),
+                clipped(outline, [line(f"M{hinge + side * dx} 310V710", shade(TEAL, 0.6), 3) for dx in (20, 40)]),
+                path(outline, "none", stroke=shade(TEAL, 0.6), stroke_width=4),
+                ball(hinge + side * 50, 510, 8, BRASS)]
+    return [leaf(-1), leaf(1)]
+
+
 def clock_face():
     return [circle(*_HUB, 208, radial(WHITE, (CREAM, 1, 0.85), shade(CREAM, 0.25))),
             circle_line(*_HUB, 146, shade(CREAM, 0.25), 2),
@@ -82,12 +94,12 @@ _HUB_CAP = ball(*_HUB, 20, BRASS)
 clock.paint(clock_case(), gear_bay(), clock_doors())
 clock.layer("large_gear", _GEARS[0], since=LARGE_GEAR_SET)
 clock.layer("small_gear", _GEARS[1], since=SMALL_GEAR_SET)
-clock.layer("face", clock_face(), since=_BOTH_GEARS)
+clock.layer("face", clock_face(), open_doors(), since=_BOTH_GEARS)
 clock.layer("works", circle(*_WINDOW, NIGHT), symbol("leaf", *_WINDOW[:2], 72), clock_hand(), _HUB_CAP,
             since=_BOTH_GEARS, skip=[clock, clock_wall])
 for number, gear in enumerate(_GEARS):
     clock.frame(f"gear_{number}", gear)
-clock.frame("after", clock_face(), _GEARS)
+clock.frame("after", clock_face(), open_doors(), _GEARS)
 clock.frame("clip", circle(*_WINDOW, WHITE), lit=False)
 clock.frame("dial", dial(), lit=False)
 clock.frame("hand", clock_hand(), lit=False)
