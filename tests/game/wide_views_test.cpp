@@ -370,5 +370,22 @@ TEST_F(WideViewsTest, ABlockLeftLiftedShowsDownInTheRackAndInTheViewsThatSeeIt) 
     EXPECT_STREQ(lifted(key), "down") << "back in the rack";
 }
 
+// Fed, Ombrel thinks of the boiler's four symbols in the bow, and the views that see him from farther off show it too.
+TEST_F(WideViewsTest, OmbrelsThoughtsShowWhereverHeIsSeenOnceHeIsFed) {
+    const auto thoughtsShown = [](int back) {
+        const auto name = format("sup_%d_thoughts.png", back);
+        return screen::findTopmost(
+                   [&name](const Node& node) { return node.getName() == name && node.getOpacity() > 0; }) != nullptr;
+    };
+    for (const bool fed : {false, true}) {
+        if (fed)
+            DataManager::sharedManager().setEnableFlag(69);
+        for (const int back : {31, 3}) {
+            go(back);
+            EXPECT_EQ(thoughtsShown(back), fed) << "back " << back << (fed ? ", fed" : ", hungry");
+        }
+    }
+}
+
 } // namespace
 } // namespace ombrel

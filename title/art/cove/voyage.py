@@ -34,10 +34,15 @@ bow.frame("ombrel_2", in_the_bow(arms="hold", eyes="happy", mouth="munch", tilt=
                                  holding=at(0, -14, things.star(), scale=0.22, turn=20)))
 bow.frame("cloud_0", speech_cloud(380, 240, 150, 118, tail=(470, 420)), at(380, 244, things.star(), scale=0.48),
           lit=False)
-bow.frame("hint_0", thought(172, "umbrella", "star"), lit=False)
-bow.frame("hint_1", thought(508, "moon", "heart"), lit=False)
-bow.frame("hint_2", ball(340, 250, 36, TEAL), arrow(340, 250, 40, 90, WHITE, 7),
-          ball(340, 146, 56, WHITE), at(340, 154, little_boiler(), scale=0.92), lit=False)
+_THOUGHTS = (thought(172, "umbrella", "star"), thought(508, "moon", "heart"),
+             [ball(340, 250, 36, TEAL), arrow(340, 250, 40, 90, WHITE, 7), ball(340, 146, 56, WHITE),
+              at(340, 154, little_boiler(), scale=0.92)])
+for number, cloud in enumerate(_THOUGHTS):
+    bow.frame(f"hint_{number}", cloud, lit=False)
+# His own view pops the clouds up as the player comes; where he is seen from farther off, they are simply there, a
+# little smaller, so that the boat's view does not cut the right one and the left one leaves the boiler's tiles clear.
+# The panel's own view would show only the edge of one.
+bow.layer("thoughts", at(340, 250, at(-340, -250, _THOUGHTS), scale=0.9), since=OMBREL_FED, skip=[bow, boiler_panel])
 
 # The boiler's panel opens the firebox.
 TILE_SYMBOLS = ("sun", "heart", "umbrella", "moon", "anchor", "star")
