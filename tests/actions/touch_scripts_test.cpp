@@ -67,7 +67,7 @@ const Storyboard kStoryboards[] = {
      "sup_200_anim_0 sup_200_hammer sup_200_nail_0 sup_200_nail_1"},
     {"use_match_0", 213, 7.22, "p huo batan swing_short pinpon",
      "sup_213_match sup_213_anim_0 sup_213_anim_1 back_21 sup_21_anim_0 sup_21_after"},
-    {"use_match_1", 131, 2.82, "p huo pinpon", ""},
+    {"use_match_1", 320, 2.82, "p huo pinpon", "sup_320_match sup_320_fire"},
     {"use_match_3", 131, 0, "p pinpon", ""},
     {"use_umbrella", 1, 0, "p pinpon", ""},
     {"anim_bell_2", 110, 0.8, "bell_3", ""},

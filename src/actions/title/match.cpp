@@ -23,8 +23,10 @@ void lightCandle(Script& script, const NodePtr& match) {
     script.sound("swing_short.mp3").fadeIn(after, 0).wait(1.1f);
 }
 
-void burnOut(Script& script, const NodePtr& match) {
-    script.wait(0.5f).fadeOut(match, 0.5f).wait(0.5f);
+/// The kindling catches as the match burns down, so that the stove is never dark between the two.
+void lightStove(Script& script, const NodePtr& match) {
+    const auto fire = script.picture("sup_320_fire.png");
+    script.wait(0.5f).together({act::on(match, act::fadeOut(0.5f)), act::on(fire, act::fadeIn(0.5f))}).wait(0.5f);
 }
 
 void lightSignalFire(Script& script, const NodePtr& match) {
@@ -62,7 +64,7 @@ struct Strike {
 
 constexpr std::array<Strike, kLastMatch + 1> kStrikes{{
     {{0.4922f, 0.5221f}, Vec2{0.5f, 0.5391f}, lightCandle},
-    {{0.5117f, 0.3398f}, std::nullopt, burnOut},
+    {{0.5117f, 0.3398f}, std::nullopt, lightStove},
     {{0.4316f, 0.4427f}, Vec2{0.5f, 0.5f}, lightSignalFire},
 }};
 
