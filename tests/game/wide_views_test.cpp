@@ -1,10 +1,12 @@
 // Every wider view of a puzzle shows its parts as the player has left them in the puzzle's own view.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iostream>
 #include <regex>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -255,7 +257,7 @@ std::vector<std::string> watch(Player& player, const std::string& stem, double s
     return shown;
 }
 
-// The chimneys' smoke, the jester's bunches and the ringer's hands are clues by their order, and so must play in the
+// The chimneys' smoke, the jester's bunches and the rocking horse are clues by their order, and so must play in the
 // views that see them.
 TEST_F(WideViewsTest, TheCluesThatTellAnOrderTellItInTheViewsThatSeeThem) {
     struct Clue {
@@ -287,11 +289,6 @@ TEST_F(WideViewsTest, TheCluesThatTellAnOrderTellItInTheViewsThatSeeThem) {
         {202, 34, "horse_", horse("horse")},
         {20, 34, "horse_", horse("horse")},
         {2, 34, "horse_", horse("horse")},
-        // The ringer raises both hands before each telling of the bells' order.
-        {1012, 25, "anim_", {"anim_0+anim_1", "anim_0", "anim_1", "anim_0", "anim_1", "anim_0", "anim_0+anim_1"}},
-        {101, 25, "anim_", {"anim_0+anim_1", "anim_0", "anim_1", "anim_0", "anim_1", "anim_0", "anim_0+anim_1"}},
-        {10, 25, "anim_", {"anim_0+anim_1", "anim_0", "anim_1", "anim_0", "anim_1", "anim_0", "anim_0+anim_1"}},
-        {1, 25, "anim_", {"anim_0+anim_1", "anim_0", "anim_1", "anim_0", "anim_1", "anim_0", "anim_0+anim_1"}},
     };
     for (const auto& clue : clues) {
         SCOPED_TRACE(clue.back);
@@ -304,6 +301,68 @@ TEST_F(WideViewsTest, TheCluesThatTellAnOrderTellItInTheViewsThatSeeThem) {
         const auto shown = watch(player, prefix + clue.stem, 20);
         ASSERT_GE(shown.size(), expected.size());
         EXPECT_EQ(std::vector(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
+    }
+}
+
+/// What the pictures of the room view whose names begin so show for that long, as spells: the names that show together
+/// ("+" between them, "-" for none) and for how many tenths of a second.
+std::vector<std::pair<std::string, int>> spells(Player& player, const std::string& stem, double seconds) {
+    std::vector<std::pair<std::string, double>> spells;
+    for (double passed = 0; passed < seconds; passed += Player::kFrameTime) {
+        player.frame();
+        std::string now;
+        for (const auto& child : screen::findTopmost<MainSprite>()->getChildren()) {
+            const auto& name = child->getName();
+            if (name.starts_with(stem) && child->isVisible() && child->getOpacity() > 0)
+                now += (now.empty() ? "" : "+") + name.substr(stem.size());
+        }
+        if (now.empty())
+            now = "-";
+        if (spells.empty() || spells.back().first != now)
+            spells.emplace_back(now, 0);
+        spells.back().second += Player::kFrameTime;
+    }
+    std::vector<std::pair<std::string, int>> rounded;
+    for (const auto& [shown, time] : spells)
+        rounded.emplace_back(shown, static_cast<int>(std::lround(time * 10)));
+    return rounded;
+}
+
+// The ringer tells the door's tune, round, tall, tall, round, tall, round, one arm at a time, and rests between two
+// tellings with both arms down, much longer than between two bells: a rest must not look like a ring. Every view that
+// sees him, down to his face's close-up, tells it as his own view does.
+TEST_F(WideViewsTest, TheRingerRingsTheTuneOneArmAtATimeAndRestsWithBothDown) {
+    DataManager::sharedManager().setEnableFlag(25);
+    const std::vector<std::string> tune{"0.png", "1.png", "1.png", "0.png", "1.png", "0.png"};
+    std::vector<std::pair<std::string, int>> own;
+    for (const int back : {1012, 10120, 101, 10, 1}) {
+        SCOPED_TRACE(back);
+        go(back);
+        auto shown = spells(player, format("sup_%d_anim_", back), 36);
+        // From the first rest on, which is where a player who comes in meets the tune.
+        const auto isRest = [](const auto& spell) { return spell.first == "-" && spell.second >= 30; };
+        const auto firstRest = std::ranges::find_if(shown, isRest);
+        ASSERT_NE(firstRest, shown.end()) << "no rest";
+        shown.erase(shown.begin(), firstRest);
+        std::vector<std::string> rings;
+        for (const auto& [pose, tenths] : shown) {
+            EXPECT_THAT(pose, testing::AnyOf("-", "0.png", "1.png")) << "both arms up at once";
+            if (pose == "-" && tenths >= 30) {
+                if (&pose != &shown.front().first) {
+                    EXPECT_EQ(rings, tune) << "between two rests";
+                }
+                rings.clear();
+            } else if (pose == "-") {
+                EXPECT_LE(tenths, 12) << "a pause between two bells as long as a rest";
+            } else {
+                rings.push_back(pose);
+            }
+        }
+        shown.pop_back(); // Cut short by the end of the watch.
+        if (back == 1012)
+            own = shown;
+        else
+            EXPECT_EQ(shown, own) << "out of step with his own view";
     }
 }
 

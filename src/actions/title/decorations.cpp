@@ -79,21 +79,20 @@ void runClock(Script& script, int back) {
     script.wait(0.6f).then(act::forever(round)).play();
 }
 
-/// Two looks give the order of the bells. Before each telling the ringer raises both hands, so that it is plain where
-/// the tune begins.
+/// Two looks give the order of the bells. Between two tellings the ringer rests with both hands down, three times as
+/// long as between two bells, so that it is plain where the tune begins; his own views hear a chime before it.
 void lookAtHands(Script& script, int back) {
-    const bool close = back == 1012;
+    const bool close = back == 1012 || back == 10120;
     const std::array sides{script.picture(supName(back, "anim", 0)), script.picture(supName(back, "anim", 1))};
     ActionList looks;
     // An arm is up or down, never both: each pose is shown and taken away at once.
     for (const auto& look : sides)
         looks.push_back(
             script.aside().sound(close ? "pop_1.mp3" : "").fadeIn(look, 0).wait(0.9f).fadeOut(look, 0).wait(0.4f));
-    auto ready = script.aside().sound(close ? "chime.mp3" : "");
-    ready.together({act::on(sides[0], act::fadeIn(0)), act::on(sides[1], act::fadeIn(0))}).wait(1.2f);
-    ready.together({act::on(sides[0], act::fadeOut(0)), act::on(sides[1], act::fadeOut(0))}).wait(1.3f);
+    // Only a bell raises an arm: a rest that raised both read as a ring of its own.
+    auto rest = script.aside().wait(1.2f).sound(close ? "chime.mp3" : "").wait(1.3f);
     auto rhythm = kClueRhythm;
-    rhythm.first = ready;
+    rhythm.first = rest;
     script.then(Kit::backActionForAnswer(110, "useInput", looks, rhythm)).play();
 }
 
