@@ -28,7 +28,7 @@ protected:
     bool isDecoratedBy(const std::string& name, ShowType showType = ShowType::Play) {
         const auto fresh = Sprite::createRectangle(kView);
         fresh->addChild(Node::create());
-        fresh->getChildren().front()->setName("sup_120_hand.png");
+        fresh->getChildren().front()->setName("sup_1_clock_hand.png");
         title.backAction(name, 1, *fresh, showType);
         return fresh->getChildren().size() > 1 || fresh->getNumberOfRunningActions() > 0;
     }

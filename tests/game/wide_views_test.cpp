@@ -14,6 +14,8 @@
 #include "data/data_manager.h"
 #include "engine/base/format.h"
 #include "engine/io/file_system.h"
+#include "engine/scene/clipping_node.h"
+#include "engine/scene/particle_system.h"
 #include "game/process.h"
 #include "interaction/main_sprite.h"
 #include "replay/screen.h"
@@ -366,8 +368,9 @@ TEST_F(WideViewsTest, TheRingerRingsTheTuneOneArmAtATimeAndRestsWithBothDown) {
     }
 }
 
-// The clock wall turns the clock's dial and hand about its hub, as the clock's own view does at every moment.
-TEST_F(WideViewsTest, TheClockWallTurnsTheClockAsItsOwnViewDoes) {
+// The clock wall and the room turn the clock's dial and hand about its hub, as the clock's own view does at every
+// moment.
+TEST_F(WideViewsTest, TheClockWallAndTheRoomTurnTheClockAsItsOwnViewDoes) {
     struct Clock {
         int back;
         /// The hub, in the view's pixels (680 by 1020, y down).
@@ -398,14 +401,67 @@ TEST_F(WideViewsTest, TheClockWallTurnsTheClockAsItsOwnViewDoes) {
     DataManager::sharedManager().setEnableFlag(18);
     DataManager::sharedManager().setEnableFlag(19);
     const Clock own{120, {340, 510}, "sup_120_hand.png", "sup_120_clip.png", "sup_120_dial.png"};
-    const Clock wall{12, {192, 215}, "sup_12_clock_hand.png", "sup_12_clock_window.png", "sup_12_clock_dial.png"};
     auto expected = turns(own);
     ASSERT_GT(expected.size(), 2U);
     ASSERT_NE(expected[2], expected.back()) << "the clock stands still";
-    const auto hub = format("%.0f %.0f", wall.hub.x, wall.hub.y);
-    expected[0] = "hand at " + hub;
-    expected[1] = "dial at " + hub;
-    EXPECT_EQ(turns(wall), expected);
+    for (const Clock& wider :
+         {Clock{12, {192, 215}, "sup_12_clock_hand.png", "sup_12_clock_window.png", "sup_12_clock_dial.png"},
+          Clock{1, {443, 409}, "sup_1_clock_hand.png", "sup_1_clock_window.png", "sup_1_clock_dial.png"}}) {
+        SCOPED_TRACE(wider.back);
+        const auto hub = format("%.0f %.0f", wider.hub.x, wider.hub.y);
+        expected[0] = "hand at " + hub;
+        expected[1] = "dial at " + hub;
+        EXPECT_EQ(turns(wider), expected);
+    }
+}
+
+// The twinkle traces the chest's pattern on the star cabinet's sky, and every view that sees the sky shows it at the
+// same places of the sky at the same moments.
+TEST_F(WideViewsTest, EveryViewThatSeesTheStarCabinetsSkyShowsTheTwinkleInStep) {
+    DataManager::sharedManager().setEnableFlag(15);
+    /// Where the twinkle is, every tenth of a second, in fractions of the sky that the view's window shows (y up).
+    const auto path = [this](int back) {
+        go(back);
+        const auto view = screen::findTopmost<MainSprite>();
+        const auto window =
+            std::dynamic_pointer_cast<ClippingNode>(view->getChildByName(format("sup_%d_clip.png", back)));
+        const auto sky = window ? std::dynamic_pointer_cast<Sprite>(window->getStencil()) : nullptr;
+        NodePtr star;
+        for (const auto& child : window ? window->getChildren() : view->getChildren())
+            if (std::dynamic_pointer_cast<ParticleSystem>(child))
+                star = child;
+        std::vector<Vec2> points;
+        if (!star || !sky)
+            return points;
+        const auto inView = [&](const Node& node, Vec2 point) {
+            return view->convertToNodeSpace(node.convertToWorldSpace(point));
+        };
+        const Rect box = sky->getSpriteFrame()->getTrimmedBox();
+        // The stencil is drawn in the window's space, though it is not among its children.
+        const auto& onWindow = sky->getNodeToParentTransform();
+        const Vec2 low = inView(*window, onWindow.apply(box.origin));
+        const Vec2 high = inView(*window, onWindow.apply(box.origin + Vec2{box.size.width, box.size.height}));
+        for (int step = 0; step < 80; ++step) {
+            player.wait(0.1);
+            const Vec2 point = inView(*star->getParent(), star->getPosition());
+            points.push_back({(point.x - low.x) / (high.x - low.x), (point.y - low.y) / (high.y - low.y)});
+        }
+        return points;
+    };
+    const auto own = path(122);
+    ASSERT_EQ(own.size(), 80U);
+    const auto onSky = [](Vec2 point) { return point.x > 0 && point.x < 1 && point.y > 0 && point.y < 1; };
+    ASSERT_GT(std::ranges::count_if(own, onSky), 20) << "the twinkle never shows on the sky";
+    for (const int wider : {12, 1, 13}) {
+        SCOPED_TRACE(wider);
+        const auto seen = path(wider);
+        ASSERT_EQ(seen.size(), own.size()) << "no twinkle";
+        // A thirtieth of the sky is two pixels in the room view, where the window's edge is that blurred.
+        for (std::size_t i = 0; i < own.size(); ++i)
+            EXPECT_LT((seen[i] - own[i]).length(), 0.035f)
+                << "at " << static_cast<double>(i + 1) / 10 << " s: " << seen[i].x << " " << seen[i].y
+                << " of the sky, " << own[i].x << " " << own[i].y << " in the close-up";
+    }
 }
 
 // A lifted block is not kept: the toy rack puts it down when the player leaves, and its wider views show it down.
