@@ -157,8 +157,12 @@ star_cabinet.layer("lenses", shining(), since=LENSES_DUSTED)
 star_cabinet.frame("after", shining())
 star_cabinet.frame("feather", at(*polar(130, -34, 596, 871), things.feather(), turn=-34, scale=0.65), lit=False)
 star_cabinet.frame("clip", rect(*_SKY, WHITE), lit=False)
-# The wall, the room and the hearth see the sky, and the twinkle on it.
-for _view in (clock_wall, room, hearth):
+# The wall, the room and the hearth see the sky, and the twinkle on it, which the script places by where the close-up
+# lies in each of them.
+for _view, _placed in ((clock_wall, (243, 74.5, 0.5713)), (room, (461.34, 357.39, 0.21005)),
+                       (hearth, (-65.32, 213.78, 0.42009))):
+    assert all(abs(ours - theirs) < 0.01 for ours, theirs in zip(_view.placing(star_cabinet), _placed)), \
+        f"the twinkle's script places the sky in back {_view.number}"
     _view.frame("clip", _view.take(star_cabinet, rect(*_SKY, WHITE)), lit=False)
 
 # The cupboard: a digit wheel under each of the clock's symbols.
