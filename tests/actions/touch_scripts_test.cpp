@@ -45,7 +45,7 @@ const Storyboard kStoryboards[] = {
      "sup_30_star sup_30_ombrel_1 sup_30_ombrel_2 sup_30_ombrel_3"},
     {"use_knife", 1000, 4.1, "p sword_2 fall pinpon", "sup_1000_knife back_100 sup_100_after"},
     {"use_brush", 10120, 5.6, "p pochan pochan shine pinpon",
-     "sup_10120_anim_0 sup_10120_brush back_1012 sup_1012_eye sup_1012_after"},
+     "sup_10120_eye sup_10120_brush back_1012 sup_1012_eye sup_1012_after"},
     {"use_horse", 20210, 1, "p pinpon", "sup_20210_after"},
     {"use_snail", 21010, 4.6, "p gii gii pinpon",
      "sup_21010_anim_0 sup_21010_anim_1 sup_21010_anim_2 sup_21010_anim_3"},

@@ -28,7 +28,7 @@ protected:
     bool isDecoratedBy(const std::string& name, ShowType showType = ShowType::Play) {
         const auto fresh = Sprite::createRectangle(kView);
         fresh->addChild(Node::create());
-        fresh->getChildren().front()->setName("sup_120_hand.png");
+        fresh->getChildren().front()->setName("sup_1_clock_hand.png");
         title.backAction(name, 1, *fresh, showType);
         return fresh->getChildren().size() > 1 || fresh->getNumberOfRunningActions() > 0;
     }
@@ -83,13 +83,12 @@ TEST_F(ViewScriptTest, DecorationsSpellOutTheirAnswersOverAndOver) {
         double seconds;
         Names shown;
     } cases[] = {
-        // The ringer raises both hands before each telling of the tune.
+        // The ringer rings the tune, and between two tellings rests with both hands down.
         {"lookHands",
          25,
          1012,
-         11.5,
-         {"sup_1012_anim_0.png", "sup_1012_anim_1.png", "sup_1012_anim_1.png", "sup_1012_anim_1.png",
-          "sup_1012_anim_0.png", "sup_1012_anim_0.png", "sup_1012_anim_1.png"}},
+         13.5,
+         {"sup_1012_anim_1.png", "sup_1012_anim_1.png", "sup_1012_anim_0.png", "sup_1012_anim_1.png"}},
         {"smoke", 39, 21, 13, {"sup_21_smoke_2.png", "sup_21_smoke_0.png", "sup_21_smoke_1.png", "sup_21_smoke_2.png"}},
         {"puppet",
          50,

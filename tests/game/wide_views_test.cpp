@@ -1,10 +1,12 @@
 // Every wider view of a puzzle shows its parts as the player has left them in the puzzle's own view.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iostream>
 #include <regex>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -12,6 +14,8 @@
 #include "data/data_manager.h"
 #include "engine/base/format.h"
 #include "engine/io/file_system.h"
+#include "engine/scene/clipping_node.h"
+#include "engine/scene/particle_system.h"
 #include "game/process.h"
 #include "interaction/main_sprite.h"
 #include "replay/screen.h"
@@ -255,7 +259,7 @@ std::vector<std::string> watch(Player& player, const std::string& stem, double s
     return shown;
 }
 
-// The chimneys' smoke, the jester's bunches and the ringer's hands are clues by their order, and so must play in the
+// The chimneys' smoke, the jester's bunches and the rocking horse are clues by their order, and so must play in the
 // views that see them.
 TEST_F(WideViewsTest, TheCluesThatTellAnOrderTellItInTheViewsThatSeeThem) {
     struct Clue {
@@ -287,11 +291,6 @@ TEST_F(WideViewsTest, TheCluesThatTellAnOrderTellItInTheViewsThatSeeThem) {
         {202, 34, "horse_", horse("horse")},
         {20, 34, "horse_", horse("horse")},
         {2, 34, "horse_", horse("horse")},
-        // The ringer raises both hands before each telling of the bells' order.
-        {1012, 25, "anim_", {"anim_0+anim_1", "anim_0", "anim_1", "anim_0", "anim_1", "anim_0", "anim_0+anim_1"}},
-        {101, 25, "anim_", {"anim_0+anim_1", "anim_0", "anim_1", "anim_0", "anim_1", "anim_0", "anim_0+anim_1"}},
-        {10, 25, "anim_", {"anim_0+anim_1", "anim_0", "anim_1", "anim_0", "anim_1", "anim_0", "anim_0+anim_1"}},
-        {1, 25, "anim_", {"anim_0+anim_1", "anim_0", "anim_1", "anim_0", "anim_1", "anim_0", "anim_0+anim_1"}},
     };
     for (const auto& clue : clues) {
         SCOPED_TRACE(clue.back);
@@ -307,8 +306,71 @@ TEST_F(WideViewsTest, TheCluesThatTellAnOrderTellItInTheViewsThatSeeThem) {
     }
 }
 
-// The clock wall turns the clock's dial and hand about its hub, as the clock's own view does at every moment.
-TEST_F(WideViewsTest, TheClockWallTurnsTheClockAsItsOwnViewDoes) {
+/// What the pictures of the room view whose names begin so show for that long, as spells: the names that show together
+/// ("+" between them, "-" for none) and for how many tenths of a second.
+std::vector<std::pair<std::string, int>> spells(Player& player, const std::string& stem, double seconds) {
+    std::vector<std::pair<std::string, double>> spells;
+    for (double passed = 0; passed < seconds; passed += Player::kFrameTime) {
+        player.frame();
+        std::string now;
+        for (const auto& child : screen::findTopmost<MainSprite>()->getChildren()) {
+            const auto& name = child->getName();
+            if (name.starts_with(stem) && child->isVisible() && child->getOpacity() > 0)
+                now += (now.empty() ? "" : "+") + name.substr(stem.size());
+        }
+        if (now.empty())
+            now = "-";
+        if (spells.empty() || spells.back().first != now)
+            spells.emplace_back(now, 0);
+        spells.back().second += Player::kFrameTime;
+    }
+    std::vector<std::pair<std::string, int>> rounded;
+    for (const auto& [shown, time] : spells)
+        rounded.emplace_back(shown, static_cast<int>(std::lround(time * 10)));
+    return rounded;
+}
+
+// The ringer tells the door's tune, round, tall, tall, round, tall, round, one arm at a time, and rests between two
+// tellings with both arms down, much longer than between two bells: a rest must not look like a ring. Every view that
+// sees him, down to his face's close-up, tells it as his own view does.
+TEST_F(WideViewsTest, TheRingerRingsTheTuneOneArmAtATimeAndRestsWithBothDown) {
+    DataManager::sharedManager().setEnableFlag(25);
+    const std::vector<std::string> tune{"0.png", "1.png", "1.png", "0.png", "1.png", "0.png"};
+    std::vector<std::pair<std::string, int>> own;
+    for (const int back : {1012, 10120, 101, 10, 1}) {
+        SCOPED_TRACE(back);
+        go(back);
+        auto shown = spells(player, format("sup_%d_anim_", back), 36);
+        // From the first rest on, which is where a player who comes in meets the tune.
+        const auto isRest = [](const auto& spell) { return spell.first == "-" && spell.second >= 30; };
+        const auto firstRest = std::ranges::find_if(shown, isRest);
+        ASSERT_NE(firstRest, shown.end()) << "no rest";
+        shown.erase(shown.begin(), firstRest);
+        std::vector<std::string> rings;
+        for (const auto& [pose, tenths] : shown) {
+            EXPECT_THAT(pose, testing::AnyOf("-", "0.png", "1.png")) << "both arms up at once";
+            if (pose == "-" && tenths >= 30) {
+                if (&pose != &shown.front().first) {
+                    EXPECT_EQ(rings, tune) << "between two rests";
+                }
+                rings.clear();
+            } else if (pose == "-") {
+                EXPECT_LE(tenths, 12) << "a pause between two bells as long as a rest";
+            } else {
+                rings.push_back(pose);
+            }
+        }
+        shown.pop_back(); // Cut short by the end of the watch.
+        if (back == 1012)
+            own = shown;
+        else
+            EXPECT_EQ(shown, own) << "out of step with his own view";
+    }
+}
+
+// The clock wall and the room turn the clock's dial and hand about its hub, as the clock's own view does at every
+// moment.
+TEST_F(WideViewsTest, TheClockWallAndTheRoomTurnTheClockAsItsOwnViewDoes) {
     struct Clock {
         int back;
         /// The hub, in the view's pixels (680 by 1020, y down).
@@ -339,14 +401,67 @@ TEST_F(WideViewsTest, TheClockWallTurnsTheClockAsItsOwnViewDoes) {
     DataManager::sharedManager().setEnableFlag(18);
     DataManager::sharedManager().setEnableFlag(19);
     const Clock own{120, {340, 510}, "sup_120_hand.png", "sup_120_clip.png", "sup_120_dial.png"};
-    const Clock wall{12, {192, 215}, "sup_12_clock_hand.png", "sup_12_clock_window.png", "sup_12_clock_dial.png"};
     auto expected = turns(own);
     ASSERT_GT(expected.size(), 2U);
     ASSERT_NE(expected[2], expected.back()) << "the clock stands still";
-    const auto hub = format("%.0f %.0f", wall.hub.x, wall.hub.y);
-    expected[0] = "hand at " + hub;
-    expected[1] = "dial at " + hub;
-    EXPECT_EQ(turns(wall), expected);
+    for (const Clock& wider :
+         {Clock{12, {192, 215}, "sup_12_clock_hand.png", "sup_12_clock_window.png", "sup_12_clock_dial.png"},
+          Clock{1, {443, 409}, "sup_1_clock_hand.png", "sup_1_clock_window.png", "sup_1_clock_dial.png"}}) {
+        SCOPED_TRACE(wider.back);
+        const auto hub = format("%.0f %.0f", wider.hub.x, wider.hub.y);
+        expected[0] = "hand at " + hub;
+        expected[1] = "dial at " + hub;
+        EXPECT_EQ(turns(wider), expected);
+    }
+}
+
+// The twinkle traces the chest's pattern on the star cabinet's sky, and every view that sees the sky shows it at the
+// same places of the sky at the same moments.
+TEST_F(WideViewsTest, EveryViewThatSeesTheStarCabinetsSkyShowsTheTwinkleInStep) {
+    DataManager::sharedManager().setEnableFlag(15);
+    /// Where the twinkle is, every tenth of a second, in fractions of the sky that the view's window shows (y up).
+    const auto path = [this](int back) {
+        go(back);
+        const auto view = screen::findTopmost<MainSprite>();
+        const auto window =
+            std::dynamic_pointer_cast<ClippingNode>(view->getChildByName(format("sup_%d_clip.png", back)));
+        const auto sky = window ? std::dynamic_pointer_cast<Sprite>(window->getStencil()) : nullptr;
+        NodePtr star;
+        for (const auto& child : window ? window->getChildren() : view->getChildren())
+            if (std::dynamic_pointer_cast<ParticleSystem>(child))
+                star = child;
+        std::vector<Vec2> points;
+        if (!star || !sky)
+            return points;
+        const auto inView = [&](const Node& node, Vec2 point) {
+            return view->convertToNodeSpace(node.convertToWorldSpace(point));
+        };
+        const Rect box = sky->getSpriteFrame()->getTrimmedBox();
+        // The stencil is drawn in the window's space, though it is not among its children.
+        const auto& onWindow = sky->getNodeToParentTransform();
+        const Vec2 low = inView(*window, onWindow.apply(box.origin));
+        const Vec2 high = inView(*window, onWindow.apply(box.origin + Vec2{box.size.width, box.size.height}));
+        for (int step = 0; step < 80; ++step) {
+            player.wait(0.1);
+            const Vec2 point = inView(*star->getParent(), star->getPosition());
+            points.push_back({(point.x - low.x) / (high.x - low.x), (point.y - low.y) / (high.y - low.y)});
+        }
+        return points;
+    };
+    const auto own = path(122);
+    ASSERT_EQ(own.size(), 80U);
+    const auto onSky = [](Vec2 point) { return point.x > 0 && point.x < 1 && point.y > 0 && point.y < 1; };
+    ASSERT_GT(std::ranges::count_if(own, onSky), 20) << "the twinkle never shows on the sky";
+    for (const int wider : {12, 1, 13}) {
+        SCOPED_TRACE(wider);
+        const auto seen = path(wider);
+        ASSERT_EQ(seen.size(), own.size()) << "no twinkle";
+        // A thirtieth of the sky is two pixels in the room view, where the window's edge is that blurred.
+        for (std::size_t i = 0; i < own.size(); ++i)
+            EXPECT_LT((seen[i] - own[i]).length(), 0.035f)
+                << "at " << static_cast<double>(i + 1) / 10 << " s: " << seen[i].x << " " << seen[i].y
+                << " of the sky, " << own[i].x << " " << own[i].y << " in the close-up";
+    }
 }
 
 // A lifted block is not kept: the toy rack puts it down when the player leaves, and its wider views show it down.

@@ -21,22 +21,32 @@ void burnFire(Script& script, int back) {
     addHearthFire(script.stage, back);
 }
 
-/// The three by three points of the night sky, in fractions of the view.
-struct Sky {
-    std::array<float, 3> columns;
-    std::array<float, 3> rows;
-    /// Behind the window's frame, where the star waits between its rounds.
-    float restColumn = 0;
-    float starSize = 0;
+/// The three by three points of the star cabinet's night sky, in fractions of its close-up (y up).
+constexpr std::array kSkyColumns{0.3184f, 0.5f, 0.6816f};
+constexpr std::array kSkyRows{0.7292f, 0.5924f, 0.4556f};
+/// Behind the window's frame, where the star waits between its rounds.
+constexpr float kSkyRestColumn = 0.2f;
+
+/// Where the close-up's upper left corner lies in each view that sees the sky, in that view's pixels (680 by 1020, y
+/// down), and its scale there, as the art places the views; with the star's size, a fraction of the view's width.
+struct SkyView {
+    int back;
+    float x, y, scale;
+    float starSize;
     const char* sound = "";
 };
-constexpr Sky kSkyFromRoom{{0.5372f, 0.6426f, 0.748f}, {0.7708f, 0.694f, 0.6172f}, 0.4688f, 0.04f, ""};
-constexpr Sky kSkyCloseUp{{0.3184f, 0.5f, 0.6816f}, {0.7292f, 0.5924f, 0.4556f}, 0.2f, 0.06f, "shine.mp3"};
+constexpr std::array kSkyViews{SkyView{122, 0, 0, 1, 0.06f, "shine.mp3"}, SkyView{12, 243, 74.5f, 0.5713f, 0.04f},
+                               SkyView{1, 461.34f, 357.39f, 0.21005f, 0.02f},
+                               SkyView{13, -65.32f, 213.78f, 0.42009f, 0.03f}};
 
-/// A star traces the stroke of the pattern lock.
+/// A star traces the stroke of the pattern lock, on the close-up's sky and in every view that sees it.
 void traceStar(Script& script, int back) {
-    const Sky& sky = back == 12 ? kSkyFromRoom : kSkyCloseUp;
-    const Vec2 rest = script.at(sky.restColumn, sky.rows[0]);
+    const auto found = std::ranges::find(kSkyViews, back, &SkyView::back);
+    const SkyView& sky = found == kSkyViews.end() ? kSkyViews.front() : *found;
+    const auto at = [&](float column, float row) {
+        return script.at(sky.x / 680 + column * sky.scale, 1 - sky.y / 1020 - (1 - row) * sky.scale);
+    };
+    const Vec2 rest = at(kSkyRestColumn, kSkyRows[0]);
     const auto window = Kit::createClippingNodeToCenter(supName(back, "clip"), script.stage);
     const auto star = addTwinkle(*window, rest, sky.starSize * script.stage.getContentSize().width);
     const auto glideTo = [](Vec2 point) { return act::easeIn(act::moveTo(0.6f, point), 1.3f); };
@@ -45,15 +55,16 @@ void traceStar(Script& script, int back) {
     Vec2 point = rest;
     for (const int digit : digitsOf(DataManager::sharedManager().getAnswerString(10030, "pattern"))) {
         const auto cell = static_cast<std::size_t>(digit);
-        if (cell >= sky.columns.size() * sky.rows.size())
+        if (cell >= kSkyColumns.size() * kSkyRows.size())
             continue;
-        point = script.at(sky.columns[cell % 3], sky.rows[cell / 3]);
+        point = at(kSkyColumns[cell % 3], kSkyRows[cell / 3]);
         script.on(star, glideTo(point)).wait(0.5f);
     }
     script.on(star, glideTo({rest.x, point.y})).on(star, act::moveTo(0, rest)).wait(0.8f).loop();
 }
 
-/// The clock's pictures in its own view and in the wall's, which turn them about the hub as the clock does.
+/// The clock's pictures in its own view and in the wall's and the room's, which turn them about the hub as the clock
+/// does.
 struct ClockPictures {
     int back;
     const char* hand;
@@ -61,7 +72,8 @@ struct ClockPictures {
     const char* dial;
 };
 constexpr std::array kClocks{ClockPictures{120, "hand", "clip", "dial"},
-                             ClockPictures{12, "clock_hand", "clock_window", "clock_dial"}};
+                             ClockPictures{12, "clock_hand", "clock_window", "clock_dial"},
+                             ClockPictures{1, "clock_hand", "clock_window", "clock_dial"}};
 
 void runClock(Script& script, int back) {
     // Any other view looks for the clock's own pictures.
@@ -79,21 +91,20 @@ void runClock(Script& script, int back) {
     script.wait(0.6f).then(act::forever(round)).play();
 }
 
-/// Two looks give the order of the bells. Before each telling the ringer raises both hands, so that it is plain where
-/// the tune begins.
+/// Two looks give the order of the bells. Between two tellings the ringer rests with both hands down, three times as
+/// long as between two bells, so that it is plain where the tune begins; his own views hear a chime before it.
 void lookAtHands(Script& script, int back) {
-    const bool close = back == 1012;
+    const bool close = back == 1012 || back == 10120;
     const std::array sides{script.picture(supName(back, "anim", 0)), script.picture(supName(back, "anim", 1))};
     ActionList looks;
     // An arm is up or down, never both: each pose is shown and taken away at once.
     for (const auto& look : sides)
         looks.push_back(
             script.aside().sound(close ? "pop_1.mp3" : "").fadeIn(look, 0).wait(0.9f).fadeOut(look, 0).wait(0.4f));
-    auto ready = script.aside().sound(close ? "chime.mp3" : "");
-    ready.together({act::on(sides[0], act::fadeIn(0)), act::on(sides[1], act::fadeIn(0))}).wait(1.2f);
-    ready.together({act::on(sides[0], act::fadeOut(0)), act::on(sides[1], act::fadeOut(0))}).wait(1.3f);
+    // Only a bell raises an arm: a rest that raised both read as a ring of its own.
+    auto rest = script.aside().wait(1.2f).sound(close ? "chime.mp3" : "").wait(1.3f);
     auto rhythm = kClueRhythm;
-    rhythm.first = ready;
+    rhythm.first = rest;
     script.then(Kit::backActionForAnswer(110, "useInput", looks, rhythm)).play();
 }
 
@@ -194,7 +205,8 @@ void BaseActionManager::backAction(const std::string& name, int back, Node& view
         {.name = "input_cloud", .start = askRiddle, .until = 43},
         {.name = "puppet", .start = posePuppet, .after = {50}},
         {.name = "hintCloud", .start = thinkAloud, .after = {69}},
-        {.name = "workshop", .joins = {"fire", "lookHands"}},
+        {.name = "workshop", .joins = {"fire", "lookHands", "star", "clock"}},
+        {.name = "hearth", .joins = {"fire", "star"}},
         {.name = "clockWall", .joins = {"star", "clock"}},
         {.name = "town", .joins = {"smoke", "puppet"}},
         {.name = "loft", .joins = {"smoke", "puppet", "horse"}},

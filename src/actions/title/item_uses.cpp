@@ -43,7 +43,7 @@ void useThread(Script& script, const Cue& /*cue*/) {
 }
 
 void useBrush(Script& script, const Cue& /*cue*/) {
-    const auto eye = script.picture("sup_10120_anim_0.png");
+    const auto eye = script.picture("sup_10120_eye.png");
     const auto brush = script.picture("sup_10120_brush.png");
     const auto doll = script.view(1012);
     script.paint(doll, "sup_1012_eye.png");

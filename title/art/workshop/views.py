@@ -26,7 +26,7 @@ clock = clock_wall.closer(120, 72, 35, 240)
 niche = clock_wall.closer(121, 62, 400, 260)
 winch = niche.closer(1210, 170, 580, 340)
 hen = niche.closer(1211, 140, 272, 300)
-# The twinkle's nine stops are fixed in both views, and so fix this rectangle.
+# The twinkle's script places its nine stops in every view that sees the sky by this rectangle.
 star_cabinet = clock_wall.closer(122, 243, 74.5, 388.5)
 cupboard = clock_wall.closer(123, 305, 560, 280)
 
