@@ -155,9 +155,11 @@ const Moving kMovingThings[] = {
     {"use_snail", 21010,
      "sup_21010_anim_0:sup_21010_anim_1 sup_21010_anim_1:sup_21010_anim_2 "
      "sup_21010_anim_2:sup_21010_anim_3"},
+    // The key goes into the hole over its outline, which the back shows upright.
     {"use_spring", 22200,
-     "sup_22200_anim_0:sup_22200_anim_1 sup_22200_anim_1:sup_22200_anim_2 "
-     "sup_22200_anim_2:sup_22200_anim_3 sup_22200_anim_3:sup_2220_after"},
+     "sup_22200_key_outline:sup_22200_anim_0 sup_22200_anim_0:sup_22200_anim_1 "
+     "sup_22200_anim_1:sup_22200_anim_2 sup_22200_anim_2:sup_22200_anim_3 sup_22200_anim_3:sup_2220_after",
+     "sup_22200_key_outline"},
     {"use_rod", 3010, "sup_3010_anim_0:sup_3010_anim_1 sup_3010_anim_1:sup_3010_anim_2"},
     {"use_pliers", 3030,
      "sup_3030_pliers_0:sup_3030_pliers_1 sup_3030_anim_0:sup_3_anim_0 "

@@ -193,9 +193,10 @@ void useCandle(Script& script, const Cue& /*cue*/) {
 }
 
 void useSpring(Script& script, const Cue& /*cue*/) {
-    // The key turns from one picture to the next; the music box's wide view is cut to.
+    // The key is cut in over its outline, which lies in another pose, then turns from one picture to the next; the
+    // music box's wide view is cut to.
     NodePtr key = script.picture("sup_22200_anim_0.png");
-    script.fadeIn(key, 0.5f).wait(0.5f);
+    script.cut({}, key).wait(1.0f);
     for (const int turn : {1, 2, 3}) {
         const auto turned = script.picture(supName(22200, "anim", turn));
         script.cut(key, turned, "gigigi_short.mp3").wait(0.9f);
