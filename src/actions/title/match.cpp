@@ -23,15 +23,18 @@ void lightCandle(Script& script, const NodePtr& match) {
     script.sound("swing_short.mp3").fadeIn(after, 0).wait(1.1f);
 }
 
-/// The kindling catches as the match burns down, so that the stove is never dark between the two.
+/// The kindling catches as the match burns down, at once, so that the stove is never dark between the two and never
+/// shows the match's flame and the fire over each other.
 void lightStove(Script& script, const NodePtr& match) {
     const auto fire = script.picture("sup_320_fire.png");
-    script.wait(0.5f).together({act::on(match, act::fadeOut(0.5f)), act::on(fire, act::fadeIn(0.5f))}).wait(0.5f);
+    script.wait(0.5f).cut(match, fire).wait(1.0f);
 }
 
 void lightSignalFire(Script& script, const NodePtr& match) {
     const auto shore = script.view(3, 1);
     const auto sea = script.view(31, 1);
+    // The boat's own view shows the fire that the shore has just seen lit, until the boat sails.
+    script.paint(sea, "sup_31_firebox_lit.png");
     auto waves = script.aside();
     for (const int frame : {0, 1, 2, 3}) {
         const auto wave = script.pictureOn(sea, supName(31, "anim", frame));
@@ -46,7 +49,8 @@ void lightSignalFire(Script& script, const NodePtr& match) {
                            .then(Kit::swingAction(script.at(0.01f, 0), 0.1f, stage, 1.2f, {.both = true, .times = 5}))
                            .on(stage, act::scaleBy(0.1f, 1 / kSwell, 1));
 
-    script.then(bigFire(script.stage)).wait(0.3f).fadeOut(match, 0.4f).sound("takibi.mp3").wait(1.2f);
+    // The match is gone as the fire takes: a fade would show its flame and the fire's over each other.
+    script.then(bigFire(script.stage)).wait(0.3f).fadeOut(match, 0).sound("takibi.mp3").wait(1.6f);
     script.then(distantFire(shore)).arrowsOf(3).fadeIn(shore, 0).wait(1.0f);
     script.then(distantSmoke(shore)).wait(1.0f);
     script.then(risingSmoke(script.stage)).wait(2.8f);

@@ -55,7 +55,9 @@ def symbol_tile(place, name):
 
 boiler_panel.paint(shadowed(rod("M560 600V900Q560 960 510 980", BRASS, 22), depth=7), tube(538, 660, 44, 22, BRASS),
                    plate(74, 396, 532, 208, r=22), [symbol_tile(place, TILE_SYMBOLS[0]) for place in _TILES],
-                   at(340, 668, ball(0, 0, 46, NIGHT), symbol("cloud", 0, 0, 62, WHITE)))
+                   # An engraved cloud, not a button: the code is in Ombrel's thought clouds.
+                   circle_line(340, 668, 44, shade(COPPER, 0.35), 3),
+                   symbol("cloud", 340, 668, 58, shade(COPPER, 0.4), flat=True))
 for number, place in enumerate(_TILES):
     for state, name in enumerate(TILE_SYMBOLS):
         boiler_panel.part(f"{number}_{state}", symbol_tile(place, name))
@@ -113,3 +115,5 @@ def sailing(x, waterline, size, puffs):
 
 for number, course in enumerate(((356, 850, 0.88, 2), (396, 740, 0.66, 3), (440, 630, 0.46, 4), (474, 530, 0.28, 4))):
     boat.snapshot(f"anim_{number}", draw=lambda course=course: sailing(*course))
+# The boat at its mooring with the fire lit, which the ending cuts to before it sails.
+boat.frame("firebox_lit", boat.take(firebox, open_firebox(lit=True)), steam(1))
