@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <sstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -40,8 +42,7 @@ void playTheEnding(const std::function<void()>& before, const std::function<void
     const std::size_t last = walkthrough.getSteps().size() - 1;
     const auto dataDir = newDataDir();
     walkthrough.getSteps()[last].progress.saveIn(dataDir);
-    const Ending ending = runApart([&] {
-        Player player(getLaunchOptions(dataDir), Player::Graphics::None);
+    const Ending ending = playApart(dataDir, [&](Player& player) {
         walkthrough.resume(player, last);
         const auto commands = walkthrough.getCommands(last);
         const auto tap = std::ranges::find(commands, "tap", &ReplayScript::Command::name);
@@ -58,6 +59,22 @@ void playTheEnding(const std::function<void()>& before, const std::function<void
         end();
     });
     EXPECT_TRUE(ending.succeeded);
+}
+
+/// The arrows that the bottom bar shows.
+std::set<std::string> shownArrows() {
+    std::set<std::string> shown;
+    for (const char* name : {"arrow_left", "arrow_center", "arrow_right"})
+        if (const auto arrow = screen::findTopmost([name](const Node& node) { return node.getName() == name; });
+            arrow && arrow->getOpacity() > 0)
+            shown.insert(name);
+    return shown;
+}
+
+/// A view that a storyboard has cut to, shown whole.
+NodePtr findWholeView(const std::string& name) {
+    return screen::findTopmost(
+        [&name](const Node& node) { return node.getName() == name && node.getOpacity() == 255; });
 }
 
 /// The picture of that name, if it is on the running scene and drawn.
@@ -82,13 +99,15 @@ TEST(EndingTest, TheShakingViewCoversItsPlaceAtEveryFrame) {
         [&] { EXPECT_GT(farthest, 3) << "the view never shook"; });
 }
 
-// The shore has seen the fire lit; the boat's own view, cut to before the boat sails, must not show it out.
+// The shore sees the fire lit; the boat's own view, cut to before the boat sails, must not show it out, and has its
+// own arrows under it.
 TEST(EndingTest, TheBoatsViewShowsItsFireLitFromTheMomentItIsCutTo) {
+    int framesOnTheShore = 0;
     int framesOnTheBoat = 0;
     playTheEnding([] {},
                   [&](int frame) {
-                      const auto boat = screen::findTopmost(
-                          [](const Node& node) { return node.getName() == "back_31.png" && node.getOpacity() == 255; });
+                      framesOnTheShore += findWholeView("back_3.png") && framesOnTheBoat == 0;
+                      const auto boat = findWholeView("back_31.png");
                       // Until the boat sails, from one picture of it to the next.
                       if (!boat || findShown("sup_31_anim_0.png"))
                           return;
@@ -96,8 +115,13 @@ TEST(EndingTest, TheBoatsViewShowsItsFireLitFromTheMomentItIsCutTo) {
                       const auto fire = boat->getChildByName("sup_31_firebox_lit.png");
                       EXPECT_TRUE(fire && fire->isVisible() && fire->getOpacity() == 255)
                           << "the boat's firebox shows out at frame " << frame;
+                      EXPECT_EQ(shownArrows(), (std::set<std::string>{"arrow_left", "arrow_center"}))
+                          << "the boat's view has other arrows at frame " << frame;
                   },
-                  [&] { EXPECT_GT(framesOnTheBoat, 10) << "the boat's view was never seen before it sailed"; });
+                  [&] {
+                      EXPECT_GT(framesOnTheShore, 60) << "the shore never saw the fire";
+                      EXPECT_GT(framesOnTheBoat, 10) << "the boat's view was never seen before it sailed";
+                  });
 }
 
 } // namespace
