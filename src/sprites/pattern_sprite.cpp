@@ -77,11 +77,6 @@ void PatternSprite::extendStroke(Vec2 point, bool onPopUp) {
 }
 
 void PatternSprite::reach(int area, bool onPopUp) {
-    // The invitation is taken: the finger must not sweep on over the player's stroke, nor over the solved lock.
-    if (const auto view = getParent(); view && stubs.empty()) {
-        if (const auto finger = view->getChildByName(kFingerName))
-            finger->removeFromParent();
-    }
     currentPoint = getCenterOnStartArea(area).value_or(currentPoint);
     playPartSound(playSE);
     stubs.push_back(addLine(currentPoint, currentPoint));

@@ -17,9 +17,6 @@ class DrawNode;
 /// Wherever it appears, `onPopUp` chooses between the close-up's passcode and the room view's.
 class PatternSprite : public Sprite {
 public:
-    /// The name of the finger that shows how to stroke, beside the lock in its view. It gives way to the first stroke.
-    static constexpr const char* kFingerName = "pattern_finger";
-
     /// As large as the parent, and not added to it.
     static std::shared_ptr<PatternSprite> create(const Node& parent);
     bool init(const Node& parent);

@@ -94,7 +94,6 @@ void SupplementsManager::addPatternFingerAction(Node& view, const VariantMap& re
     finger->setScaleX(-finger->getScaleX());
     finger->setPosition(size.at(kSweepStart));
     finger->setOpacity(0);
-    finger->setName(PatternSprite::kFingerName);
     view.addChild(finger, kFingerZOrder);
     finger->runAction(act::sequence({
         act::fadeIn(0.5f),

@@ -13,7 +13,6 @@
 #include "interaction/room_test.h"
 #include "sprites/changing_sprite.h"
 #include "sprites/drag_sprite.h"
-#include "sprites/pattern_sprite.h"
 #include "supplements/supplements_manager.h"
 
 namespace ombrel {
@@ -265,18 +264,10 @@ TEST_F(PuzzleTest, APatternHasToJoinItsDotsInOrder) {
     List poses;
     for (const Vec2 dot : dots)
         poses.push_back(Map{{"x", dot.x}, {"y", dot.y}});
-    addBlankFrames({"finger.png"});
     playInRoom(recordOf("pattern", {{"startPoses", poses}, {"startAreaWidth", 0.2}, {"centeringAnchor", true}}, "021"),
                List{Map{{"width", 1}, {"height", 1}, {"customActionKey", "pattern"}}});
-    // A finger shows how to stroke, until the player strokes: it must not sweep over the stroke or the solved lock.
-    const auto fingerShows = [this] {
-        const auto finger = stage->room->getChildByName(PatternSprite::kFingerName);
-        return finger && finger->isVisible() && finger->getOpacity() > 0;
-    };
-    ASSERT_TRUE(waitUntil(fingerShows, 1)) << "the lock shows how to stroke";
 
     drag({pointAt(dots[0]), pointAt(dots[1]), pointAt(dots[2])});
-    EXPECT_FALSE(fingerShows()) << "over the stroke";
     settle();
     expectUnsolvedWhateverIsDrawn();
     const auto answer = lookOfAnswer();
@@ -284,7 +275,6 @@ TEST_F(PuzzleTest, APatternHasToJoinItsDotsInOrder) {
     drag({pointAt(dots[0]), pointAt(dots[2]), pointAt(dots[1])});
     expectToLookLike(answer);
     expectSolved();
-    EXPECT_FALSE(fingerShows()) << "over the solved lock";
 }
 
 TEST_F(PuzzleTest, APatternLeftUnsolvedStaysWithItsBackAndStartsOnlyWhereItSays) {

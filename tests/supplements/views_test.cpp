@@ -8,9 +8,11 @@
 #include "engine/scene/clipping_node.h"
 #include "engine/scene/particle_system.h"
 #include "engine/text/label.h"
+#include "interaction/answer_manager.h"
 #include "sprites/changing_sprite.h"
 #include "sprites/count_up_label.h"
 #include "sprites/order_sprite.h"
+#include "sprites/pattern_sprite.h"
 #include "sprites/slider_sprite.h"
 #include "sprites/switch_sprite.h"
 #include "supplements/supplements_manager.h"
@@ -195,6 +197,50 @@ TEST_F(ViewsTest, ASecuredAnswerShowsItsPartsSolvedInPlay) {
     EXPECT_EQ(manager.switchSprites.at(0)->getIndex(), 2);
     EXPECT_EQ(manager.countUpLabels.at(0)->getString(), "2");
     EXPECT_EQ(manager.changingSprites.at(0)->getIndex(), 2);
+}
+
+// The finger shows a pattern lock's stroke once, from the upper left to the lower right, and then rests unseen where
+// it started for as long as the view lasts, a stroke or none.
+TEST_F(ViewsTest, PatternFingerSweepsOnceAndRestsUnseen) {
+    addBlankFrames({"finger.png"}, {50, 80});
+    const Map lock{{"answer", Map{{"answer", "01"}}},
+                   {"needFlagID", 4},
+                   {"startPoses", List{Map{{"x", 0.5f}, {"y", 0.5f}}}},
+                   {"startAreaWidth", 0.2f},
+                   {"centeringAnchor", true}};
+    for (const auto type : {ShowType::Photo, ShowType::Hint})
+        build({{"pattern", lock}}, type);
+    build({{"pattern", lock}});
+    EXPECT_TRUE(view->getChildren().empty()) << "a finger drawn outside play, or before the lock answers";
+
+    data.setEnableFlag(4);
+    build({{"pattern", lock}});
+    ASSERT_EQ(view->getChildren().size(), 1u);
+    const auto finger = std::dynamic_pointer_cast<Sprite>(view->getChildren().front());
+    ASSERT_TRUE(finger);
+    EXPECT_TRUE(shows(*finger, "finger.png"));
+    EXPECT_EQ(finger->getLocalZOrder(), 100);
+    EXPECT_THAT(std::pair(finger->getScaleX(), finger->getScaleY()), testing::Pair(-1.8f, 1.8f)) << "mirrored";
+    const struct {
+        double at;
+        Vec2 position;
+        int opacity;
+    } moments[] = {{0.25, {120, 630}, 127}, {1.12, {480, 270}, 248}, {1.85, {120, 630}, 0}, {8, {120, 630}, 0}};
+    double now = 0;
+    for (const auto& [at, position, opacity] : moments) {
+        wait(at - now);
+        now = at;
+        EXPECT_THAT(finger->getPosition(),
+                    testing::FieldsAre(testing::FloatNear(position.x, 1), testing::FloatNear(position.y, 1)))
+            << at << " s";
+        EXPECT_NEAR(finger->getOpacity(), opacity, 8) << at << " s";
+        if (now == moments[0].at) {
+            manager.addPatternSprite(*view, false, data.getBackData(7), ShowType::Play);
+            manager.patternSprites.at(0)->drag({300, 450}, false);
+            ASSERT_EQ(AnswerManager::getInstance().getPasscode(false), "0") << "no stroke";
+        }
+    }
+    EXPECT_EQ(finger->getParent(), view.get());
 }
 
 TEST_F(ViewsTest, ItemBoxLeavesAnOpenCloseUpAlive) {
