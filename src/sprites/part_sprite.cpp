@@ -11,7 +11,6 @@ void PartSprite::identify(const VariantMap& entry, int partNumber, const PartCon
     custumFlagKey = entry["temporaryFlagKey"].asString();
     if (custumFlagKey.empty() && !context.sectionFlagKey.empty())
         custumFlagKey = numbered(context.sectionFlagKey, number);
-    seenFlagKey = entry["seenFlagKey"].asString();
 }
 
 std::string PartSprite::chooseKey(const std::string& derivedKey) const {
@@ -21,8 +20,6 @@ std::string PartSprite::chooseKey(const std::string& derivedKey) const {
 }
 
 std::string PartSprite::chooseKey(const std::string& stem, ShowType showType) const {
-    if (custumFlagKey.empty() && !seenFlagKey.empty())
-        return SupplementsManager::appendKey(seenFlagKey, showType);
     return chooseKey(SupplementsManager::appendKey(stem, showType));
 }
 

@@ -34,9 +34,6 @@ public:
     /// The temporary-flag key that the data gives; empty when the part derives its own.
     const std::string& getCustumFlagKey() const { return custumFlagKey; }
     void setCustumFlagKey(std::string value) { custumFlagKey = std::move(value); }
-    /// For a wider view's copy of a part in a closer view: that part's play key, which the copy reads and writes with
-    /// the suffix of each drawing, as the part does. Empty for every other part.
-    const std::string& getSeenFlagKey() const { return seenFlagKey; }
 
 protected:
     /// Takes the number and whatever the entry and its section say about the key.
@@ -52,7 +49,6 @@ private:
     int number = 0;
     std::string playSE;
     std::string custumFlagKey;
-    std::string seenFlagKey;
 };
 
 } // namespace ombrel

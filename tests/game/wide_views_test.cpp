@@ -58,9 +58,19 @@ SupplementsManager& live() {
     return SupplementsManager::getInstance();
 }
 
-/// The play key of the part that a wider view's copy shows.
+/// The play key of the part that a wider view's copy shows, which the copy is given as its own.
 std::string keyOf(const PartSprite& copy) {
-    return copy.getSeenFlagKey().empty() ? copy.getCustumFlagKey() : copy.getSeenFlagKey();
+    return copy.getCustumFlagKey();
+}
+
+/// What a wider view's picture of a switch's states shows: "index N" for the one picture of them that shows.
+std::string switchShown(const Node& view, int wider, const Puzzle& puzzle) {
+    const auto stem = format("sup_%d_%d_%d_", wider, puzzle.back, puzzle.part);
+    std::string shown = "none";
+    for (const auto& child : view.getChildren())
+        if (child->getName().starts_with(stem) && child->isVisible() && child->getOpacity() > 0)
+            shown = shown == "none" ? "index " + child->getName().substr(stem.size(), 1) : "two states";
+    return shown;
 }
 
 /// What a part shows, for a person; a wider view must show the same.
@@ -136,8 +146,9 @@ protected:
         const std::string kind =
             puzzle.taps.empty() ? "" : puzzle.taps.front().substr(0, puzzle.taps.front().find('_'));
         if (kind == "switch") {
-            const auto part = find(live().switchSprites);
-            return {own.key, part ? format("index %d", part->getIndex()) : "none"};
+            // A switch is seen as a picture of each of its states.
+            const int wider = DataManager::sharedManager().getNowBack();
+            return {own.key, switchShown(*screen::findTopmost<MainSprite>(), wider, puzzle)};
         }
         if (kind == "rotate") {
             const auto part = find(live().rotateSprites);
@@ -205,13 +216,11 @@ TEST_F(WideViewsTest, EveryWiderViewShowsAPuzzleAsItsOwnViewHoldsIt) {
 // A photo of a wider view keeps its parts as they stood when it was taken, as a photo of their own view does.
 TEST_F(WideViewsTest, APhotoOfAWiderViewKeepsThePartsOfItsMoment) {
     auto& data = DataManager::sharedManager();
-    const auto photographed = [&](int back, const std::string& key) {
+    const auto photographed = [&](int back, const Puzzle& puzzle, const std::string& key) {
         const auto photo = EscapeStageSprite::createWithSpriteFileName(data.getBackName(back));
         SupplementsManager::getInstance().addSupplementToMain(*photo, back, /*withGimmicks=*/true, ShowType::Photo);
-        std::string shown = "none";
+        std::string shown = switchShown(*photo, back, puzzle);
         for (const auto& child : photo->getChildren()) {
-            if (const auto part = std::dynamic_pointer_cast<SwitchSprite>(child); part && keyOf(*part) == key)
-                shown = format("index %d", part->getIndex());
             if (const auto part = std::dynamic_pointer_cast<SliderSprite>(child); part && keyOf(*part) == key)
                 shown = format("at %d", part->getPosIndex());
         }
@@ -236,7 +245,7 @@ TEST_F(WideViewsTest, APhotoOfAWiderViewKeepsThePartsOfItsMoment) {
             tap(key);
         ASSERT_NE(inOwnView(puzzle).state, then.state) << "the taps changed nothing";
         go(wider);
-        EXPECT_EQ(photographed(wider, then.key), then.state);
+        EXPECT_EQ(photographed(wider, puzzle, then.key), then.state);
         EXPECT_NE(inWiderView(puzzle, then).state, then.state) << "the play view follows the player";
     }
 }

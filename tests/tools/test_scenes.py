@@ -50,14 +50,16 @@ for state in (0, 1):
 """
         self.build({"title/art/stage.py": STAGE + parts, "title/data/back.yaml": back})
         records = self.plist(f"{TITLE}/back.plist")
-        turned = {"angle": 90, "name": "sup_1_10_0.png", "seenFlagKey": "rotate_sup_10_0", "removeFlagID": 4,
+        turned = {"angle": 90, "name": "sup_1_10_0.png", "temporaryFlagKey": "rotate_sup_10_0", "removeFlagID": 4,
                   "x": 0.07355, "y": 0.951}
         self.assertEqual(records["1"]["rotateSprites"],
                          {"sprites": [turned], "answer": {"answer": "03", "secure": True, "enFlagID": 5}})
-        self.assertEqual(records["1"]["switchSprites"], {"sprites": [
-            {"count": 2, "name": "sup_1_11_0", "seenFlagKey": "switch_sup_11_0", "needFlagID": 6}]})
+        # A switch is a picture of each of its states, shown while its own view's key holds that state.
+        self.assertNotIn("switchSprites", records["1"])
         self.assertEqual(records["1"]["supplements_temporary"], [
-            {"name": "sup_1_10_label_0", "key": "label_10_0", "values": [0, 1], "dynamic": True}])
+            {"name": "sup_1_10_label_0", "key": "label_10_0", "values": [0, 1], "dynamic": True},
+            {"name": "sup_1_11_0_0.png", "key": "switch_sup_11_0", "value": 0, "needFlagID": 6},
+            {"name": "sup_1_11_0_1.png", "key": "switch_sup_11_0", "value": 1, "needFlagID": 6}])
         # The right half sees nothing of the left one's parts, nor the left of the right's.
         self.assertNotIn("rotateSprites", records["11"])
         self.assertNotIn("switchSprites", records["10"])
@@ -75,8 +77,11 @@ for state in (0, 1):
                          ["slide_sup_10_0", "slide_sup_11_0"])
         with self.assertRaisesRegex(SourceError, "some show their answer"):
             self.build({"title/data/back.yaml": f"10: {section % solved}\n11: {section % ''}\n"})
-        # A switch whose key ends in its number has the drawing's suffix before it, which a copy cannot follow.
-        with self.assertRaisesRegex(SourceError, "cannot follow"):
+        # A dial whose key ends in its number lends that key to its copy; a switch is seen only as pictures of the view.
+        self.build({"title/data/back.yaml": "10: {rotateSprites: {sprites: [{at: [100, 100], pos_y: 0.5}]}}\n"})
+        self.assertEqual(self.plist(f"{TITLE}/back.plist")["1"]["rotateSprites"]["sprites"][0]["temporaryFlagKey"],
+                         "rotate_sup_10_0_0")
+        with self.assertRaisesRegex(SourceError, "only by its count, its name and its gate, not by pos_y, x, y"):
             self.build({"title/data/back.yaml": "10: {switchSprites: {sprites: [{at: [100, 100], pos_y: 0.5}]}}\n"})
 
     def test_a_fault_is_reported_at_the_line_of_the_drawing(self):

@@ -1,9 +1,10 @@
 """Gives each wider view a copy of the puzzle parts that it sees, so that it shows them as the player left them.
 
-A copy keeps the state under its original's temporary-flag keys (in play, and with the suffix of a photo, a hint
-or an answer drawing where the original's key takes one) and draws the pictures that the art renders for that
-view (sup_<view>_<part's view>_...). No touch area names it, so it only shows. Counting labels keep their key by
-their own view's number, so a wider view shows their texts as pictures of each value instead.
+A copy reads the state under its original's play key, given to it as its own "temporaryFlagKey", and draws the
+pictures that the art renders for that view (sup_<view>_<part's view>_...). No touch area names it, so it only
+shows. A switch is seen as a picture of each of its states, shown while its key holds that state: a photo then
+keeps the state of its moment. Counting labels keep their key by their own view's number, so a wider view shows
+their texts as pictures of each value instead.
 """
 
 import copy
@@ -14,9 +15,11 @@ from .pixels import BACK_SIZE
 WIDTH, HEIGHT = BACK_SIZE
 
 #: The section keys of parts that keep their state under a key that a copy can be told.
-_KEYED = ("switchSprites", "rotateSprites", "sliderSprites", "orderSprites")
+_KEYED = ("rotateSprites", "sliderSprites", "orderSprites")
 _GATE = ("needFlagID", "needFlagIDs", "removeFlagID", "removeFlagIDs", "needTemporaryFlag", "needTemporaryFlags",
          "needOtherFlag", "needOtherFlags", "needAngle")
+#: What a switch may be told, for a wider view to draw its states as pictures of the whole view.
+_PICTURED = ("count", "name", "temporaryFlagKey", *_GATE)
 #: What of an answer a copy needs: a solved part that stays in place shows the answer.
 _ANSWER = ("answer", "secure", "enFlagID")
 
@@ -39,6 +42,9 @@ def add_part_copies(backs, pictures, place):
                 if made:
                     _merge(target, key, made, (view, key) in copied, f"back {seen}, which back {view} sees,", place)
                     copied.add((view, key))
+        if record.get("switchSprites"):
+            target["supplements_temporary"] = [*target.get("supplements_temporary", []),
+                                               *_switch_pictures(record["switchSprites"], seen, sight, names, place)]
         if record.get("labelSupplements"):
             target["supplements_temporary"] = [*target.get("supplements_temporary", []),
                                                *_label_pictures(record["labelSupplements"], seen, view, names, place)]
@@ -54,7 +60,7 @@ def _copy_keyed(key, section, seen, sight, names, place):
     for number, entry in enumerate(section.get("sprites", [])):
         entry = _placed(copy.deepcopy(entry), sight)
         own = entry.get("name") or f"{header}_{number}"
-        entry.update(_flag_key(key, header, section, entry, own, number, place))
+        entry["temporaryFlagKey"] = _flag_key(key, header, section, entry, own, number)
         # Rotating and sliding parts are one picture; switches and slots add the number of what they show.
         whole = key in ("rotateSprites", "sliderSprites") and not own.endswith(".png")
         entry["name"] = _seen_name(own, seen, sight.view, place) + (".png" if whole else "")
@@ -97,11 +103,27 @@ def _pictures(key, section, entry):
     """The names of every picture that a copied part may show."""
     if key in ("rotateSprites", "sliderSprites"):
         return {entry["name"]}
-    if key == "switchSprites":
-        first = entry.get("minIndex", 0)
-        return {f"{entry['name']}_{state}.png" for state in range(first, first + entry.get("count", 1))}
     pieces = {part.get("index", {}).get("default") for part in section.get("sprites", [])} - {None, 0}
     return {f"{entry['name']}_{piece}.png" for piece in pieces}
+
+
+def _switch_pictures(section, seen, sight, names, place):
+    """A picture of each state of each switch that the view sees, shown while the switch's key holds that state."""
+    header = section.get("name") or f"sup_{seen}"
+    entries = []
+    for number, entry in enumerate(section.get("sprites", [])):
+        own = entry.get("name") or f"{header}_{number}"
+        unfit = sorted(set(entry) - set(_PICTURED))
+        if unfit:
+            raise SourceError(place, f"back {seen}: switch '{own}' is seen from back {sight.view}, which draws it only "
+                                     f"by its count, its name and its gate, not by {', '.join(unfit)}")
+        key = _flag_key("switchSprites", header, section, entry, own, number)
+        stem = _seen_name(own, seen, sight.view, place)
+        states = [f"{stem}_{state}.png" for state in range(entry.get("count", 1))]
+        if set(states) <= names:
+            gate = {**{name: entry[name] for name in _GATE if name in entry}, **_gate_of(section, entry, seen, place)}
+            entries += [{"name": name, "key": key, "value": state, **gate} for state, name in enumerate(states)]
+    return entries
 
 
 def _label_pictures(section, seen, view, names, place):
@@ -147,28 +169,18 @@ def _shows_answer(section):
     return answer.get("enFlagID") not in removers
 
 
-def _flag_key(key, header, section, entry, own, number, place):
-    """The entry that keys the copy to the state of its original.
-
-    A key that the data gives takes the same suffix, or none, in every drawing, so the copy is given it as its own.
-    A switch or a dial derives its key, and a photo, hint or answer drawing adds its suffix to that: the copy is told
-    the play key as "seenFlagKey", to which it adds the suffix as its original does."""
+def _flag_key(key, header, section, entry, own, number):
+    """The play key of the original part, which its copy is given as its own and so reads in every drawing."""
     if entry.get("temporaryFlagKey"):
-        return {"temporaryFlagKey": entry["temporaryFlagKey"]}
+        return entry["temporaryFlagKey"]
     if section.get("temporaryFlagKey"):
-        return {"temporaryFlagKey": f"{section['temporaryFlagKey']}_{number}"}
-    if key == "sliderSprites":  # A slider's photo suffix goes on a given key too.
-        return {"temporaryFlagKey": f"slide_{header}_{number}"}
+        return f"{section['temporaryFlagKey']}_{number}"
+    if key == "sliderSprites":
+        return f"slide_{header}_{number}"
     prefix = {"switchSprites": "switch", "rotateSprites": "rotate", "orderSprites": "order"}[key]
-    stem = own[:-4] if own.endswith(".png") else own
-    if "pos_x" in entry or "pos_y" in entry:
-        if key != "orderSprites":
-            raise SourceError(place, f"'{own}' keys its state with its number after the drawing's suffix, which a "
-                                     "wider view's copy cannot follow: give it a 'temporaryFlagKey'")
-        return {"temporaryFlagKey": f"{prefix}_{stem}_{number}"}
-    if key == "orderSprites":  # An order part's key takes no suffix in any drawing.
-        return {"temporaryFlagKey": f"{prefix}_{stem}"}
-    return {"seenFlagKey": f"{prefix}_{stem}"}
+    stem = own[:-4] if key == "rotateSprites" and own.endswith(".png") else own
+    numbered = "pos_x" in entry or "pos_y" in entry
+    return f"{prefix}_{stem}_{number}" if numbered else f"{prefix}_{stem}"
 
 
 def _seen_name(name, seen, view, place):
