@@ -52,11 +52,11 @@ void drawStroke(PatternSprite& lock, const std::string& passcode) {
         if (const auto center = lock.getCenterOnStartArea(AnswerManager::transformStringToNumber({symbol})))
             points.push_back(*center);
     }
-    if (points.size() < 2)
-        return;
-    lock.drawDotOnPattern(points.front());
+    // Each leg lies over the dot that it leaves, and the last one over both of its dots.
     for (std::size_t i = 1; i < points.size(); ++i) {
-        lock.drawDotOnPattern(points[i]);
+        lock.drawDotOnPattern(points[i - 1]);
+        if (i + 1 == points.size())
+            lock.drawDotOnPattern(points[i]);
         lock.drawLineOnPattern(points[i - 1], points[i]);
     }
 }
