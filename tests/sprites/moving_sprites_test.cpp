@@ -1,6 +1,8 @@
 // The sprites that follow a finger or the clock: drag pieces, locks, reels, cut-ins, fingers and cards.
+#include <algorithm>
 #include <optional>
 
+#include "engine/scene/draw_node.h"
 #include "interaction/answer_manager.h"
 #include "sprites/animate_layer.h"
 #include "sprites/changing_sprite.h"
@@ -72,13 +74,34 @@ TEST_F(MovingSpritesTest, PatternLockJudgesAStroke) {
                     [&](bool result) { verdict = result; });
         wait(0.1);
         EXPECT_EQ(door->getPosition().x != 100, complaints > 0) << "the named picture shakes at a complaint";
-        wait(0.4);
+        EXPECT_EQ(verdict.has_value(), !right && complaints == 0) << "a right stroke is judged after a pause";
+        wait(0.15);
+        EXPECT_EQ(verdict.has_value(), complaints == 0) << "judged before the shake is over";
+        wait(0.25);
         EXPECT_THAT(door->getPosition(), isAt(100, 100));
         EXPECT_EQ(verdict, right);
         EXPECT_EQ(lock->getChildren().empty(), !right);
         EXPECT_EQ(AnswerManager::getInstance().getPasscode().empty(), !right);
         EXPECT_EQ(sounds.take().size(), complaints);
     }
+}
+
+// A dot is twice as wide as a line, round the centre of the area that the stroke reaches.
+TEST_F(MovingSpritesTest, PatternLockDotsItsAreasAtTwiceTheLinesWidth) {
+    const Vec2 area{0.5f, 0.5f};
+    const auto lock = PatternSprite::create(*view);
+    lock->setStartAreas({area});
+    lock->setStartAreaWidth(60);
+    lock->setCenteringAnchor(true);
+    lock->setLineWidth(5);
+    lock->drag(kView.at(area) + Vec2{20, 20}, false);
+    ASSERT_EQ(lock->getChildren().size(), 2u) << "the line that follows the finger, and the dot";
+    const auto dot = std::dynamic_pointer_cast<DrawNode>(lock->getChildren().at(1));
+    ASSERT_TRUE(dot);
+    float reach = 0;
+    for (const auto& vertex : dot->getTriangles())
+        reach = std::max(reach, (vertex.position - kView.at(area)).length());
+    EXPECT_NEAR(reach, 10, 0.5);
 }
 
 TEST_F(MovingSpritesTest, ReelStopsOnThePictureThatIsShownOrComing) {

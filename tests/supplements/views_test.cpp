@@ -1,4 +1,5 @@
 // Building backs and items from their records: gates, order, live lists, particles and overlays.
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -197,6 +198,45 @@ TEST_F(ViewsTest, ASecuredAnswerShowsItsPartsSolvedInPlay) {
     EXPECT_EQ(manager.switchSprites.at(0)->getIndex(), 2);
     EXPECT_EQ(manager.countUpLabels.at(0)->getString(), "2");
     EXPECT_EQ(manager.changingSprites.at(0)->getIndex(), 2);
+}
+
+// A lock's measures are fractions of its view's width, save the line's default, which is a hundredth of its height.
+TEST_F(ViewsTest, PatternLockTakesItsMeasuresFromItsSection) {
+    const struct {
+        Map section;
+        float lineWidth, startWidth, endWidth;
+        ColorF color;
+        std::vector<int> starts;
+    } cases[] = {
+        {{}, 9, 0, 0, {1, 1, 1, 1}, {}},
+        {{{"radius", 0.02f}, {"startAreaWidth", 0.1f}, {"color", "FF0000"}, {"needStartIndex", 2}},
+         12,
+         60,
+         39,
+         {1, 0, 0, 1},
+         {2}},
+        {{{"startAreaWidth", 0.1f}, {"endAreaWidth", 0.05f}}, 9, 60, 30, {1, 1, 1, 1}, {}},
+    };
+    for (int row = 0; const auto& [section, lineWidth, startWidth, endWidth, color, starts] : cases) {
+        SCOPED_TRACE(row++);
+        install({.backs = {{"7", Map{{"pattern", section}}}}});
+        view->removeAllChildren();
+        manager.clearPatternSprites(false);
+        manager.addPatternSprite(*view, false, data.getBackData(7), ShowType::Play);
+        ASSERT_EQ(manager.patternSprites.size(), 1u);
+        const auto& lock = *manager.patternSprites.front();
+        EXPECT_EQ(lock.getParent(), view.get());
+        EXPECT_THAT(lock.getPosition(), isAt(300, 450));
+        EXPECT_FLOAT_EQ(lock.getLineWidth(), lineWidth);
+        EXPECT_FLOAT_EQ(lock.getStartAreaWidth(), startWidth);
+        EXPECT_FLOAT_EQ(lock.getEndAreaWidth(), endWidth);
+        const ColorF drawn = lock.getLineColor();
+        EXPECT_THAT((std::array{drawn.r, drawn.g, drawn.b, drawn.a}),
+                    testing::Pointwise(testing::FloatEq(), std::array{color.r, color.g, color.b, color.a}));
+        EXPECT_EQ(lock.getNeedStartIndexs(), starts);
+    }
+    manager.addPatternSprite(*view, false, data.getBackData(7), ShowType::Photo);
+    EXPECT_EQ(manager.patternSprites.size(), 1u) << "a photo's lock is not in play";
 }
 
 // The finger shows a pattern lock's stroke once, from the upper left to the lower right, and then rests unseen where
