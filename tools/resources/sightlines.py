@@ -19,7 +19,7 @@ _KEYED = ("rotateSprites", "sliderSprites", "orderSprites")
 _GATE = ("needFlagID", "needFlagIDs", "removeFlagID", "removeFlagIDs", "needTemporaryFlag", "needTemporaryFlags",
          "needOtherFlag", "needOtherFlags", "needAngle")
 #: What a switch may be told, for a wider view to draw its states as pictures of the whole view.
-_PICTURED = ("count", "name", "temporaryFlagKey", *_GATE)
+_PICTURED = ("count", "name", "temporaryFlagKey", "playSE", *_GATE)
 #: What of an answer a copy needs: a solved part that stays in place shows the answer.
 _ANSWER = ("answer", "secure", "enFlagID")
 
