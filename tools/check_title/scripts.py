@@ -27,7 +27,6 @@ PICTURES = {
     "answer_cloud": "201_after",
     "answer_compass": "3221_anim_0..1",
     "answer_box_16": "box_16_anim_0..1",
-    "refuse_locked": "refusal_lock",
     "use_bill": "21002_bill 2100_bill 2100_after",
     "use_brush": "10120_eye 10120_brush 1012_eye 1012_after",
     "use_bucket": "131_bucket_0..1 131_anim_0",
