@@ -28,7 +28,7 @@ PICTURES = {
     "answer_compass": "3221_anim_0..1",
     "answer_box_16": "box_16_anim_0..1",
     "use_bill": "21002_bill 2100_bill 2100_after",
-    "use_brush": "10120_eye 10120_brush 1012_eye 1012_after",
+    "use_brush": "10120_anim_0 10120_brush 1012_eye 1012_after",
     "use_bucket": "131_bucket_0..1 131_anim_0",
     "use_candle": "213_after",
     "use_driver": "20211_driver 20211_hole_0..3 20211_anim_0..1",
