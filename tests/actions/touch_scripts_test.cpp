@@ -34,7 +34,8 @@ Names withExtension(const char* stems, const char* extension) {
 /// What a script does to one thing, or a sound it plays, as the Part's storyboards are written: "+name" fades it in
 /// and "-name" out, "~name" moves, turns or scales it, "♪name" plays that sound and "done" is the report. Each comes
 /// with the seconds from the tap at which it starts and, but for a sound or the report, at which it ends. Names are
-/// pictures and sounds without their extensions.
+/// pictures and sounds without their extensions. Where a thing is left is written "^name z" for its z order among
+/// its siblings, and "@name x y" for its place in fractions of the view.
 struct Step {
     std::string kind;
     std::string name;
@@ -60,6 +61,13 @@ std::vector<Step> readSteps(const std::string& text) {
         if (head.empty())
             continue;
         Step step;
+        if (head.starts_with("^") || head.starts_with("@")) {
+            std::string y;
+            words >> y;
+            step = {head.substr(0, 1), head.substr(1), std::stod(times), y.empty() ? 0 : std::stod(y)};
+            steps.push_back(step);
+            continue;
+        }
         const std::size_t kindLength = head.starts_with("♪") ? std::string("♪").size() : head == "done" ? 4 : 1;
         step.kind = head.substr(0, kindLength);
         step.name = head.substr(kindLength);
@@ -227,7 +235,8 @@ const Storyboard kStoryboards[] = {
     {"Bucket", "use_bucket", 131,
      "♪p 0; +sup_131_bucket_0 0-0.5; ~sup_131_bucket_0 0.5-0.8; ~sup_131_bucket_0 1.4-1.6; "
      "♪bashaa 1.6; -sup_131_bucket_0 1.6-1.9; +sup_131_bucket_1 1.6-1.7; "
-     "+sup_131_anim_0 2.5-2.8; -sup_131_bucket_1 3.8-4.3; ♪pinpon 4.9; done 4.9"},
+     "+sup_131_anim_0 2.5-2.8; -sup_131_bucket_1 3.8-4.3; ♪pinpon 4.9; done 4.9; "
+     "^sup_131_bucket_0 1; ^sup_131_bucket_1 1; @sup_131_bucket_0 0.5 0.512"},
     {"Handle", "use_handle", 1210,
      "♪p 0; +sup_1210_anim_0 0-0.5; ♪batan 1; +sup_1210_anim_1 1-1.52; -sup_1210_anim_0 1.52; "
      "♪gigigi 2.04; +sup_1210_anim_2 2.04-2.56; "
@@ -254,29 +263,30 @@ const Storyboard kStoryboards[] = {
      "♪p 0; +sup_3030_pliers_0 0-0.5; "
      "~sup_3030_pliers_0 0.9-1; ~sup_3030_pliers_1 0.9-1; ♪stone-break 0.9; -sup_3030_pliers_0 0.9-1; "
      "+sup_3030_pliers_1 0.9; ♪chain 1.6; -sup_3030_pliers_1 1.6-2; +sup_3030_anim_0 1.6-1.9; "
-     "+sup_3_anim_0 2.6-3.1; ♪wave_short 3.6; +sup_3_anim_1 3.6-4.2; +sup_303_after 4.8-5.4; ♪pinpon 6; done 6"},
+     "+sup_3_anim_0 2.6-3.1; ♪wave_short 3.6; +sup_3_anim_1 3.6-4.2; +sup_303_after 4.8-5.4; ♪pinpon 6; done 6; "
+     "^sup_3030_pliers_1 1"},
     // The feather drifts and swings as one move.
     {"Feather", "use_feather", 122,
      "♪p 0; +sup_122_feather 0-0.5; ~sup_122_feather 1.1-3.26; ♪sa 1.28; ♪sa 2; ♪sa 2.72; "
-     "+sup_122_after 2.7-3.1; -sup_122_feather 3.3-3.7; ♪pinpon 4.2; done 4.2"},
+     "+sup_122_after 2.7-3.1; -sup_122_feather 3.3-3.7; ♪pinpon 4.2; done 4.2; @sup_122_feather 0.327 0.1458"},
     {"WoodHammer", "use_woodhammer", 1211,
      "♪p 0; +sup_1211_hammer 0-0.5; ~sup_1211_hammer 1-1.3; ♪swing_0 1.5; ~sup_1211_hammer 1.5-1.7; "
      "♪stone-break 1.7; +sup_1211_after 1.7-1.9; ~sup_1211_hammer 1.9-2.2; -sup_1211_hammer 2.5-3; "
-     "+sup_1211_after_1 3.6-4.1; ♪pinpon 4.6; done 4.6"},
+     "+sup_1211_after_1 3.6-4.1; ♪pinpon 4.6; done 4.6; @sup_1211_hammer 0.9668 0.3802"},
     {"IronHammer", "use_ironhammer", 200,
      "♪p 0; ♪page_1 0; +sup_200_anim_0 0-0.5; +sup_200_hammer 0.95-1.45; +sup_200_nail_0 0.95-1.45; "
      "~sup_200_hammer 1.85-2.65; ♪kon 1.95; ♪kon 2.35; "
      "~sup_200_hammer 3.15-3.55; +sup_200_nail_1 3.15-3.65; ~sup_200_hammer 4.05-4.85; ♪kon 4.15; ♪kon 4.55; "
-     "-sup_200_hammer 5.35-5.85; ♪pinpon 6.35; done 6.35"},
+     "-sup_200_hammer 5.35-5.85; ♪pinpon 6.35; done 6.35; ^sup_200_hammer 1; @sup_200_hammer 0.9453 0.5234"},
     {"MatchAtTheCandle", "use_match_0", 213,
      "♪p 0; +sup_213_match 0-0.5; ~sup_213_match 0.5-0.9; ~sup_213_match 1.2-1.72; "
      "♪huo 2.02; +sup_213_anim_0 2.02-2.52; -sup_213_match 3.02-3.52; "
      "♪batan 4.02; +sup_213_anim_1 4.02-4.42; -sup_213_anim_0 4.42; +back_21 5.02-5.52; "
-     "♪swing_short 6.12; +sup_21_after 6.12-6.62; ♪pinpon 7.22; done 7.22",
+     "♪swing_short 6.12; +sup_21_after 6.12-6.62; ♪pinpon 7.22; done 7.22; ^sup_213_match 1; @sup_213_match 0.5 0.5391",
      "sup_21_anim_0"},
     {"MatchAtTheStove", "use_match_1", 320,
      "♪p 0; +sup_320_match 0-0.5; ~sup_320_match 0.5-1.02; ♪huo 1.32; -sup_320_match 1.82-2.32; "
-     "♪pinpon 2.82; done 2.82"},
+     "♪pinpon 2.82; done 2.82; ^sup_320_match 1; @sup_320_match 0.5117 0.3398"},
     // The view shakes from side to side, by 1 % of its width, as the boat's view comes in; the ending starts
     // 1.8 s into the waves.
     {"LastMatch", "use_match_2", 310,
@@ -284,7 +294,8 @@ const Storyboard kStoryboards[] = {
      "♪huo 2.02; -sup_310_match 2.32-2.72; ♪takibi 2.72; +back_3 3.92-4.42; "
      "♪gogogo 8.72; ~view 8.72-10.72; +back_31 10.22-10.72; -back_3 10.72; "
      "♪wave_short 11.32; +sup_31_anim_0 11.32-11.82; +sup_31_anim_1 12.32-12.82; "
-     "♪wave_short 13.32; +sup_31_anim_2 13.32-13.82; +sup_31_anim_3 14.32-14.82",
+     "♪wave_short 13.32; +sup_31_anim_2 13.32-13.82; +sup_31_anim_3 14.32-14.82; "
+     "^sup_310_match 1; @sup_310_match 0.5 0.5; ^back_3 1; ^back_31 1",
      "", "", 0, "", 13.12},
     {"MatchElsewhere", "use_match_3", 131, "♪p 0; ♪pinpon 0; done 0"},
     {"AnyOtherItem", "use_umbrella", 1, "♪p 0; ♪pinpon 0; done 0"},
@@ -293,10 +304,10 @@ const Storyboard kStoryboards[] = {
     {"Bells", "answer_bell", 110, "", "back_11 sup_11_open back_2", "", 0, "", 0, "door walk opening_2"},
     {"Compass", "answer_compass", 3221,
      "♪batan 0; +sup_3221_anim_0 0-0.5; ♪shine 1; +sup_3221_anim_1 1-1.4; -sup_3221_anim_0 1.4; "
-     "+back_3221 1.9-2.4; done 3"},
+     "+back_3221 1.9-2.4; done 3; ^sup_3221_anim_0 1; ^sup_3221_anim_1 1; ^back_3221 1"},
     {"Dialogue", "answer_cloud", 201,
      "-sup_201_cloud_4 0-0.5; ♪gasagoso 1; ~sup_201_cover_1 1-2.5; ~sup_201_ombrel 1-2.5; "
-     "+blackName 3-3.6; ♪up 3.6; +sup_201_after 4.4; -blackName 4.4-5.1; done 5.6",
+     "+blackName 3-3.6; ♪up 3.6; +sup_201_after 4.4; -blackName 4.4-5.1; done 5.6; ^sup_201_after 3",
      "", "sup_201_cover_1 sup_201_ombrel sup_201_cloud_4", 0, "10110"},
 };
 // clang-format on
@@ -340,16 +351,31 @@ protected:
 
 TEST_P(StoryboardTest, PlaysItsStepsAsTheyAreWritten) {
     const auto& board = GetParam();
-    const auto steps = expected();
+    auto steps = expected();
     Names pictures = withExtension(board.painted, ".png");
     for (const auto& step : steps)
-        if (step.kind != "♪" && step.kind != "done" && step.name != "view")
+        if (step.kind != "♪" && step.kind != "done" && step.kind != "^" && step.kind != "@" && step.name != "view")
             pictures.push_back(step.name + ".png");
     provide(pictures);
     if (*board.present != 0)
         place(withExtension(board.present, ".png"));
 
     auto observed = play();
+    std::map<std::string, const Node*> left;
+    Common::recursive(*view, [&](Node& node) { left.try_emplace(stem(node.getName()), &node); });
+    for (const auto& name : pictures)
+        EXPECT_TRUE(left.contains(stem(name))) << name << " is not on the view";
+    for (const auto& step : steps) {
+        const auto found = left.find(step.name);
+        if (step.kind == "^" && found != left.end()) {
+            EXPECT_EQ(found->second->getLocalZOrder(), static_cast<int>(step.start)) << step.name;
+        } else if (step.kind == "@" && found != left.end()) {
+            const Vec2 place = found->second->getPosition();
+            EXPECT_NEAR(place.x / kView.width, step.start, 1e-3) << step.name;
+            EXPECT_NEAR(place.y / kView.height, step.end, 1e-3) << step.name;
+        }
+    }
+    std::erase_if(steps, [](const Step& step) { return step.kind == "^" || step.kind == "@"; });
     // A step is seen at the first frame at or after its moment.
     constexpr double kLeeway = 1.5 * kFrameTime;
     std::vector<Step> missing;
