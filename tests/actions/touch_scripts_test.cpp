@@ -416,7 +416,8 @@ INSTANTIATE_TEST_SUITE_P(Title, StoryboardTest, testing::ValuesIn(kStoryboards),
 using TouchScriptTest = StageTest;
 
 TEST_F(TouchScriptTest, AKeyWithoutAScriptOnlyReports) {
-    for (const auto* key : {"", "_", "get_knife", "walk_x", "Anim_bell_1", "anim_horse_1", "answerx_bell", "cloud"}) {
+    for (const auto* key : {"", "_", "get_knife", "walk_x", "an_x", "Anim_bell_1", "anim_horse_1", "anim_chart_13",
+                            "answerx_bell", "answer_chart", "cloud"}) {
         SCOPED_TRACE(key);
         reports.clear();
         EXPECT_EQ(touch(key), 0);
