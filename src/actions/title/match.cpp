@@ -22,7 +22,7 @@ void lightCandle(Script& script, const NodePtr& match) {
     script.sound("swing_short.mp3").fadeIn(after, 0.5f).wait(0.6f);
 }
 
-/// The stove stays cold: the match burns out where it was struck.
+/// The match burns down where it was struck; the lit stove comes with the view that follows.
 void burnOut(Script& script, const NodePtr& match) {
     script.wait(0.5f).fadeOut(match, 0.5f).wait(0.5f);
 }
