@@ -1,6 +1,13 @@
 // The scripts of taps on the room view.
-#include <set>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "actions/stage_test.h"
 #include "core/common.h"
@@ -8,7 +15,6 @@
 #include "engine/scene/director.h"
 #include "engine/scene/particle_system.h"
 #include "interaction/answer_manager.h"
-#include "interaction/pop_up_layer.h"
 #include "screens/clear_scene.h"
 #include "sprites/escape_stage_sprite.h"
 
@@ -25,261 +31,393 @@ Names withExtension(const char* stems, const char* extension) {
     return names;
 }
 
+/// What a script does to one thing, or a sound it plays, as the Part's storyboards are written: "+name" fades it in
+/// and "-name" out, "~name" moves, turns or scales it, "♪name" plays that sound and "done" is the report. Each comes
+/// with the seconds from the tap at which it starts and, but for a sound or the report, at which it ends. Names are
+/// pictures and sounds without their extensions. Where a thing is left is written "^name z" for its z order among
+/// its siblings, and "@name x y" for its place in fractions of the view.
+struct Step {
+    std::string kind;
+    std::string name;
+    double start = 0;
+    double end = 0;
+
+    friend std::ostream& operator<<(std::ostream& stream, const Step& step) {
+        stream << step.kind << step.name << " " << step.start;
+        if (step.kind == "+" || step.kind == "-" || step.kind == "~")
+            stream << "-" << step.end;
+        return stream;
+    }
+};
+
+/// "+a 0-0.5; ♪b 1.1; done 3.2".
+std::vector<Step> readSteps(const std::string& text) {
+    std::vector<Step> steps;
+    for (auto item : Common::splitString(text, ";")) {
+        std::istringstream words(item);
+        std::string head;
+        std::string times;
+        words >> head >> times;
+        if (head.empty())
+            continue;
+        Step step;
+        if (head.starts_with("^") || head.starts_with("@")) {
+            std::string y;
+            words >> y;
+            step = {head.substr(0, 1), head.substr(1), std::stod(times), y.empty() ? 0 : std::stod(y)};
+            steps.push_back(step);
+            continue;
+        }
+        const std::size_t kindLength = head.starts_with("♪") ? std::string("♪").size() : head == "done" ? 4 : 1;
+        step.kind = head.substr(0, kindLength);
+        step.name = head.substr(kindLength);
+        const auto dash = times.find('-', 1);
+        step.start = std::stod(times.substr(0, dash));
+        step.end = dash == std::string::npos ? step.start : std::stod(times.substr(dash + 1));
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+std::string stem(const std::string& name) {
+    return name.substr(0, name.rfind('.'));
+}
+
+/// Watches every named node under the view, frame by frame, and writes down what changes.
+class StepRecorder {
+public:
+    explicit StepRecorder(Node& view) : view(view) { look(0); }
+
+    void look(double now) {
+        std::map<const Node*, Track> seen;
+        Common::recursive(view, [&](Node& node) {
+            if (node.getName().empty())
+                return;
+            const Pose pose{node.getOpacity(), node.getPosition(), node.getRotation(), node.getScaleX(),
+                            node.getScaleY()};
+            auto track = tracks.extract(&node);
+            if (track.empty() || track.mapped().name != node.getName()) {
+                seen[&node] = {node.getName(), pose};
+                return;
+            }
+            Track& was = track.mapped();
+            notice(was, pose, now);
+            seen[&node] = std::move(was);
+        });
+        tracks = std::move(seen);
+    }
+
+    void sound(const std::string& name, double now) { steps.push_back({"♪", stem(name), now, now}); }
+    /// Also ends what is still under way.
+    void done(double now) {
+        for (auto& [node, track] : tracks)
+            for (auto* open : {&track.fade, &track.motion})
+                if (*open)
+                    steps.push_back(*std::exchange(*open, std::nullopt));
+        steps.push_back({"done", "", now, now});
+    }
+
+    std::vector<Step> steps;
+
+private:
+    struct Pose {
+        int opacity = 0;
+        Vec2 position;
+        float rotation = 0;
+        float scaleX = 0;
+        float scaleY = 0;
+        bool sameMotion(const Pose& other) const {
+            return position == other.position && rotation == other.rotation && scaleX == other.scaleX &&
+                   scaleY == other.scaleY;
+        }
+    };
+    struct Track {
+        std::string name;
+        Pose pose;
+        /// The fade or move under way, if any.
+        std::optional<Step> fade;
+        std::optional<Step> motion;
+        int stillFrames = 0;
+    };
+
+    void notice(Track& track, const Pose& pose, double now) {
+        const int from = track.pose.opacity;
+        if (pose.opacity != from) {
+            const std::string kind = pose.opacity > from ? "+" : "-";
+            if (track.fade && track.fade->kind != kind)
+                steps.push_back(*std::exchange(track.fade, std::nullopt));
+            if (!track.fade)
+                track.fade = Step{kind, stem(track.name), now, now};
+            track.fade->end = now;
+            if (pose.opacity == 0 || pose.opacity == 255)
+                steps.push_back(*std::exchange(track.fade, std::nullopt));
+        }
+        if (!pose.sameMotion(track.pose)) {
+            if (!track.motion)
+                track.motion = Step{"~", stem(track.name), now, now};
+            track.motion->end = now;
+            track.stillFrames = 0;
+        } else if (track.motion && ++track.stillFrames == 2) {
+            steps.push_back(*std::exchange(track.motion, std::nullopt));
+        }
+        track.pose = pose;
+    }
+
+    Node& view;
+    std::map<const Node*, Track> tracks;
+};
+
 struct Storyboard {
+    const char* name;
     const char* key;
     int back;
-    double seconds;
-    const char* sounds;
-    /// Every picture that it asks for. The last is what the player is left looking at.
-    const char* pictures;
+    /// As the Part lists them. Steps at one moment may come in any order.
+    const char* steps;
+    /// Pictures that the script paints on others, and so never fades, and pictures that it finds on the view.
+    const char* painted = "";
+    const char* present = "";
+    /// Set before the tap.
+    int flag = 0;
+    /// The answer of the back's "useInput".
+    const char* answer = "";
+    /// From this moment on, another storyboard that the script hands over to may add steps of its own (the stage
+    /// change, the ending), and play these sounds.
+    double leadsOn = -1;
+    const char* laterSounds = "";
 };
 
+// clang-format off
 const Storyboard kStoryboards[] = {
-    {"use_rod", 3010, 3.2, "p pochan rope bashaa pinpon", "sup_3010_anim_0 sup_3010_anim_1 sup_3010_anim_2"},
-    {"use_key_3", 3220, 4.4, "p key_0 bohu pinpon", "sup_3220_anim_0 sup_3220_anim_1 back_322 sup_322_after"},
-    {"use_key_0", 220, 8.3, "p key_0 door walk opening_3", "sup_220_anim_0 sup_220_anim_1 back_22 sup_22_open back_3"},
-    {"use_gear_1", 120, 1, "p pinpon", "sup_120_gear_1"},
-    {"use_bill", 21002, 3.2, "p batan pinpon", "sup_21002_bill back_2100 sup_2100_bill sup_2100_after"},
-    {"use_star_0", 3221, 2.1, "p batan pinpon", "sup_3221_anim_0 sup_3221_after sup_3221_needle sup_3221_cover"},
-    {"use_star_1", 30, 6.1, "p ombrel paku shine pinpon",
-     "sup_30_star sup_30_ombrel_1 sup_30_ombrel_2 sup_30_ombrel_3"},
-    {"use_knife", 1000, 4.1, "p sword_2 fall pinpon", "sup_1000_knife back_100 sup_100_after"},
-    {"use_brush", 10120, 5.6, "p pochan pochan shine pinpon",
-     "sup_10120_eye sup_10120_brush back_1012 sup_1012_eye sup_1012_after"},
-    {"use_horse", 20210, 1, "p pinpon", "sup_20210_after"},
-    {"use_snail", 21010, 4.6, "p gii gii pinpon",
-     "sup_21010_anim_0 sup_21010_anim_1 sup_21010_anim_2 sup_21010_anim_3"},
-    {"use_lever", 312, 5.3, "p konkon arrow pinpon", "sup_312_anim_0 sup_312_anim_1 back_31 sup_31_after"},
-    {"use_bucket", 131, 4.9, "p bashaa pinpon", "sup_131_bucket_0 sup_131_bucket_1 sup_131_anim_0"},
-    {"use_handle", 1210, 7.38, "p batan gigigi gigigi gigigi gigigi pinpon",
-     "sup_1210_anim_0 sup_1210_anim_1 sup_1210_anim_2 sup_1210_anim_3 sup_1210_anim_4 sup_121_after"},
-    {"use_thread", 1010, 4.55, "p sa sa sa pinpon", "back_101 sup_101_thread sup_101_after"},
-    {"use_candle", 213, 1, "p pinpon", "sup_213_after"},
-    {"use_driver", 20211, 11.4, "p kacha_2 kacha_2 kacha_2 kacha_2 batan page pinpon",
-     "sup_20211_driver sup_20211_hole_0 sup_20211_hole_3 sup_20211_anim_0 sup_20211_anim_1"},
-    {"use_spring", 22200, 5.9, "p gigigi_short gigigi_short gigigi_short gigigi pinpon",
-     "sup_22200_anim_0 sup_22200_anim_1 sup_22200_anim_2 sup_22200_anim_3 sup_2220_after sup_2220_score"},
-    {"use_pliers", 3030, 6, "p stone-break chain wave_short pinpon",
-     "sup_3030_pliers_0 sup_3030_pliers_1 sup_3030_anim_0 sup_3_anim_0 sup_3_anim_1 sup_303_after"},
-    {"use_feather", 122, 4.2, "p sa sa sa pinpon", "sup_122_feather sup_122_after"},
-    {"use_woodhammer", 1211, 4.6, "p swing_0 stone-break pinpon", "sup_1211_after sup_1211_hammer sup_1211_after_1"},
-    {"use_ironhammer", 200, 6.35, "p page_1 kon kon kon kon pinpon",
-     "sup_200_anim_0 sup_200_hammer sup_200_nail_0 sup_200_nail_1"},
-    {"use_match_0", 213, 7.22, "p huo batan swing_short pinpon",
-     "sup_213_match sup_213_anim_0 sup_213_anim_1 back_21 sup_21_anim_0 sup_21_after"},
-    {"use_match_1", 320, 2.82, "p huo pinpon", "sup_320_match sup_320_fire"},
-    {"use_match_3", 131, 0, "p pinpon", ""},
-    {"use_umbrella", 1, 0, "p pinpon", ""},
-    {"anim_bell_2", 110, 0.8, "bell_3", ""},
-    {"anim_compass_1", 3221, 0.4, "gigigi_short", ""},
-    {"answer_bell", 110, 6.1, "door walk opening_2", "back_11 sup_11_open back_2"},
-    {"answer_compass", 3221, 3, "batan shine", "sup_3221_anim_0 sup_3221_anim_1 back_3221"},
-    {"answer_cloud", 201, 5.6, "gasagoso up", "sup_201_after"},
+    {"Rod", "use_rod", 3010,
+     "♪p 0; ♪pochan 0; +sup_3010_anim_0 0-0.5; "
+     "♪rope 1.1; +sup_3010_anim_1 1.1-1.5; -sup_3010_anim_0 1.5; "
+     "♪bashaa 2.2; +sup_3010_anim_2 2.2-2.6; -sup_3010_anim_1 2.6; ♪pinpon 3.2; done 3.2"},
+    {"ChestKey", "use_key_3", 3220,
+     "♪p 0; +sup_3220_anim_0 0-0.5; ♪key_0 1.1; +sup_3220_anim_1 1.1-1.5; -sup_3220_anim_0 1.5; "
+     "+back_322 2.2-2.7; ♪bohu 3.4; +sup_322_after 3.4-3.9; ♪pinpon 4.4; done 4.4"},
+    {"DoorKey", "use_key_0", 220,
+     "♪p 0; +sup_220_anim_0 0-0.5; ♪key_0 1.1; +sup_220_anim_1 1.1-1.5; -sup_220_anim_0 1.5",
+     "back_22 sup_22_open back_3", "", 0, "", 2.2, "door walk opening_3"},
+    {"Gear", "use_gear_1", 120, "♪p 0; +sup_120_gear_1 0-0.5; ♪pinpon 1; done 1"},
+    {"SecondGear", "use_gear_1", 120,
+     "♪p 0; +sup_120_gear_1 0-0.5; ♪batan 1; +sup_120_after 1-1.5; ♪pinpon 2; done 2",
+     "sup_120_hand sup_120_clip sup_120_dial sup_120_cover", "", 18},
+    {"Bill", "use_bill", 21002,
+     "♪p 0; +sup_21002_bill 0-0.5; +back_2100 1-1.5; ♪batan 2.1; +sup_2100_after 2.1-2.6; ♪pinpon 3.2; done 3.2",
+     "sup_2100_bill"},
+    {"StarInTheCompass", "use_star_0", 3221,
+     "♪p 0; +sup_3221_anim_0 0-0.5; ♪batan 1; +sup_3221_after 1-1.5; ♪pinpon 2.1; done 2.1",
+     "sup_3221_needle sup_3221_cover"},
+    // The star is given, which takes 1.2 s, and Ombrel eats it.
+    {"StarForOmbrel", "use_star_1", 30,
+     "♪p 0; +sup_30_star 0-0.6; ~sup_30_star 0.6-1.2; "
+     "♪ombrel 1.5; +sup_30_ombrel_1 1.5; -sup_30_ombrel_0 1.5-1.9; -sup_30_star 1.5-1.9; "
+     "♪paku 2.5; +sup_30_ombrel_2 2.5; -sup_30_ombrel_1 2.5-2.9; "
+     "+blackName 3.5-4.1; ♪shine 4.1; -sup_30_ombrel_2 4.9; +sup_30_ombrel_3 4.9; -blackName 4.9-5.5; "
+     "♪pinpon 6.1; done 6.1",
+     "", "sup_30_ombrel_0"},
+    // The knife's swing takes 0.6 s.
+    {"Knife", "use_knife", 1000,
+     "♪p 0; +sup_1000_knife 0-0.5; ~sup_1000_knife 1.1-1.7; ♪sword_2 1.4; +back_100 2.1-2.6; "
+     "♪fall 3.1; +sup_100_after 3.1-3.6; ♪pinpon 4.1; done 4.1"},
+    {"Brush", "use_brush", 10120,
+     "♪p 0; +sup_10120_brush 0-0.5; "
+     "~sup_10120_brush 1.1-1.9; ♪pochan 1.1; ♪pochan 1.6; +sup_10120_anim_0 1.8-2.1; "
+     "-sup_10120_brush 2.5-2.9; +back_1012 3.5-4; ♪shine 4.5; +sup_1012_after 4.5-5; ♪pinpon 5.6; done 5.6",
+     "sup_1012_eye"},
+    {"Horse", "use_horse", 20210, "♪p 0; +sup_20210_after 0-0.5; ♪pinpon 1; done 1"},
+    {"Snail", "use_snail", 21010,
+     "♪p 0; +sup_21010_anim_0 0-0.5; ♪gii 1; +sup_21010_anim_1 1-1.6; ♪gii 2.2; +sup_21010_anim_2 2.2-2.8; "
+     "+sup_21010_anim_3 3.5-4; ♪pinpon 4.6; done 4.6"},
+    {"Lever", "use_lever", 312,
+     "♪p 0; +sup_312_anim_0 0-0.5; ♪konkon 1; +sup_312_anim_1 1-1.5; -sup_312_anim_1 2.1-2.6; "
+     "+back_31 3.2-3.7; ♪arrow 4.2; +sup_31_after 4.2-4.7; ♪pinpon 5.3; done 5.3"},
+    {"Bucket", "use_bucket", 131,
+     "♪p 0; +sup_131_bucket_0 0-0.5; ~sup_131_bucket_0 0.5-0.8; ~sup_131_bucket_0 1.4-1.6; "
+     "♪bashaa 1.6; -sup_131_bucket_0 1.6-1.9; +sup_131_bucket_1 1.6-1.7; "
+     "+sup_131_anim_0 2.5-2.8; -sup_131_bucket_1 3.8-4.3; ♪pinpon 4.9; done 4.9; "
+     "^sup_131_bucket_0 1; ^sup_131_bucket_1 1; @sup_131_bucket_0 0.5 0.512"},
+    {"Handle", "use_handle", 1210,
+     "♪p 0; +sup_1210_anim_0 0-0.5; ♪batan 1; +sup_1210_anim_1 1-1.52; -sup_1210_anim_0 1.52; "
+     "♪gigigi 2.04; +sup_1210_anim_2 2.04-2.56; "
+     "♪gigigi 3.08; +sup_1210_anim_3 3.08-3.6; -sup_1210_anim_2 3.6; "
+     "♪gigigi 4.12; +sup_1210_anim_4 4.12-4.64; -sup_1210_anim_3 4.64; "
+     "♪gigigi 5.16; -sup_1210_anim_4 5.16-5.68; +sup_121_after 6.28-6.78; ♪pinpon 7.38; done 7.38"},
+    {"Thread", "use_thread", 1010,
+     "♪p 0; +back_101 0-0.5; +blackName 1.1-1.6; +sup_101_after 2.2; ♪sa 2.2; ♪sa 2.65; ♪sa 3.1; "
+     "-blackName 3.55-4.05; ♪pinpon 4.55; done 4.55",
+     "sup_101_thread"},
+    {"Candle", "use_candle", 213, "♪p 0; +sup_213_after 0-0.5; ♪pinpon 1; done 1"},
+    // The four screws take 9 s.
+    {"Driver", "use_driver", 20211,
+     "♪p 0; +sup_20211_driver 0-0.5; ♪kacha_2 0.8; ~sup_20211_driver 0.8-1.4; +sup_20211_hole_0 1.4-1.7; "
+     "~sup_20211_driver 2-2.6; ♪kacha_2 2.9; ~sup_20211_driver 2.9-3.5; ~sup_20211_driver 4.1-4.7; "
+     "♪kacha_2 5; ~sup_20211_driver 5-5.6; ~sup_20211_driver 6.2-6.8; ♪kacha_2 7.1; ~sup_20211_driver 7.1-7.7; "
+     "+sup_20211_hole_3 7.7-8; -sup_20211_driver 8.3-8.9; ~sup_20211_driver 8.3-8.9; "
+     "♪batan 9.3; +sup_20211_anim_0 9.3-9.7; ♪page 10.3; +sup_20211_anim_1 10.3-10.8; ♪pinpon 11.4; done 11.4"},
+    {"Spring", "use_spring", 22200,
+     "♪p 0; +sup_22200_anim_0 0-0.5; ♪gigigi_short 1; +sup_22200_anim_1 1-1.4; "
+     "♪gigigi_short 1.9; +sup_22200_anim_2 1.9-2.3; ♪gigigi_short 2.8; +sup_22200_anim_3 2.8-3.2; "
+     "+sup_2220_after 3.7-4.2; ♪gigigi 4.8; +sup_2220_score 4.8-5.3; ♪pinpon 5.9; done 5.9"},
+    {"Pliers", "use_pliers", 3030,
+     "♪p 0; +sup_3030_pliers_0 0-0.5; "
+     "~sup_3030_pliers_0 0.9-1; ~sup_3030_pliers_1 0.9-1; ♪stone-break 0.9; -sup_3030_pliers_0 0.9-1; "
+     "+sup_3030_pliers_1 0.9; ♪chain 1.6; -sup_3030_pliers_1 1.6-2; +sup_3030_anim_0 1.6-1.9; "
+     "+sup_3_anim_0 2.6-3.1; ♪wave_short 3.6; +sup_3_anim_1 3.6-4.2; +sup_303_after 4.8-5.4; ♪pinpon 6; done 6; "
+     "^sup_3030_pliers_1 1"},
+    // The feather drifts and swings as one move.
+    {"Feather", "use_feather", 122,
+     "♪p 0; +sup_122_feather 0-0.5; ~sup_122_feather 1.1-3.26; ♪sa 1.28; ♪sa 2; ♪sa 2.72; "
+     "+sup_122_after 2.7-3.1; -sup_122_feather 3.3-3.7; ♪pinpon 4.2; done 4.2; @sup_122_feather 0.327 0.1458"},
+    {"WoodHammer", "use_woodhammer", 1211,
+     "♪p 0; +sup_1211_hammer 0-0.5; ~sup_1211_hammer 1-1.3; ♪swing_0 1.5; ~sup_1211_hammer 1.5-1.7; "
+     "♪stone-break 1.7; +sup_1211_after 1.7-1.9; ~sup_1211_hammer 1.9-2.2; -sup_1211_hammer 2.5-3; "
+     "+sup_1211_after_1 3.6-4.1; ♪pinpon 4.6; done 4.6; @sup_1211_hammer 0.9668 0.3802"},
+    {"IronHammer", "use_ironhammer", 200,
+     "♪p 0; ♪page_1 0; +sup_200_anim_0 0-0.5; +sup_200_hammer 0.95-1.45; +sup_200_nail_0 0.95-1.45; "
+     "~sup_200_hammer 1.85-2.65; ♪kon 1.95; ♪kon 2.35; "
+     "~sup_200_hammer 3.15-3.55; +sup_200_nail_1 3.15-3.65; ~sup_200_hammer 4.05-4.85; ♪kon 4.15; ♪kon 4.55; "
+     "-sup_200_hammer 5.35-5.85; ♪pinpon 6.35; done 6.35; ^sup_200_hammer 1; @sup_200_hammer 0.9453 0.5234"},
+    {"MatchAtTheCandle", "use_match_0", 213,
+     "♪p 0; +sup_213_match 0-0.5; ~sup_213_match 0.5-0.9; ~sup_213_match 1.2-1.72; "
+     "♪huo 2.02; +sup_213_anim_0 2.02-2.52; -sup_213_match 3.02-3.52; "
+     "♪batan 4.02; +sup_213_anim_1 4.02-4.42; -sup_213_anim_0 4.42; +back_21 5.02-5.52; "
+     "♪swing_short 6.12; +sup_21_after 6.12-6.62; ♪pinpon 7.22; done 7.22; ^sup_213_match 1; @sup_213_match 0.5 0.5391",
+     "sup_21_anim_0"},
+    {"MatchAtTheStove", "use_match_1", 320,
+     "♪p 0; +sup_320_match 0-0.5; ~sup_320_match 0.5-1.02; ♪huo 1.32; -sup_320_match 1.82-2.32; "
+     "♪pinpon 2.82; done 2.82; ^sup_320_match 1; @sup_320_match 0.5117 0.3398"},
+    // The view shakes from side to side, by 1 % of its width, as the boat's view comes in; the ending starts
+    // 1.8 s into the waves.
+    {"LastMatch", "use_match_2", 310,
+     "♪p 0; +sup_310_match 0-0.5; ~sup_310_match 0.5-0.9; ~sup_310_match 1.2-1.72; "
+     "♪huo 2.02; -sup_310_match 2.32-2.72; ♪takibi 2.72; +back_3 3.92-4.42; "
+     "♪gogogo 8.72; ~view 8.72-10.72; +back_31 10.22-10.72; -back_3 10.72; "
+     "♪wave_short 11.32; +sup_31_anim_0 11.32-11.82; +sup_31_anim_1 12.32-12.82; "
+     "♪wave_short 13.32; +sup_31_anim_2 13.32-13.82; +sup_31_anim_3 14.32-14.82; "
+     "^sup_310_match 1; @sup_310_match 0.5 0.5; ^back_3 1; ^back_31 1",
+     "", "", 0, "", 13.12},
+    {"MatchElsewhere", "use_match_3", 131, "♪p 0; ♪pinpon 0; done 0"},
+    {"AnyOtherItem", "use_umbrella", 1, "♪p 0; ♪pinpon 0; done 0"},
+    {"Bell", "anim_bell_2", 110, "♪bell_3 0; ~sup_110_bell_2 0-0.8; done 0.8", "", "sup_110_bell_2"},
+    {"Needle", "anim_compass_1", 3221, "♪gigigi_short 0; ~sup_3221_needle 0-0.4; done 0.4", "", "sup_3221_needle"},
+    {"Bells", "answer_bell", 110, "", "back_11 sup_11_open back_2", "", 0, "", 0, "door walk opening_2"},
+    {"Compass", "answer_compass", 3221,
+     "♪batan 0; +sup_3221_anim_0 0-0.5; ♪shine 1; +sup_3221_anim_1 1-1.4; -sup_3221_anim_0 1.4; "
+     "+back_3221 1.9-2.4; done 3; ^sup_3221_anim_0 1; ^sup_3221_anim_1 1; ^back_3221 1"},
+    {"Dialogue", "answer_cloud", 201,
+     "-sup_201_cloud_4 0-0.5; ♪gasagoso 1; ~sup_201_cover_1 1-2.5; ~sup_201_ombrel 1-2.5; "
+     "+blackName 3-3.6; ♪up 3.6; +sup_201_after 4.4; -blackName 4.4-5.1; done 5.6; ^sup_201_after 3",
+     "", "sup_201_cover_1 sup_201_ombrel sup_201_cloud_4", 0, "10110"},
 };
-
-/// The node that is drawn last of all those that are fully opaque, the effects aside.
-const Node& findTopmost(const Node& node) {
-    const Node* top = &node;
-    for (const auto& child : node.getChildren())
-        if (child->getOpacity() == 255 && child->getName().ends_with(".png"))
-            top = child.get();
-    return top == &node ? node : findTopmost(*top);
-}
-
-void collectNames(Node& root, Names& names) {
-    Common::recursive(root, [&](Node& node) { names.push_back(node.getName()); });
-}
+// clang-format on
 
 class StoryboardTest : public StageTest, public testing::WithParamInterface<Storyboard> {
 protected:
-    double play() {
-        data.setNowBack(GetParam().back, ReplaceType::None);
-        const double seconds = touch(GetParam().key);
-        EXPECT_EQ(sounds.take(), withExtension(GetParam().sounds, ".mp3"));
-        view->removeFromParent();
-        wait(1);
-        EXPECT_THAT(reports, ElementsAre(true));
-        return seconds;
+    StoryboardTest() {
+        const auto& board = GetParam();
+        if (*board.answer != 0)
+            install({.backs = {{std::to_string(board.back), puzzle("useInput", board.answer)}}});
+        data.setNowBack(board.back, ReplaceType::None);
+        data.reloadNowBack();
+        if (board.flag != 0)
+            data.setEnableFlag(static_cast<float>(board.flag));
+        view->setName("view");
     }
+
+    /// Plays the script to its report, and answers what it did.
+    std::vector<Step> play() {
+        title.touchAction(GetParam().key, *view, report());
+        StepRecorder recorder(*view);
+        double now = 0;
+        const auto look = [&] {
+            for (const auto& name : sounds.take())
+                recorder.sound(name, now);
+            recorder.look(now);
+        };
+        frame(0);
+        look();
+        while (reports.empty() && now < 30) {
+            frame();
+            now += kFrameTime;
+            look();
+        }
+        recorder.done(now);
+        return recorder.steps;
+    }
+
+    std::vector<Step> expected() const { return readSteps(GetParam().steps); }
 };
 
-TEST_P(StoryboardTest, PlaysToItsLastPicture) {
-    const auto pictures = withExtension(GetParam().pictures, ".png");
+TEST_P(StoryboardTest, PlaysItsStepsAsTheyAreWritten) {
+    const auto& board = GetParam();
+    auto steps = expected();
+    Names pictures = withExtension(board.painted, ".png");
+    for (const auto& step : steps)
+        if (step.kind != "♪" && step.kind != "done" && step.kind != "^" && step.kind != "@" && step.name != "view")
+            pictures.push_back(step.name + ".png");
     provide(pictures);
-    EXPECT_NEAR(play(), GetParam().seconds, kFrameTime);
+    if (*board.present != 0)
+        place(withExtension(board.present, ".png"));
 
-    Names made;
-    collectNames(*view, made);
-    EXPECT_THAT(made, testing::IsSupersetOf(pictures));
-    EXPECT_EQ(findTopmost(*view).getName(), pictures.empty() ? "" : pictures.back());
+    auto observed = play();
+    std::map<std::string, const Node*> left;
+    Common::recursive(*view, [&](Node& node) { left.try_emplace(stem(node.getName()), &node); });
+    for (const auto& name : pictures)
+        EXPECT_TRUE(left.contains(stem(name))) << name << " is not on the view";
+    for (const auto& step : steps) {
+        const auto found = left.find(step.name);
+        if (step.kind == "^" && found != left.end()) {
+            EXPECT_EQ(found->second->getLocalZOrder(), static_cast<int>(step.start)) << step.name;
+        } else if (step.kind == "@" && found != left.end()) {
+            const Vec2 place = found->second->getPosition();
+            EXPECT_NEAR(place.x / kView.width, step.start, 1e-3) << step.name;
+            EXPECT_NEAR(place.y / kView.height, step.end, 1e-3) << step.name;
+        }
+    }
+    std::erase_if(steps, [](const Step& step) { return step.kind == "^" || step.kind == "@"; });
+    // A step is seen at the first frame at or after its moment.
+    constexpr double kLeeway = 1.5 * kFrameTime;
+    std::vector<Step> missing;
+    for (const auto& step : steps) {
+        const auto found = std::ranges::find_if(observed, [&](const Step& seen) {
+            return seen.kind == step.kind && seen.name == step.name && std::abs(seen.start - step.start) < kLeeway &&
+                   std::abs(seen.end - step.end) < kLeeway;
+        });
+        if (found == observed.end())
+            missing.push_back(step);
+        else
+            observed.erase(found);
+    }
+    if (board.leadsOn >= 0)
+        std::erase_if(observed, [&](const Step& seen) { return seen.start > board.leadsOn - kLeeway; });
+    else
+        EXPECT_THAT(reports, ElementsAre(true));
+    EXPECT_THAT(missing, IsEmpty()) << "steps of the storyboard that were not played";
+    EXPECT_THAT(observed, IsEmpty()) << "steps that the storyboard does not have";
 }
 
-TEST_P(StoryboardTest, PlaysWithoutAnyPicture) {
-    play();
+TEST_P(StoryboardTest, PlaysItsSoundsWithoutAnyPicture) {
+    Names wanted = Common::splitString(GetParam().laterSounds, " ");
+    for (const auto& step : expected())
+        if (step.kind == "♪")
+            wanted.push_back(step.name);
+    Names heard;
+    for (const auto& step : play())
+        if (step.kind == "♪")
+            heard.push_back(step.name);
+    EXPECT_THAT(heard, testing::UnorderedElementsAreArray(wanted));
+    EXPECT_EQ(reports.size(), 1U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Title, StoryboardTest, testing::ValuesIn(kStoryboards),
-                         [](const auto& row) { return row.param.key; });
-
-/// What a storyboard plays on.
-enum class On {
-    /// The room view, after a tap.
-    Tap,
-    /// A back's view, for as long as it is shown, once `flag` is set.
-    Decoration,
-    /// An item's close-up, whose own picture is "item".
-    CloseUp,
-};
-
-/// A storyboard, and pairs of its pictures that show one thing in two places or poses.
-struct Moving {
-    const char* key;
-    int back;
-    const char* pairs;
-    /// Pictures that the script finds on the view rather than makes.
-    const char* present = "";
-    On on = On::Tap;
-    /// Set before it plays: for a decoration, the flag it shows from.
-    int flag = 0;
-};
-
-const Moving kMovingThings[] = {
-    {"use_handle", 1210,
-     "sup_1210_anim_0:sup_1210_anim_1 sup_1210_anim_1:sup_1210_anim_2 sup_1210_anim_2:sup_1210_anim_3 "
-     "sup_1210_anim_3:sup_1210_anim_4 sup_1210_anim_4:sup_1210_anim_1 sup_1210_anim_1:sup_121_after"},
-    {"use_bucket", 131, "sup_131_bucket_0:sup_131_bucket_1"},
-    {"use_knife", 1000, "back_100:sup_100_after"},
-    // The second gear: the clock's doors swing open, over the shut ones that its back shows.
-    {"use_gear_1", 120, "back_120:sup_120_after", "back_120", On::Tap, 18},
-    {"use_driver", 20211, "sup_20211_anim_0:sup_20211_anim_1"},
-    {"use_snail", 21010,
-     "sup_21010_anim_0:sup_21010_anim_1 sup_21010_anim_1:sup_21010_anim_2 "
-     "sup_21010_anim_2:sup_21010_anim_3"},
-    // The key goes into the hole over its outline, which the back shows upright.
-    {"use_spring", 22200,
-     "sup_22200_key_outline:sup_22200_anim_0 sup_22200_anim_0:sup_22200_anim_1 "
-     "sup_22200_anim_1:sup_22200_anim_2 sup_22200_anim_2:sup_22200_anim_3 sup_22200_anim_3:sup_2220_after",
-     "sup_22200_key_outline"},
-    {"use_rod", 3010, "sup_3010_anim_0:sup_3010_anim_1 sup_3010_anim_1:sup_3010_anim_2"},
-    {"use_pliers", 3030,
-     "sup_3030_pliers_0:sup_3030_pliers_1 sup_3030_anim_0:sup_3_anim_0 "
-     "sup_3_anim_0:sup_3_anim_1 sup_3_anim_1:sup_303_after"},
-    {"use_lever", 312, "sup_312_anim_0:sup_312_anim_1 sup_312_anim_1:back_31 back_31:sup_31_after"},
-    {"use_key_3", 3220, "sup_3220_anim_0:sup_3220_anim_1 sup_3220_anim_1:back_322 back_322:sup_322_after"},
-    {"use_key_0", 220, "sup_220_anim_0:sup_220_anim_1 back_22:sup_22_open"},
-    {"use_star_0", 3221, "sup_3221_anim_0:sup_3221_after"},
-    {"answer_compass", 3221, "sup_3221_cover:sup_3221_anim_0", "sup_3221_cover"},
-    {"use_star_1", 30, "sup_30_ombrel_0:sup_30_ombrel_1 sup_30_ombrel_1:sup_30_ombrel_2 sup_30_star:sup_30_ombrel_1",
-     "sup_30_ombrel_0"},
-    {"use_match_0", 213, "sup_213_anim_0:sup_213_anim_1 back_21:sup_21_after"},
-    {"use_bill", 21002, "back_2100:sup_2100_after"},
-    {"horse", 20210,
-     "sup_20210_anim_0:sup_20210_anim_1 sup_20210_anim_1:sup_20210_anim_2 sup_20210_anim_2:sup_20210_anim_3 "
-     "sup_20210_anim_3:sup_20210_anim_4 sup_20210_anim_4:sup_20210_anim_5 sup_20210_anim_5:sup_20210_anim_6 "
-     "sup_20210_anim_6:sup_20210_anim_7 sup_20210_anim_7:sup_20210_anim_8 sup_20210_anim_8:sup_20210_anim_9 "
-     "sup_20210_anim_9:sup_20210_anim_10 sup_20210_anim_10:sup_20210_anim_11 sup_20210_anim_11:sup_20210_anim_12 "
-     "sup_20210_anim_12:sup_20210_anim_13 sup_20210_anim_13:sup_20210_anim_14 sup_20210_anim_14:sup_20210_anim_0",
-     "", On::Decoration, 34},
-    {"use_opener", 0, "item:bottle_anim_0 bottle_anim_0:bottle_anim_1 bottle_anim_1:bottle_anim_2", "", On::CloseUp},
-    {"answer_box_1", 0, "item:box_1_anim_0 box_1_anim_0:box_1_anim_1", "", On::CloseUp},
-};
-
-/// The opacity at which a picture is drawn, through the views that hold it.
-int shownOpacity(const Node& node) {
-    int opacity = node.getOpacity();
-    for (const Node* parent = node.getParent(); parent != nullptr && parent->getName().ends_with(".png");
-         parent = parent->getParent())
-        opacity = opacity * parent->getOpacity() / 255;
-    return opacity;
-}
-
-class MovingThingTest : public StageTest, public testing::WithParamInterface<Moving> {
-protected:
-    std::vector<const Node*> named(const std::string& name) const {
-        std::vector<const Node*> found;
-        Common::recursive(*Director::getInstance().getRunningScene(), [&](Node& node) {
-            if (node.getName() == name)
-                found.push_back(&node);
-        });
-        return found;
-    }
-};
-
-// A cross-fade between two pictures of a thing that moves shows it twice: one picture must give way to the other
-// within a frame. Both may be whole at once only where the one above covers the other.
-TEST_P(MovingThingTest, NeverShowsTwoPicturesOfItHalfway) {
-    const auto& moving = GetParam();
-    Names pictures;
-    std::vector<std::pair<std::string, std::string>> pairs;
-    for (const auto& pair : Common::splitString(moving.pairs, " ")) {
-        const auto names = withExtension(Common::splitString(pair, ":")[0].c_str(), ".png");
-        const auto others = withExtension(Common::splitString(pair, ":")[1].c_str(), ".png");
-        pairs.emplace_back(names[0], others[0]);
-        pictures.push_back(names[0]);
-        pictures.push_back(others[0]);
-    }
-    provide(pictures);
-    if (*moving.present != 0)
-        place(withExtension(moving.present, ".png"));
-    std::set<std::string> shown;
-    const auto lookBeforeTheStart = [&] {
-        for (const auto& name : pictures)
-            for (const Node* picture : named(name))
-                if (shownOpacity(*picture) > 0)
-                    shown.insert(name);
-    };
-    // A decoration plays until the view goes: it is watched for longer than two of its rounds.
-    const int framesLeft = moving.on == On::Decoration ? 60 * 40 : 60 * 30;
-    if (moving.flag != 0)
-        data.setEnableFlag(static_cast<float>(moving.flag));
-    switch (moving.on) {
-    case On::Tap:
-        data.setNowBack(moving.back, ReplaceType::None);
-        title.touchAction(moving.key, *view, report());
-        break;
-    case On::Decoration:
-        title.backAction(moving.key, moving.back, *view, ShowType::Play);
-        break;
-    case On::CloseUp: {
-        const auto closeUp = add(PopUpLayer::create());
-        wait(1);
-        closeUp->itemSprite->setName("item.png");
-        lookBeforeTheStart();
-        title.itemAction(moving.key, *closeUp, report());
-        break;
-    }
-    }
-
-    int framesSeen = 0;
-    for (frame(0); (moving.on == On::Decoration || reports.empty()) && framesSeen < framesLeft; frame(), ++framesSeen) {
-        for (const auto& [first, second] : pairs)
-            for (const Node* one : named(first))
-                for (const Node* other : named(second)) {
-                    const int a = shownOpacity(*one);
-                    const int b = shownOpacity(*other);
-                    if (a > 0)
-                        shown.insert(first);
-                    if (b > 0)
-                        shown.insert(second);
-                    EXPECT_FALSE(a > 0 && b > 0 && (a < 255 || b < 255))
-                        << first << " at " << a << " and " << second << " at " << b << " after " << framesSeen
-                        << " frames";
-                }
-    }
-    if (moving.on != On::Decoration) {
-        EXPECT_THAT(reports, ElementsAre(true));
-    }
-    // The check has looked at something: every picture of the pairs was on the screen at some moment.
-    EXPECT_THAT(shown, testing::IsSupersetOf(std::set<std::string>(pictures.begin(), pictures.end())));
-}
-
-INSTANTIATE_TEST_SUITE_P(Title, MovingThingTest, testing::ValuesIn(kMovingThings),
-                         [](const auto& row) { return row.param.key; });
+                         [](const auto& row) { return row.param.name; });
 
 using TouchScriptTest = StageTest;
 
 TEST_F(TouchScriptTest, AKeyWithoutAScriptOnlyReports) {
-    for (const auto* key : {"", "_", "get_knife", "walk_x", "Anim_bell_1", "anim_horse_1", "answerx_bell", "cloud"}) {
+    for (const auto* key : {"", "_", "get_knife", "walk_x", "an_x", "Anim_bell_1", "anim_horse_1", "anim_chart_13",
+                            "answerx_bell", "answer_chart", "cloud"}) {
         SCOPED_TRACE(key);
         reports.clear();
         EXPECT_EQ(touch(key), 0);

@@ -341,12 +341,12 @@ std::vector<std::pair<std::string, int>> spells(Player& player, const std::strin
 
 // The ringer tells the door's tune, round, tall, tall, round, tall, round, one arm at a time, and rests between two
 // tellings with both arms down, much longer than between two bells: a rest must not look like a ring. Every view that
-// sees him, down to his face's close-up, tells it as his own view does.
+// sees him tells it as his own view does.
 TEST_F(WideViewsTest, TheRingerRingsTheTuneOneArmAtATimeAndRestsWithBothDown) {
     DataManager::sharedManager().setEnableFlag(25);
     const std::vector<std::string> tune{"0.png", "1.png", "1.png", "0.png", "1.png", "0.png"};
     std::vector<std::pair<std::string, int>> own;
-    for (const int back : {1012, 10120, 101, 10, 1}) {
+    for (const int back : {1012, 101, 10, 1}) {
         SCOPED_TRACE(back);
         go(back);
         auto shown = spells(player, format("sup_%d_anim_", back), 36);

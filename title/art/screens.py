@@ -99,9 +99,3 @@ screen("ending_back.jpg", night_sky(700), glow(150, 150, 170, opacity=0.35), cir
 
 picture("story_ombrel.png", at(210, 500, ombrel("wave", "happy", "open"), scale=1.25), size=(420, 520))
 picture("story_toymaker.png", at(205, 550, toymaker()), size=(420, 560))
-
-# What a refused tap shows in every room, on a light badge that reads on any back: a padlock, or the held item.
-picture("refusal_badge.png", shadow(64, 112, 40, 8, 0.35),
-        circle(64, 62, 52, radial((WHITE, 0.95), (CREAM, 0.9, 0.7), (CREAM, 0.75)), stroke=shade(CREAM, 0.45),
-               stroke_width=3), size=(128, 128))
-picture("refusal_lock.png", padlock(64, 66, 72), size=(128, 128))

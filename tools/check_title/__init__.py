@@ -3,7 +3,7 @@
 from . import progress, records, scripts
 
 CHECKS = (records.references, records.views, records.parts, records.steps, records.texts,
-          records.differences, records.refusals, scripts.pictures)
+          records.differences, scripts.pictures)
 
 
 def problems(title, budget=progress.BUDGET):

@@ -9,9 +9,6 @@ ANSWER, COMMENTARY = 6, 7
 #: The hint list shows this many cards, and no sign of any more.
 MOST_HINTS = 3
 
-#: The sound of a refused tap -> the script that shows it, so that no refusal is only heard.
-REFUSALS = {"locked.mp3": "refuse_locked", "wrong.mp3": "refuse_wrong"}
-
 #: The keys whose value, or each of whose values, is the id of something in another list.
 REFERENCES = {
     "back": re.compile(r"warpID|warp|backI[dD]"),
@@ -55,19 +52,6 @@ def views(title):
         for arrow in ARROWS:
             if arrow in back and not values_of("warpID", back[arrow]):
                 yield f"back {number}: its {arrow} leads nowhere"
-
-
-def refusals(title):
-    """Every tap that is refused with a sound also shows it, by the script of its kind."""
-    for view in title.views():
-        for area in view.areas:
-            where = f"{view}, area {area['name']}" if area.get("name") else str(view)
-            if area.get("disableSE") in REFUSALS:
-                yield (f"{where}: its refusal by flags is only heard; let it through to an area of its own that "
-                       f"plays {area['disableSE']}")
-            script = REFUSALS.get(area.get("playSE"))
-            if script and area.get("customActionKey") != script:
-                yield f"{where}: it plays {area['playSE']} and shows nothing; give it the key {script}"
 
 
 def _back_pictures(number, back):

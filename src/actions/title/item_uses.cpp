@@ -1,5 +1,4 @@
 // What the player sees when an item is used in a room. The touch area's own effects follow afterwards.
-#include <array>
 #include <map>
 #include <string_view>
 
@@ -23,8 +22,8 @@ void useKnife(Script& script, const Cue& /*cue*/) {
     const auto fallen = script.pictureOn(room, "sup_100_after.png");
     script.fadeIn(knife, 0.5f).wait(0.6f);
     script.then(Kit::swingKnifeAction(script.stage, knife)).wait(0.4f);
-    script.arrowsOf(100).fadeIn(room, 0).wait(1.0f);
-    script.sound("fall.mp3").fadeIn(fallen, 0).wait(1.0f);
+    script.fadeIn(room, 0.5f).wait(0.5f);
+    script.sound("fall.mp3").fadeIn(fallen, 0.5f).wait(0.5f);
 }
 
 void useThread(Script& script, const Cue& /*cue*/) {
@@ -36,14 +35,14 @@ void useThread(Script& script, const Cue& /*cue*/) {
 
     const ActionPtr stitch = script.aside().sound("sa.mp3").wait(0.45f);
     const ActionPtr sewing = script.aside().fadeIn(sewn, 0).then(act::repeat(stitch, 3));
-    script.arrowsOf(101).fadeIn(table, 0).wait(1.1f);
+    script.fadeIn(table, 0.5f).wait(0.6f);
     script.then(Kit::darkeningActionWithBlackingAction(table ? *table : script.stage,
                                                        {.in = 0.5f, .hold = 0.6f, .out = 0.5f}, sewing));
     script.wait(0.5f);
 }
 
 void useBrush(Script& script, const Cue& /*cue*/) {
-    const auto eye = script.picture("sup_10120_eye.png");
+    const auto eye = script.picture("sup_10120_anim_0.png");
     const auto brush = script.picture("sup_10120_brush.png");
     const auto doll = script.view(1012);
     script.paint(doll, "sup_1012_eye.png");
@@ -56,7 +55,7 @@ void useBrush(Script& script, const Cue& /*cue*/) {
         act::repeat(script.aside().sound("pochan.mp3").wait(0.5f), 2),
     });
     script.wait(0.4f).fadeOut(brush, 0.4f).wait(0.6f);
-    script.arrowsOf(1012).fadeIn(doll, 0).wait(1.0f);
+    script.fadeIn(doll, 0.5f).wait(0.5f);
     script.sound("shine.mp3").fadeIn(awake, 0.5f).wait(0.6f);
 }
 
@@ -72,8 +71,7 @@ void useGear(Script& script, const Cue& cue) {
         Kit::createClippingNodeToCenter("sup_120_clip.png", *clock)
             ->addChild(Kit::createSpriteToCenter("sup_120_dial.png", *clock, {}));
     script.paint(clock, "sup_120_cover.png");
-    // The doors swing open from one picture to the next: a fade would show them shut and open at once.
-    script.sound("batan.mp3").fadeIn(clock, 0).wait(0.5f);
+    script.sound("batan.mp3").fadeIn(clock, 0.5f).wait(0.5f);
 }
 
 void useHandle(Script& script, const Cue& /*cue*/) {
@@ -86,14 +84,13 @@ void useHandle(Script& script, const Cue& /*cue*/) {
     const auto after = script.picture("sup_121_after.png");
     script.furnish(after, 121);
 
-    // The crank turns a quarter at each beat, from one picture to the next, and the niche is cut to once it rests.
     script.fadeIn(held, 0.5f).wait(0.5f);
-    script.cut(held, fitted, "batan.mp3").wait(2 * kBeat);
-    script.cut(fitted, quarter, "gigigi.mp3").wait(2 * kBeat);
-    script.cut(quarter, half, "gigigi.mp3").wait(2 * kBeat);
-    script.cut(half, threeQuarters, "gigigi.mp3").wait(2 * kBeat);
-    script.sound("gigigi.mp3").cut(threeQuarters, fitted).wait(kBeat + 0.6f);
-    script.arrowsOf(121).cut(fitted, after).wait(1.1f);
+    script.swap(held, fitted, kBeat, "batan.mp3").wait(kBeat);
+    script.sound("gigigi.mp3").fadeIn(quarter, kBeat).wait(kBeat);
+    script.swap(quarter, half, kBeat, "gigigi.mp3").wait(kBeat);
+    script.swap(half, threeQuarters, kBeat, "gigigi.mp3").wait(kBeat);
+    script.sound("gigigi.mp3").fadeOut(threeQuarters, kBeat).wait(0.6f);
+    script.fadeIn(after, 0.5f).wait(0.6f);
 }
 
 void useWoodHammer(Script& script, const Cue& /*cue*/) {
@@ -128,9 +125,9 @@ void useBucket(Script& script, const Cue& /*cue*/) {
     const auto full = script.picture("sup_131_bucket_0.png", 1);
     const auto tipped = script.picture("sup_131_bucket_1.png", 1);
     const auto embers = script.picture("sup_131_anim_0.png");
-    script.fadeIn(full, 0.5f).on(full, act::moveBy(0.3f, script.at(0, -0.06f))).wait(0.6f);
-    script.on(full, act::easeInOut(act::moveBy(0.2f, script.at(0, 0.072f)), 1.5f));
-    script.sound("bashaa.mp3").then(waterShower(script.stage)).cut(full, tipped).wait(0.9f);
+    script.on(full, act::sequence({act::fadeIn(0.5f), act::moveBy(0.3f, script.at(0, -0.06f)), act::delay(0.6f),
+                                   act::easeInOut(act::moveBy(0.2f, script.at(0, 0.072f)), 1.5f)}));
+    script.sound("bashaa.mp3").then(waterShower(script.stage)).change(full, tipped, 0.3f, 0.1f).wait(0.6f);
     script.then(fireOut(script.stage)).fadeIn(embers, 0.3f).wait(1.0f);
     script.fadeOut(tipped, 0.5f).wait(0.6f);
 }
@@ -142,16 +139,19 @@ void useIronHammer(Script& script, const Cue& /*cue*/) {
     const auto hammer = script.tool("sup_200_hammer.png", {0.5664f, 0.3594f}, 1);
     const auto leftNail = script.picture("sup_200_nail_0.png");
     const auto rightNail = script.picture("sup_200_nail_1.png");
-    const auto knock = Kit::swingAction(6, 0.1f, hammer, 1.2f, {.both = true, .times = 2, .sound = "kon.mp3"});
-    const auto hammerTo = [&](float time, float x) {
-        return act::on(hammer, act::moveTo(time, script.at(x, 0.5234f)));
+    const auto knock = [&] {
+        return Kit::swingAction(6, 0.1f, hammer, 1.2f, {.both = true, .times = 2, .sound = "kon.mp3"});
     };
+    constexpr float kNailHeight = 0.5234f;
 
-    script.sound("page_1.mp3").fadeIn(board, 0).wait(0.95f);
-    script.then(hammerTo(0, 0.4746f)).then(Kit::getActionWithTargets({hammer, leftNail}, act::fadeIn(0.5f)));
-    script.wait(0.4f).then(knock).wait(0.5f);
-    script.together({hammerTo(0.4f, 0.9453f), script.aside().fadeIn(rightNail, 0.5f)});
-    script.wait(0.4f).then(knock).wait(0.5f);
+    script.sound("page_1.mp3").fadeIn(board, 0.5f).wait(0.45f);
+    if (hammer)
+        hammer->setPosition(script.at(0.4746f, kNailHeight));
+    script.then(Kit::getActionWithTargets({hammer, leftNail}, act::fadeIn(0.5f)));
+    script.wait(0.4f).then(knock()).wait(0.5f);
+    script.together(
+        {act::on(hammer, act::moveTo(0.4f, script.at(0.9453f, kNailHeight))), script.aside().fadeIn(rightNail, 0.5f)});
+    script.wait(0.4f).then(knock()).wait(0.5f);
     script.fadeOut(hammer, 0.5f).wait(0.5f);
 }
 
@@ -162,9 +162,8 @@ void useHorse(Script& script, const Cue& /*cue*/) {
 void useDriver(Script& script, const Cue& /*cue*/) {
     const std::vector<Vec2> screws{{0.0801f, 0.5911f}, {0.9219f, 0.5911f}, {0.0449f, 0.4154f}, {0.9492f, 0.4154f}};
     script.then(Kit::driverAction(20211, screws, script.stage, {.withHoles = true})).wait(0.3f);
-    script.sound("batan.mp3").fadeIn(script.picture("sup_20211_anim_0.png"), 0).wait(1.0f);
-    // The note unfolds where it lay: at once, or the player would see it folded and open together.
-    script.cut({}, script.picture("sup_20211_anim_1.png"), "page.mp3").wait(1.1f);
+    script.sound("batan.mp3").fadeIn(script.picture("sup_20211_anim_0.png"), 0.4f).wait(0.6f);
+    script.sound("page.mp3").fadeIn(script.picture("sup_20211_anim_1.png"), 0.5f).wait(0.6f);
 }
 
 void useBill(Script& script, const Cue& /*cue*/) {
@@ -173,19 +172,15 @@ void useBill(Script& script, const Cue& /*cue*/) {
     script.paint(booth, "sup_2100_bill.png");
     const auto opened = script.pictureOn(booth, "sup_2100_after.png");
     script.fadeIn(bill, 0.5f).wait(0.5f);
-    script.arrowsOf(2100).fadeIn(booth, 0).wait(1.1f);
-    script.sound("batan.mp3").fadeIn(opened, 0).wait(1.1f);
+    script.fadeIn(booth, 0.5f).wait(0.6f);
+    script.sound("batan.mp3").fadeIn(opened, 0.5f).wait(0.6f);
 }
 
 void useSnail(Script& script, const Cue& /*cue*/) {
-    // The snail goes up the ramp step by step, each a picture of its own.
-    std::array<NodePtr, 4> steps;
-    for (std::size_t step = 0; step < steps.size(); ++step)
-        steps[step] = script.picture(supName(21010, "anim", static_cast<int>(step)));
-    script.fadeIn(steps[0], 0.5f).wait(0.5f);
-    script.cut(steps[0], steps[1], "gii.mp3").wait(1.2f);
-    script.cut(steps[1], steps[2], "gii.mp3").wait(1.3f);
-    script.cut(steps[2], steps[3]).wait(1.1f);
+    script.fadeIn(script.picture("sup_21010_anim_0.png"), 0.5f).wait(0.5f);
+    script.sound("gii.mp3").fadeIn(script.picture("sup_21010_anim_1.png"), 0.6f).wait(0.6f);
+    script.sound("gii.mp3").fadeIn(script.picture("sup_21010_anim_2.png"), 0.6f).wait(0.7f);
+    script.fadeIn(script.picture("sup_21010_anim_3.png"), 0.5f).wait(0.6f);
 }
 
 void useCandle(Script& script, const Cue& /*cue*/) {
@@ -193,16 +188,10 @@ void useCandle(Script& script, const Cue& /*cue*/) {
 }
 
 void useSpring(Script& script, const Cue& /*cue*/) {
-    // The key is cut in over its outline, which lies in another pose, then turns from one picture to the next; the
-    // music box's wide view is cut to.
-    NodePtr key = script.picture("sup_22200_anim_0.png");
-    script.cut({}, key).wait(1.0f);
-    for (const int turn : {1, 2, 3}) {
-        const auto turned = script.picture(supName(22200, "anim", turn));
-        script.cut(key, turned, "gigigi_short.mp3").wait(0.9f);
-        key = turned;
-    }
-    script.arrowsOf(2220).cut(key, script.picture("sup_2220_after.png")).wait(1.1f);
+    script.fadeIn(script.picture("sup_22200_anim_0.png"), 0.5f).wait(0.5f);
+    for (const int turn : {1, 2, 3})
+        script.sound("gigigi_short.mp3").fadeIn(script.picture(supName(22200, "anim", turn)), 0.4f).wait(0.5f);
+    script.fadeIn(script.picture("sup_2220_after.png"), 0.5f).wait(0.6f);
     script.sound("gigigi.mp3").fadeIn(script.picture("sup_2220_score.png"), 0.5f).wait(0.6f);
 }
 
@@ -213,8 +202,8 @@ void useRod(Script& script, const Cue& /*cue*/) {
     const auto pull = script.picture("sup_3010_anim_1.png");
     const auto landed = script.picture("sup_3010_anim_2.png");
     script.sound("pochan.mp3").fadeIn(cast, 0.5f).wait(0.6f);
-    script.cut(cast, pull, "rope.mp3").wait(1.1f);
-    script.cut(pull, landed, "bashaa.mp3").wait(1.0f);
+    script.swap(cast, pull, 0.4f, "rope.mp3").wait(0.7f);
+    script.swap(pull, landed, 0.4f, "bashaa.mp3").wait(0.6f);
 }
 
 void usePliers(Script& script, const Cue& /*cue*/) {
@@ -230,13 +219,12 @@ void usePliers(Script& script, const Cue& /*cue*/) {
     script.fadeIn(open, 0.5f).wait(0.4f).then(hitSparks(script.stage));
     script.together({
         Kit::getActionWithTargets({open, shut}, act::easeIn(act::rotateBy(0.1f, 15), 1.5f)),
-        script.aside().wait(0.1f).cut(open, shut, "stone-break.mp3"),
+        script.aside().change(open, shut, 0.1f, 0, "stone-break.mp3"),
     });
-    // The crate drops from its chain into the water: each of its places is a cut, as is each change of view.
-    script.wait(0.6f).cut(shut, cutChain, "chain.mp3").wait(1.0f);
-    script.arrowsOf(3).cut(cutChain, shore).wait(1.0f);
-    script.sound("wave_short.mp3").fadeIn(wave, 0).wait(1.2f);
-    script.arrowsOf(303).cut(shore, after).wait(1.2f);
+    script.wait(0.6f).change(shut, cutChain, 0.4f, 0.3f, "chain.mp3").wait(0.6f);
+    script.fadeIn(shore, 0.5f).wait(0.5f);
+    script.sound("wave_short.mp3").fadeIn(wave, 0.6f).wait(0.6f);
+    script.fadeIn(after, 0.6f).wait(0.6f);
 }
 
 void useLever(Script& script, const Cue& /*cue*/) {
@@ -245,10 +233,9 @@ void useLever(Script& script, const Cue& /*cue*/) {
     const auto outside = script.view(31);
     const auto after = script.pictureOn(outside, "sup_31_after.png");
     script.fadeIn(fitted, 0.5f).wait(0.5f);
-    script.sound("konkon.mp3").cut(fitted, pulled).wait(1.1f).cut(pulled, fitted).wait(1.1f);
-    script.arrowsOf(31).cut(fitted, outside).wait(1.0f);
-    // The umbrella opens at once: a fade would show it folded and open together.
-    script.sound("arrow.mp3").fadeIn(after, 0).wait(1.1f);
+    script.sound("konkon.mp3").fadeIn(pulled, 0.5f).wait(0.6f).fadeOut(pulled, 0.5f).wait(0.6f);
+    script.fadeIn(outside, 0.5f).wait(0.5f);
+    script.sound("arrow.mp3").fadeIn(after, 0.5f).wait(0.6f);
 }
 
 // Items with more than one use, which the index tells apart.
@@ -257,8 +244,8 @@ void openChest(Script& script) {
     const auto chest = Kit::createBackSpriteToCenter(322, script.stage, kHidden);
     const auto open = script.pictureOn(chest, "sup_322_after.png");
     script.furnish(chest, 322);
-    script.arrowsOf(322).fadeIn(chest, 0).wait(1.2f);
-    script.sound("bohu.mp3").fadeIn(open, 0).wait(1.0f);
+    script.fadeIn(chest, 0.5f).wait(0.7f);
+    script.sound("bohu.mp3").fadeIn(open, 0.5f).wait(0.5f);
 }
 
 void useKey(Script& script, const Cue& cue) {
@@ -266,7 +253,7 @@ void useKey(Script& script, const Cue& cue) {
     const auto inserted = script.picture(supName(cue.back, "anim", 0));
     const auto turned = script.picture(supName(cue.back, "anim", 1));
     script.fadeIn(inserted, 0.5f).wait(0.6f);
-    script.cut(inserted, turned, "key_0.mp3").wait(1.1f);
+    script.swap(inserted, turned, 0.4f, "key_0.mp3").wait(0.7f);
     if (cue.index == kDoorKey)
         walkTo(script, kThirdStage);
     else
@@ -279,8 +266,7 @@ void setStarInCompass(Script& script) {
     script.paint(compass, "sup_3221_needle.png");
     script.paint(compass, "sup_3221_cover.png");
     script.fadeIn(star, 0.5f).wait(0.5f);
-    // The lid swings open: a fade would show it shut and open at once.
-    script.wait(0.5f).cut(star, compass, "batan.mp3").wait(0.6f);
+    script.sound("batan.mp3").fadeIn(compass, 0.5f).wait(0.6f);
 }
 
 void giveStarToOmbrel(Script& script, int back) {
@@ -290,8 +276,8 @@ void giveStarToOmbrel(Script& script, int back) {
     const auto eating = script.picture(supName(back, "ombrel", 2));
     const auto shining = script.picture(supName(back, "ombrel", 3));
     script.then(Kit::giveAction(star, 0.6f, 0.9f, false)).wait(0.3f);
-    script.cut({waiting, star}, holding, Kit::getCharaVoiceName("ombrel")).wait(1.0f);
-    script.cut(holding, eating, "paku.mp3").wait(1.0f);
+    script.change({waiting, star}, holding, 0.4f, 0, Kit::getCharaVoiceName("ombrel")).wait(0.6f);
+    script.change(holding, eating, 0.4f, 0, "paku.mp3").wait(0.6f);
     script.inTheDark({.sound = "shine.mp3", .in = 0.6f, .hold = 0.8f, .out = 0.6f},
                      script.aside().change(eating, shining, 0, 0));
     script.wait(0.6f);

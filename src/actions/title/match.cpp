@@ -17,44 +17,33 @@ void lightCandle(Script& script, const NodePtr& match) {
     const auto after = script.picture("sup_21_after.png");
 
     script.fadeIn(lit, 0.5f).wait(0.5f).fadeOut(match, 0.5f).wait(0.5f);
-    // The cord burns through and the banner drops: cuts, like the change to the wall's view.
-    script.cut(lit, burnt, "batan.mp3").wait(1.0f);
-    script.arrowsOf(21).fadeIn(room, 0).wait(1.1f);
-    script.sound("swing_short.mp3").fadeIn(after, 0).wait(1.1f);
+    script.swap(lit, burnt, 0.4f, "batan.mp3").wait(0.6f);
+    script.fadeIn(room, 0.5f).wait(0.6f);
+    script.sound("swing_short.mp3").fadeIn(after, 0.5f).wait(0.6f);
 }
 
-/// The kindling catches as the match burns down, at once, so that the stove is never dark between the two and never
-/// shows the match's flame and the fire over each other.
-void lightStove(Script& script, const NodePtr& match) {
-    const auto fire = script.picture("sup_320_fire.png");
-    script.wait(0.5f).cut(match, fire).wait(1.0f);
+/// The match burns down where it was struck; the lit stove comes with the view that follows.
+void burnOut(Script& script, const NodePtr& match) {
+    script.wait(0.5f).fadeOut(match, 0.5f).wait(0.5f);
 }
 
 void lightSignalFire(Script& script, const NodePtr& match) {
     const auto shore = script.view(3, 1);
     const auto sea = script.view(31, 1);
-    // The boat's own view shows the fire that the shore has just seen lit, until the boat sails.
-    script.paint(sea, "sup_31_firebox_lit.png");
     auto waves = script.aside();
     for (const int frame : {0, 1, 2, 3}) {
         const auto wave = script.pictureOn(sea, supName(31, "anim", frame));
-        // The boat sails off from one picture to the next.
-        waves.sound(frame % 2 == 0 ? "wave_short.mp3" : "").fadeIn(wave, 0).wait(1.0f);
+        waves.sound(frame % 2 == 0 ? "wave_short.mp3" : "").fadeIn(wave, 0.5f).wait(0.5f);
     }
-    // The view widens a little while it shakes from side to side, so that its edges never leave the window's.
-    constexpr float kSwell = 1.03f;
-    const auto stage = share(script.stage);
-    const auto quake = script.aside()
-                           .on(stage, act::scaleBy(0.1f, kSwell, 1))
-                           .then(Kit::swingAction(script.at(0.01f, 0), 0.1f, stage, 1.2f, {.both = true, .times = 5}))
-                           .on(stage, act::scaleBy(0.1f, 1 / kSwell, 1));
+    // The whole view shakes as the boat casts off.
+    const auto quake =
+        Kit::swingAction(script.at(0.01f, 0), 0.1f, share(script.stage), 1.2f, {.both = true, .times = 5});
 
-    // The match is gone as the fire takes: a fade would show its flame and the fire's over each other.
-    script.then(bigFire(script.stage)).wait(0.3f).fadeOut(match, 0).sound("takibi.mp3").wait(1.6f);
-    script.then(distantFire(shore)).arrowsOf(3).fadeIn(shore, 0).wait(1.0f);
+    script.then(bigFire(script.stage)).wait(0.3f).fadeOut(match, 0.4f).sound("takibi.mp3").wait(1.2f);
+    script.then(distantFire(shore)).fadeIn(shore, 0.5f).wait(0.5f);
     script.then(distantSmoke(shore)).wait(1.0f);
     script.then(risingSmoke(script.stage)).wait(2.8f);
-    script.sound("gogogo.mp3").together({script.aside().wait(2.0f).arrowsOf(31).cut(shore, sea), quake}).wait(0.6f);
+    script.sound("gogogo.mp3").together({script.aside().wait(1.5f).swap(shore, sea, 0.5f), quake}).wait(0.6f);
     script.together({waves, script.aside().wait(1.8f).then(Kit::endingAction())});
 }
 
@@ -68,7 +57,7 @@ struct Strike {
 
 constexpr std::array<Strike, kLastMatch + 1> kStrikes{{
     {{0.4922f, 0.5221f}, Vec2{0.5f, 0.5391f}, lightCandle},
-    {{0.5117f, 0.3398f}, std::nullopt, lightStove},
+    {{0.5117f, 0.3398f}, std::nullopt, burnOut},
     {{0.4316f, 0.4427f}, Vec2{0.5f, 0.5f}, lightSignalFire},
 }};
 

@@ -38,7 +38,7 @@ void finishDialogue(Script& script, const Cue& cue);
 /// Shows the right choices.
 void replayDialogue(Script& script);
 
-// touches.cpp and replays.cpp
+// replays.cpp
 
 /// The sea chart: four by four squares, numbered row by row from the top left, in fractions of its view.
 struct Chart {
@@ -56,12 +56,5 @@ struct Chart {
     }
 };
 inline constexpr Chart kChart;
-
-// refusals.cpp: what a refused tap shows besides its sound. Neither holds up the next touch.
-
-/// "refuse_locked": a padlock over the thing, for a moment. It is locked, or not yet to be worked.
-void showLocked(Script& script, const Cue& cue);
-/// "refuse_wrong": the held item shakes over the thing, which it does not go with.
-void shakeHeldItem(Script& script, const Cue& cue);
 
 } // namespace ombrel

@@ -86,8 +86,6 @@ stove.paint(stove_body())
 stove.layer("kettle", shadow(352, 456, 130, 12), at(320, 304, things.kettle(), scale=0.88), until=STOVE_LIT)
 stove.layer("stove_fire", stove_mouth(lit=True), glow(348, 700, 330, FLAME, 0.35), since=STOVE_LIT)
 stove.frame("match", struck_match(348, 673), lit=False)
-# The kindling catches as the match burns down.
-stove.frame("fire", stove_mouth(lit=True), glow(348, 700, 330, FLAME, 0.35))
 
 # The button locker: the things in the net, from the fewest to the most.
 BUTTONS = [(name, 132 + 104 * index, 452) for index, name in enumerate(("shell", "leaf", "star", "key", "fish"))]

@@ -115,5 +115,3 @@ def sailing(x, waterline, size, puffs):
 
 for number, course in enumerate(((356, 850, 0.88, 2), (396, 740, 0.66, 3), (440, 630, 0.46, 4), (474, 530, 0.28, 4))):
     boat.snapshot(f"anim_{number}", draw=lambda course=course: sailing(*course))
-# The boat at its mooring with the fire lit, which the ending cuts to before it sails.
-boat.frame("firebox_lit", boat.take(firebox, open_firebox(lit=True)), steam(1))

@@ -9,8 +9,7 @@ from .outdoors import cottage, grass, lighthouse, paper_lantern
 from .palette import (BLUE, BRASS, BRICK, COPPER, CREAM, FLAME, GLOW, HEMP, INK, IRON, MOSS, MUSTARD, NIGHT, OAK, PAPER,
                       PINE, PLASTER, PLUM, RED, ROSE, SEA, SKY, STEEL, STONE, TEAL, WALNUT, WHITE, mix, shade, tint)
 from .props import (TOY_COLOURS, barrel, books, bunting, button, crate, flame, framed, jar, keyhole, lantern,
-                    open_cupboard, padlock, potted_plant, reset_knob, rug, shelf, speech_cloud, tile, toy_block,
-                    toy_boat)
+                    open_cupboard, potted_plant, reset_knob, rug, shelf, speech_cloud, tile, toy_block, toy_boat)
 from .scene import BACK_SIZE, HEIGHT, ITEM_SIZE, WIDTH, Stage, item, item_shadow, picture
 from .svg import (along_swag, arch, at, blurred, box_path, circle, circle_line, clipped, disc_path, ellipse, group,
                   halo, line, linear, path, polar, polygon, polyline, radial, rect, shadowed, silhouette, swag, turned)

@@ -5,7 +5,7 @@ import random
 from .materials import (ball, blob, box_shadow, glow, lamplit, planks, polished, recess, rivet, rod, rounded,
                         shade_below, shadow, slab, stitches, tube, wood)
 from .palette import (BLUE, BRASS, BRICK, CREAM, FLAME, GLOW, INK, IRON, MOSS, MUSTARD, OAK, PAPER, PLUM, RED, SKY,
-                      STEEL, TEAL, WALNUT, WHITE, shade, tint)
+                      TEAL, WALNUT, WHITE, shade, tint)
 from .svg import along_swag, at, box_path, circle, circle_line, clipped, ellipse, line, linear, path, rect, swag
 from .symbols import symbol
 
@@ -148,13 +148,6 @@ def keyhole(x, y, size):
     """A brass escutcheon, `size` high."""
     return at(x, y, ball(0, 0, 38, BRASS, 50), rivet(0, -39, 4), rivet(0, 39, 4),
               path("M-6-2A13 13 0 1 1 6-2L11 26H-11Z", INK), scale=size / 100)
-
-
-def padlock(x, y, size):
-    """A shut brass padlock, `size` high with its shackle, centred on (x, y)."""
-    return at(x, y, rod("M-24 0V-22A24 24 0 0 1 24-22V0", STEEL, 13),
-              slab(-38, -8, 76, 58, BRASS, 12, 3), rivet(-28, 2, 3), rivet(28, 2, 3),
-              path("M-5 22A10 10 0 1 1 5 22L8 38H-8Z", INK), scale=size / 100)
 
 
 def open_cupboard(x, y, width, height, colour, hinge=-1):

@@ -5,11 +5,11 @@ from .flags import BOAT_HOME, CANDLE_SET, CORD_BURNT
 from .toys import GOLD_INK, VELVET, open_drawer, rain_cloud, sunburst, teddy
 from .views import banner, bracket, chart, middle
 
-# The chart: the boat sails from the anchor along the route found behind the brass plate, a square at each tap.
+# The chart: the boat is moved from the anchor along the route found behind the brass plate.
 SQUARES = (("moon", "shell", "bird", "star"), ("leaf", "fish", "crown", "drop"),
            ("bell", "cloud", "key", "heart"), ("anchor", "sun", "flower", "umbrella"))
 _LEFT, _TOP, _SIDE = 92, 226, 124
-_MOORING, _HARBOUR = (154, 660), (526, 536)
+_MOORING, _HARBOUR = (182, 694), (526, 536)
 
 
 def sea_chart():
@@ -34,25 +34,21 @@ def boat_magnet(x, y):
             at(x, y + 27, toy_boat(), scale=0.39)]
 
 
-def wake(x, y):
-    """Left on each square that the boat has sailed from along a right route, so that the part found so far shows."""
-    return [circle(x, y, 30, "none", stroke=GLOW, stroke_width=7, stroke_opacity=0.9),
-            ball(x, y, 12, GLOW)]
-
-
-def miss(x, y):
-    """Flashes on a square that is not the next step of the route, so that a wrong tap shows even with the boat home."""
-    half = _SIDE / 2 - 6
-    return [rect(x - half, y - half, 2 * half, 2 * half, WHITE, 10, fill_opacity=0.45, stroke=RED, stroke_width=9),
-            line(f"M{x - 26} {y - 26}L{x + 26} {y + 26}M{x + 26} {y - 26}L{x - 26} {y + 26}", RED, 11)]
+def loose_boat(x, y):
+    """Lifted off the chart over a deep shadow, with a wake behind it, it reads as a piece to slide, where
+    everything else is tapped. Nothing on it looks like a button that steps it from square to square."""
+    wake = "".join(f"M{x - 46 + i * 10} {y + 14 + i * 14}q-8 10-22 12" for i in range(3))
+    return [shadow(x + 10, y + 16, 60, 60, 0.55), line(wake, WHITE, 5, 0.8, stroke_linecap="round"),
+            at(-3, -6, boat_magnet(x, y))]
 
 
 chart.paint(sea_chart())
-chart.layer("moored_boat", boat_magnet(*_MOORING), until=BOAT_HOME)
+chart.layer("moored_boat", loose_boat(*_MOORING), until=BOAT_HOME, skip=[chart])
+# The chart itself shows the boat landed once the route is solved, as the wall's view does.
 chart.layer("landed_boat", boat_magnet(*_HARBOUR), since=BOAT_HOME)
 chart.layer("chart_drawer", open_drawer(170, 786, 340, 84, BLUE), since=BOAT_HOME)
-chart.frame("wake", wake(*_MOORING), lit=False)
-chart.frame("miss", miss(*_MOORING), lit=False)
+chart.frame("boat_end", boat_magnet(*_HARBOUR))
+picture("sup_211_boat.png", loose_boat(75, 75), size=(150, 150))
 
 
 # The banner: what belongs under the sun, and what under the rain.

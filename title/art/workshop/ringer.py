@@ -65,13 +65,13 @@ ringer.frame("after", awake())
 for number, hand in enumerate((_LEFT, _RIGHT)):
     ringer.snapshot(f"anim_{number}", draw=lambda hand=hand: [ringer.surroundings(ALL_DONE), doll(hand), awake()],
                     within=f"M340 200h{hand * 340}V860H340Z")
-    # Every view that sees the ringer sees him raise each hand as his own view does; his face's close-up sees the
-    # arms, the glow and the ring marks come in at its sides.
-    for view in (ringer_face, bench_top, bench, room):
+    # Every view that sees the ringer sees him raise each hand as his own view does.
+    for view in (bench_top, bench, room):
         x, y, scale = view.placing(ringer)
         view.snapshot(f"anim_{number}", within=f"M{x + 340 * scale} {y + 200 * scale}h{hand * 340 * scale}"
                                                f"V{y + 860 * scale}H{x + 340 * scale}Z",
                       draw=lambda hand=hand, view=view: view.take(ringer, ringer.surroundings(ALL_DONE), doll(hand),
                                                                   awake()))
-ringer_face.frame("eye", ringer_face.take(ringer, eye(_RIGHT)))
+# The brush wakes his eye.
+ringer_face.frame("anim_0", ringer_face.take(ringer, eye(_RIGHT)))
 ringer_face.frame("brush", at(*polar(230, 140, 436, 530), things.brush(wet=True), turn=-40, scale=1.15), lit=False)
