@@ -1,10 +1,14 @@
 // The side bar: its column, its veil, its two panels, and the ways out of the game that it offers.
 #include "core/audio_manager.h"
+#include "core/theme.h"
 #include "core/user_data_manager.h"
 #include "engine/audio/audio_player.h"
+#include "engine/render/sprite_frame_cache.h"
 #include "platform/banner_bridge.h"
+#include "screens/fittings.h"
 #include "screens/screens_test.h"
 #include "screens/side_bar_layer.h"
+#include "supplements/supplements_manager.h"
 #include "support/sound_recorder.h"
 
 namespace ombrel {
@@ -26,6 +30,15 @@ protected:
     static Vec2 buttonAt(const char* picture) {
         const auto button = screen::findButton(picture);
         return button ? screen::centerOf(*button) : Vec2{-1, -1};
+    }
+
+    /// The topmost sprite that shows that frame.
+    static NodePtr pictureOf(const std::string& frame) {
+        const auto wanted = SpriteFrameCache::getInstance().getSpriteFrameByName(frame);
+        return screen::findTopmost([&](const Node& node) {
+            const auto* sprite = dynamic_cast<const Sprite*>(&node);
+            return wanted && sprite != nullptr && sprite->getSpriteFrame() == wanted;
+        });
     }
 
     /// The column, which holds the buttons' menu.
@@ -146,6 +159,46 @@ TEST_F(SideBarTest, RetryAndHomeAskFirstAndYesStopsTheSoundsAndLeavesForTheirSce
             play("press START; settle; press skip; settle");
     }
     EXPECT_THAT(data.ownedItemIDs, IsEmpty()) << "a retry starts the game afresh";
+}
+
+TEST_F(SideBarTest, TheAlbumInvitesAShotUntilOneIsTakenAndAShotShowsTheBackInTheWindowWhateverAlbumWasShown) {
+    const float bar = BannerBridge::getBannerHeight();
+    const float window = 0.9f * 0.9f * (scene().getContentSize().width - bar);
+    // Nothing fills the second album but a test; while the camera's is empty, the side bar shows the other.
+    data.addPhotoID(2, PhotoType::Secondary);
+    play("press setting_title.png; settle");
+    EXPECT_EQ(data.getPhotoType(), PhotoType::Secondary);
+    play("press setting_title.png; settle");
+    data.setPhotoIDs(PhotoType::Secondary, {});
+
+    play("press setting_title.png; settle");
+    EXPECT_EQ(data.getPhotoType(), PhotoType::Camera);
+    const auto invitation = screen::findTopmost([](const Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        return label != nullptr && label->getString() == getMessage("promotePhoto");
+    });
+    ASSERT_TRUE(invitation) << "no invitation to take a photo";
+    EXPECT_LE(invitation->getBoundingBox().size.width, 0.9f * window + 0.01f);
+    const auto blank = screen::findTopmost([&](const Node& node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        return sprite != nullptr && sprite->getColor() == colors::kCream &&
+               std::abs(node.getContentSize().width - window) < 0.01f;
+    });
+    EXPECT_TRUE(blank) << "no cream window";
+    const auto frame = pictureOf("title_frame_rectangle.png");
+    ASSERT_TRUE(frame) << "no frame round the window";
+    EXPECT_NEAR(frame->getBoundingBox().size.width, window, 0.01);
+
+    data.addPhotoID(2, PhotoType::Secondary);
+    data.setPhotoType(PhotoType::Secondary);
+    sounds.take();
+    play("press camera.png; settle");
+    EXPECT_THAT(sounds.take(), ElementsAre("camera.mp3"));
+    EXPECT_EQ(data.getPhotoType(), PhotoType::Camera) << "a shot goes into the camera's album";
+    EXPECT_THAT(data.getPhotoIDs(PhotoType::Camera), ElementsAre(1));
+    const auto photo = pictureOf("back_1.png");
+    ASSERT_TRUE(photo) << "the photo does not show the back";
+    EXPECT_NEAR(photo->getBoundingBox().size.width, window, 0.01);
 }
 
 } // namespace
