@@ -195,10 +195,8 @@ void TopMenuSprite::onItemBoxTapped(MenuItemToggle& box) {
 void TopMenuSprite::adaptMiniGame() {
     miniGameLabel = Label::create("", fonts::kText, 0.8f * itemBoxWidth);
     reloadMinigameLabel();
-    // At the strip's end rather than the bar's, where it would lie over the hint button.
-    const Rect strip = itemScrollView->getBoundingBox();
-    addAt(*this, miniGameLabel,
-          {strip.maxX() - miniGameLabel->getContentSize().width / 2 - itemBoxSpace, strip.center().y});
+    const Size bar = getContentSize();
+    addAt(*this, miniGameLabel, {bar.width - miniGameLabel->getContentSize().width / 2 - itemBoxSpace, bar.height / 2});
 }
 
 void TopMenuSprite::reloadMinigameLabel() {

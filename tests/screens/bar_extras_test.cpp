@@ -81,6 +81,16 @@ TEST_F(BarExtrasTest, TheMiniGamesCounterFollowsWhatIsFound) {
     ASSERT_TRUE(bar) << "no top bar on the screen";
     bar->adaptMiniGame();
     EXPECT_TRUE(isOnScreen("0 / 2"));
+    // At the bar's right end, in the middle of its height.
+    const auto counter = screen::findTopmost([](const Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        return label != nullptr && label->getString() == "0 / 2";
+    });
+    ASSERT_TRUE(counter);
+    const Size size = bar->getContentSize();
+    EXPECT_FLOAT_EQ(counter->getPosition().x,
+                    size.width - counter->getContentSize().width / 2 - data.getItemBoxSpace());
+    EXPECT_FLOAT_EQ(counter->getPosition().y, size.height / 2);
     data.setEnableFlag(101);
     post(events::kFoundMystery, {}, 0);
     EXPECT_TRUE(isOnScreen("1 / 2"));

@@ -2,6 +2,8 @@
 #include "core/events.h"
 #include "core/setting_data_manager.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "screens/description_layer.h"
 #include "screens/fittings.h"
 #include "screens/game_scene.h"
 #include "screens/ombrel_alert.h"
@@ -415,6 +417,48 @@ TEST_F(PlaySceneTest, AFingerThatRestsWhileTheQuitQuestionOpensActsOnNothingBene
         for (int tries = 0; tries < 3 && (!layers().empty() || screen::findTopmost<SideBarLayer>()); ++tries)
             play("back; settle"); // so that one case's leftovers do not decide the next
     }
+}
+
+/// Runs from the launch, so that it hears what the play scene does as it comes in.
+class PlaySceneEntryTest : public ScreensTest {
+protected:
+    SoundRecorder sounds;
+};
+
+TEST_F(PlaySceneEntryTest, TheRoomsMusicStartsAsThePlaySceneComesInAndTheHowToPlayLiesAboveEverything) {
+    const auto music =
+        scratchDir() / "resources" / EscapeDataManager::getInstance().getSoundResourceDirWithFile("opening_1.mp3");
+    std::filesystem::copy(resourcesDir() / "sounds/tap.mp3", music);
+    play("settle; press START; settle");
+    EXPECT_THAT(sounds.take(), testing::Contains("opening_1.mp3"));
+    const auto pages = screen::findTopmost<DescriptionLayer>();
+    ASSERT_TRUE(pages) << "no how-to-play on the first play";
+    EXPECT_EQ(pages->getLocalZOrder(), 999);
+    for (const auto& child : scene().getChildren())
+        EXPECT_LE(child->getLocalZOrder(), 999);
+}
+
+TEST_F(PlaySceneTest, FourBoardsOfWoodLieAlongTheUpperAndLowerEdgesOfTheRoomView) {
+    const Size window = scene().getContentSize();
+    const float room = window.width * SupplementsManager::getAspectRatio();
+    const auto wood = SpriteFrameCache::getInstance().getSpriteFrameByName("wood_back.png");
+    std::vector<Vec2> places;
+    for (const auto& child : scene().getChildren())
+        if (const auto* board = dynamic_cast<const Sprite*>(child.get()); board && board->getSpriteFrame() == wood) {
+            EXPECT_EQ(board->getRotation(), 90);
+            EXPECT_NEAR(board->getBoundingBox().size.width, window.width / 2, 0.01) << "turned, it is half as wide";
+            places.push_back(board->getPosition());
+        }
+    const float middle = window.height / 2;
+    EXPECT_THAT(places, testing::UnorderedElementsAre(
+                            Vec2{window.width / 4, middle + room / 2}, Vec2{3 * window.width / 4, middle + room / 2},
+                            Vec2{window.width / 4, middle - room / 2}, Vec2{3 * window.width / 4, middle - room / 2}));
+}
+
+TEST_F(PlaySceneTest, AReplacedRoomViewBringsItsPanelAdBackOnceItHasComeIn) {
+    const auto& shown = SupplementsManager::getInstance().shownPanelIDs;
+    play("press arrow_right; settle; expect back 2; press arrow_center; settle; expect back 1");
+    EXPECT_EQ(shown.size(), 1U);
 }
 
 } // namespace
