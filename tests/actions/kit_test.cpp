@@ -412,6 +412,7 @@ TEST_F(KitTest, RecipesPlayToTheirEndWithAndWithoutPictures) {
          {"p.mp3", "kacha.mp3", "key_0.mp3"},
          {"sup_1_key_1.png"},
          {"sup_1_key_0.png"}},
+        {[&] { return Kit::keyAction(*view, 2, false); }, 1.5, {"kacha.mp3"}, {"sup_2_key_0.png"}, {}},
         {[&] { return Kit::openDoorAction(*view, {.openName = "open.png", .sound = "door.mp3"}); },
          2.5,
          {"door.mp3"},
@@ -656,6 +657,73 @@ TEST_F(KitTest, EachBlackOutLiftsItsOwnCover) {
     finish(act::sequence({first, Kit::darkeningActionWithBlackingAction(*view, {.in = 1, .out = 1}, nullptr)}));
     EXPECT_EQ(view->getChildren().at(0)->getOpacity(), 255);
     EXPECT_EQ(view->getChildren().at(1)->getOpacity(), 0);
+}
+
+TEST_F(KitTest, AnotherBackIsShownBehindTheBlackAndTheCoverLiftsOverIt) {
+    provide({"back_22.png"});
+    place({"old.png"});
+    start(Kit::moveBackWithBlackOut(*view, 22, "walk.mp3"), 0.2);
+    ASSERT_EQ(view->getChildren().size(), 3U);
+    const auto& shown = child("back_22.png");
+    const auto& cover = *view->getChildren().back();
+    EXPECT_EQ(cover.getName(), "blackName");
+    EXPECT_THAT(sounds.take(), IsEmpty());
+    EXPECT_NEAR(cover.getOpacity(), 128, 1);
+    frame(0.25);
+    EXPECT_THAT(sounds.take(), ElementsAre("walk.mp3"));
+    EXPECT_EQ(cover.getOpacity(), 255);
+    frame(0.6);
+    EXPECT_EQ(shown.getOpacity(), 0);
+    // At 1.1 s it is shown at once, and the cover starts to lift over it.
+    frame(0.1);
+    EXPECT_EQ(shown.getOpacity(), 255);
+    EXPECT_NEAR(cover.getOpacity(), 234, 1);
+    EXPECT_EQ(child("old.png").getOpacity(), 255);
+    frame(0.55);
+    EXPECT_EQ(cover.getOpacity(), 0);
+}
+
+TEST_F(KitTest, AnAnswerIsReplayedDigitByDigitWithoutEnd) {
+    ActionList actions;
+    for (const char* sound : {"p.mp3", "pop.mp3", "nyu.mp3", "pinpon.mp3"})
+        actions.push_back(Kit::createSoundAction(sound));
+    start(Kit::backActionForAnswer("312", actions, {.loopPause = 1.2f, .stepPause = 0.7f}));
+    double now = 0;
+    // Half the pause, a digit every 0.7 s, and the other half before the next pass.
+    for (const auto& [time, heard] : {std::pair{0.55, Names{}},
+                                      {0.65, {"pinpon.mp3"}},
+                                      {1.25, {}},
+                                      {1.35, {"pop.mp3"}},
+                                      {2.05, {"nyu.mp3"}},
+                                      {3.85, {}},
+                                      {3.95, {"pinpon.mp3"}}}) {
+        frame(time - now);
+        now = time;
+        EXPECT_EQ(sounds.take(), heard) << time;
+    }
+    // Nine passes later it still plays: two more of this pass, eight whole passes, and the next one's first.
+    frame(33.65 - now);
+    EXPECT_EQ(sounds.take().size(), 2U + 8 * 3 + 1);
+}
+
+TEST_F(KitTest, AHintBlinksOnceOrForEver) {
+    place({"hint.png"}, kHidden);
+    const auto hint = share(child("hint.png"));
+    for (const bool forever : {false, true}) {
+        SCOPED_TRACE(forever);
+        hint->setOpacity(0);
+        const auto blink =
+            Kit::flashHintWithTarget(hint, {.wait = 0.3f, .in = 0.3f, .hold = 0.3f, .out = 0.3f, .forever = forever});
+        start(blink, 0.25);
+        EXPECT_EQ(hint->getOpacity(), 0);
+        frame(0.45);
+        EXPECT_EQ(hint->getOpacity(), 255);
+        frame(0.55);
+        EXPECT_EQ(hint->getOpacity(), 0);
+        frame(0.7);
+        EXPECT_EQ(hint->getOpacity(), forever ? 255 : 0);
+        view->stopAllActions();
+    }
 }
 
 TEST_F(KitTest, InputIsShutOnlyWhileItsStepPlays) {
