@@ -704,6 +704,20 @@ TEST_F(KitTest, AnAnswerIsReplayedDigitByDigitWithoutEnd) {
     // Nine passes later it still plays: two more of this pass, eight whole passes, and the next one's first.
     frame(33.65 - now);
     EXPECT_EQ(sounds.take().size(), 2U + 8 * 3 + 1);
+
+    view->stopAllActions();
+    // A digit that has no action only waits.
+    start(Kit::backActionForAnswer("4", actions, {.stepPause = 0.7f}), 2);
+    EXPECT_THAT(sounds.take(), IsEmpty());
+}
+
+TEST_F(KitTest, APathIsCutIntoSegmentsOfThree) {
+    const auto segments = Kit::createBezierPoses({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}, {6, 6});
+    ASSERT_EQ(segments.size(), 2U);
+    EXPECT_EQ(segments[0].end, (Vec2{3, 3}));
+    EXPECT_EQ(segments[1].control1, (Vec2{4, 4}));
+    EXPECT_EQ(segments[1].end, (Vec2{6, 6}));
+    EXPECT_EQ(Kit::createBezierPoses({{1, 1}, {2, 2}, {3, 3}, {4, 4}}, {5, 5}).size(), 1U) << "what is left over";
 }
 
 TEST_F(KitTest, AHintBlinksOnceOrForEver) {
@@ -803,6 +817,7 @@ TEST_F(KitTest, WavingPicturesSitOnAGridThatIsRunning) {
         const auto* grid = dynamic_cast<GridNode*>(picture->getParent());
         ASSERT_NE(grid, nullptr);
         EXPECT_EQ(grid->getParent(), view.get());
+        EXPECT_EQ(grid->getName(), "sea.png");
         EXPECT_EQ(grid->getNumberOfRunningActions(), 1U);
     }
 }
