@@ -38,6 +38,16 @@ TEST_F(KitTest, PreviewsAndPhotosAreSilent) {
     }
 }
 
+TEST(KitVoices, ACharacterHasItsOwnVoiceOrOneNamedAfterIt) {
+    for (const auto& [name, voice] : {std::pair{"pig", "pig.mp3"},
+                                      {"monkey", "monkey.mp3"},
+                                      {"kappa", "kyuu.mp3"},
+                                      {"bear", "bear_1_short.mp3"},
+                                      {"owl", "owl.mp3"},
+                                      {"", ".mp3"}})
+        EXPECT_EQ(Kit::getCharaVoiceName(name), voice) << name;
+}
+
 TEST_F(KitTest, MotionsTakeTheirTimeAndEndWhereTheyShould) {
     struct Pose {
         Vec2 position{200, 300};
@@ -454,6 +464,11 @@ TEST_F(KitTest, RecipesPlayToTheirEndWithAndWithoutPictures) {
          {"kon.mp3", "shine.mp3"},
          {"sup_1_gem_0.png", "sup_1_hint.png"},
          {}},
+        {[&] { return Kit::setItemAction(Kit::createSpriteToCenter("gem.png", *view, kHidden)); },
+         2,
+         {"p.mp3"},
+         {"gem.png"},
+         {}},
         {[&] { return Kit::shotCameraAction(*view); }, 0.4, {"camera.mp3"}, {}, {}},
         {[&] { return Kit::showFirework(view, *view, {}, {}, {}, {.rise = false}); }, 2.1, {"hanabi_don.mp3"}, {}, {}},
     };
@@ -473,6 +488,52 @@ TEST_F(KitTest, RecipesPlayToTheirEndWithAndWithoutPictures) {
             EXPECT_EQ(child(name).getOpacity(), 255);
         for (const auto& name : gone)
             EXPECT_EQ(child(name).getOpacity(), 0);
+    }
+}
+
+TEST_F(KitTest, SpeakersAndPropsTurnAboutTheirNewPivots) {
+    place({"cat.png", "dog.png", "cloud.png"});
+    auto& cat = child("cat.png");
+    auto& dog = child("dog.png");
+    start(Kit::cloudBounceAction(*view, {{"cat.png", {0.5f, 0}}}, {"cloud.png"}, "pig.mp3"), 0.3);
+    EXPECT_EQ(cat.getAnchorPoint(), (Vec2{0.5f, 0}));
+    EXPECT_EQ(cat.getPosition(), (Vec2{200, 0}));
+    EXPECT_GT(cat.getScaleX(), cat.getScaleY()) << "squashed as it speaks";
+    view->stopAllActions();
+
+    finish(Kit::attentionAction(*view, {"dog.png", {0.25f, 0.5f}}, "mark.png"));
+    EXPECT_EQ(dog.getAnchorPoint(), (Vec2{0.25f, 0.5f}));
+    EXPECT_EQ(dog.getPosition(), (Vec2{100, 300}));
+
+    finish(Kit::changeAnchorAction(*view, share(dog), {1, 0}));
+    EXPECT_EQ(dog.getAnchorPoint(), (Vec2{1, 0}));
+    EXPECT_EQ(dog.getPosition(), (Vec2{400, 0}));
+
+    provide({"open.png", "inside.png"});
+    finish(Kit::openDoorAction(*view, {.openName = "open.png", .insidePicture = "inside.png"}));
+    const auto inside = child("open.png").getChildByName("inside.png");
+    ASSERT_NE(inside, nullptr) << "what is behind the door opens with it";
+    EXPECT_EQ(inside->getOpacity(), 255);
+}
+
+TEST_F(KitTest, ACameraShutterClosesOverTheViewAndOpensAgain) {
+    start(Kit::shotCameraAction(*view), 0.1);
+    ASSERT_EQ(view->getChildren().size(), 2U);
+    const auto& upper = *view->getChildren()[0];
+    const auto& lower = *view->getChildren()[1];
+    EXPECT_EQ(upper.getAnchorPoint(), (Vec2{0.5f, 1}));
+    EXPECT_EQ(upper.getPosition(), (Vec2{200, 600}));
+    EXPECT_EQ(lower.getAnchorPoint(), (Vec2{0.5f, 0}));
+    EXPECT_EQ(lower.getPosition(), (Vec2{200, 0}));
+    double now = 0.1;
+    // Shut with an ease-in, open with an ease-out, each in 0.2 s.
+    for (const auto& [time, scale] : {std::pair{0.1, 0.25f}, {0.2, 1.0f}, {0.3, 0.2929f}, {0.45, 0.0f}}) {
+        frame(time - now);
+        now = time;
+        for (const auto* shutter : {&upper, &lower}) {
+            EXPECT_NEAR(shutter->getScaleY(), scale, 1e-3) << time;
+            EXPECT_EQ(shutter->getScaleX(), 1);
+        }
     }
 }
 
