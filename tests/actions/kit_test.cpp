@@ -814,6 +814,9 @@ TEST_F(KitTest, TheDriverTakesScrewsAwayOrLeavesHoles) {
     const std::vector<Vec2> points{{0.25f, 0.5f}, {0.75f, 0.5f}};
     const auto withHoles = Kit::driverAction(1, points, *view, {.withHoles = true});
     EXPECT_EQ(child("sup_1_driver.png").getPosition(), kView.at(points[0]));
+    EXPECT_EQ(child("sup_1_driver.png").getAnchorPoint(), (Vec2{0.5f, 0.5f}));
+    // In, three hops and a screw at each point, the move between them, and out.
+    EXPECT_NEAR(withHoles->getDuration(), 0.8 + 1.2 + 0.9 + 1.2 + 0.7, 1e-4);
     finish(withHoles);
     EXPECT_EQ(child("sup_1_hole_1.png").getOpacity(), 255);
     EXPECT_EQ(child("sup_1_screw_1.png").getOpacity(), 255);
