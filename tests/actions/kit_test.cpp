@@ -821,7 +821,9 @@ TEST_F(KitTest, TheDriverTakesScrewsAwayOrLeavesHoles) {
     EXPECT_EQ(child("sup_1_hole_1.png").getOpacity(), 255);
     EXPECT_EQ(child("sup_1_screw_1.png").getOpacity(), 255);
 
-    finish(Kit::driverAction(1, points, *view));
+    const auto withoutHoles = Kit::driverAction(1, points, *view);
+    EXPECT_NEAR(withoutHoles->getDuration(), withHoles->getDuration(), 1e-4);
+    finish(withoutHoles);
     EXPECT_EQ(view->getChildByName("sup_1_screw_0.png"), nullptr);
     EXPECT_EQ(view->getChildByName("sup_1_screw_1.png"), nullptr);
 }
