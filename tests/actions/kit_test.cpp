@@ -516,6 +516,19 @@ TEST_F(KitTest, SpeakersAndPropsTurnAboutTheirNewPivots) {
     EXPECT_EQ(inside->getOpacity(), 255);
 }
 
+TEST_F(KitTest, ADoorCarriesThePicturesOfItsBackAndOpensOnIt) {
+    install({.backs = {{"6", VariantMap{{"supplements", VariantMap{{"0", VariantList{"knob.png"}}}}}}}});
+    provide({"door.png", "knob.png", "open.png"});
+    const auto open = Kit::openDoorAction(*view, {.doorPicture = "door.png", .back = 6, .openName = "open.png"});
+    auto& door = child("door.png");
+    EXPECT_NE(door.getChildByName("knob.png"), nullptr);
+    const auto opened = door.getChildByName("open.png");
+    ASSERT_NE(opened, nullptr);
+    finish(open);
+    EXPECT_EQ(door.getOpacity(), 255);
+    EXPECT_EQ(opened->getOpacity(), 255);
+}
+
 TEST_F(KitTest, ACameraShutterClosesOverTheViewAndOpensAgain) {
     start(Kit::shotCameraAction(*view), 0.1);
     ASSERT_EQ(view->getChildren().size(), 2U);
