@@ -56,6 +56,13 @@ struct SwingOptions {
     ShowType showType = ShowType::Play;
 };
 
+/// A swing that moves rather than turns, and is silent.
+struct SwayOptions {
+    /// Sways through to the other side before it comes to rest.
+    bool both = false;
+    std::uint32_t times = 1;
+};
+
 struct JumpOptions {
     std::string sound;
     ShowType showType = ShowType::Play;

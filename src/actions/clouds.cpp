@@ -94,7 +94,7 @@ ActionPtr CustomActionManager::choiceCloudAction(Node& parent, int back, int cho
         act::scaleTo(0.15f, 1.2f),
         act::easeIn(act::scaleTo(0.25f, 0), kRate),
     });
-    const int other = (choice % 2 + 1) % 2;
+    const int other = (choice + 1) % 2;
     return act::spawn({
         act::on(findChoice(parent, back, choice), act::easeIn(pop, kRate)),
         act::on(findChoice(parent, back, other), act::easeIn(act::scaleTo(0.4f, 0), kRate)),

@@ -146,7 +146,7 @@ public:
     static ActionPtr swingAction(float angle, float time, const NodePtr& picture, float rate,
                                  const SwingOptions& options = {});
     static ActionPtr swingAction(Vec2 offset, float time, const NodePtr& picture, float rate,
-                                 const SwingOptions& options = {});
+                                 const SwayOptions& options = {});
     static ActionPtr swingActionForever(float angle, float time, const NodePtr& picture, float rate);
     static ActionPtr swingActionForever(Vec2 offset, float time, const NodePtr& picture, float rate);
     /// Leans one way and then the other, where it stays.

@@ -91,7 +91,8 @@ ActionPtr CustomActionManager::darkeningActionWithTransBackNum(Node& parent, int
     const auto view = createBackView(back, parent);
     if (view)
         view->setLocalZOrder(viewZOrder);
-    return darkeningActionWithBlackingAction(parent, blackOut, act::on(view, act::fadeIn(0)));
+    const auto reveal = act::withTarget([](Node& shown) { shown.setOpacity(255); });
+    return darkeningActionWithBlackingAction(parent, blackOut, act::on(view, reveal));
 }
 
 ActionPtr CustomActionManager::moveBackWithBlackOut(Node& parent, int back, const std::string& sound) {

@@ -13,10 +13,9 @@ namespace {
 /// The ease of the motions whose caller gives none.
 constexpr float kRate = 1.5f;
 
-/// A swing's cycle, from its first leg and whatever brings the picture back to rest.
-ActionPtr swing(const NodePtr& picture, ActionPtr out, ActionPtr back, const SwingOptions& options) {
-    const auto sound = Kit::createSoundAction(options.sound, options.showType);
-    return act::on(picture, act::repeat(act::sequence({std::move(out), sound, std::move(back)}), options.times));
+/// A swing's cycle, from its first leg, the sound at its first turn and whatever brings the picture back to rest.
+ActionPtr swing(const NodePtr& picture, ActionPtr out, ActionPtr sound, ActionPtr back, std::uint32_t times) {
+    return act::on(picture, act::repeat(act::sequence({std::move(out), std::move(sound), std::move(back)}), times));
 }
 
 ActionPtr turn(float time, float angle, float rate) {
@@ -98,14 +97,15 @@ ActionPtr CustomActionManager::swingAction(float angle, float time, const NodePt
                                            const SwingOptions& options) {
     const auto back = options.both ? act::sequence({turn(2 * time, -2 * angle, rate), turn(time, angle, rate)})
                                    : act::easeIn(act::rotateBy(time, -angle), rate);
-    return swing(picture, act::easeOut(act::rotateBy(time, angle), rate), back, options);
+    return swing(picture, act::easeOut(act::rotateBy(time, angle), rate),
+                 createSoundAction(options.sound, options.showType), back, options.times);
 }
 
 ActionPtr CustomActionManager::swingAction(Vec2 offset, float time, const NodePtr& picture, float rate,
-                                           const SwingOptions& options) {
+                                           const SwayOptions& options) {
     const auto back = options.both ? act::sequence({shift(2 * time, offset * -2, rate), shift(time, offset, rate)})
                                    : shift(time, -offset, rate);
-    return swing(picture, shift(time, offset, rate), back, options);
+    return swing(picture, shift(time, offset, rate), nullptr, back, options.times);
 }
 
 ActionPtr CustomActionManager::swingActionForever(float angle, float time, const NodePtr& picture, float rate) {

@@ -164,7 +164,7 @@ ActionPtr CustomActionManager::swipeFingerAction(Node& view) {
     const auto swipe = act::sequence({
         act::easeInOut(act::moveBy(0.6f, size.at(-0.23f, 0)), 1.5f),
         act::fadeOut(0.7f),
-        act::moveTo(0, start),
+        act::withTarget([start](Node& node) { node.setPosition(start); }),
     });
     return act::on(finger, act::spawn({act::fadeIn(0.5f), swipe}));
 }

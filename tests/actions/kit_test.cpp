@@ -38,6 +38,16 @@ TEST_F(KitTest, PreviewsAndPhotosAreSilent) {
     }
 }
 
+TEST(KitVoices, ACharacterHasItsOwnVoiceOrOneNamedAfterIt) {
+    for (const auto& [name, voice] : {std::pair{"pig", "pig.mp3"},
+                                      {"monkey", "monkey.mp3"},
+                                      {"kappa", "kyuu.mp3"},
+                                      {"bear", "bear_1_short.mp3"},
+                                      {"owl", "owl.mp3"},
+                                      {"", ".mp3"}})
+        EXPECT_EQ(Kit::getCharaVoiceName(name), voice) << name;
+}
+
 TEST_F(KitTest, MotionsTakeTheirTimeAndEndWhereTheyShould) {
     struct Pose {
         Vec2 position{200, 300};
@@ -412,6 +422,7 @@ TEST_F(KitTest, RecipesPlayToTheirEndWithAndWithoutPictures) {
          {"p.mp3", "kacha.mp3", "key_0.mp3"},
          {"sup_1_key_1.png"},
          {"sup_1_key_0.png"}},
+        {[&] { return Kit::keyAction(*view, 2, false); }, 1.5, {"kacha.mp3"}, {"sup_2_key_0.png"}, {}},
         {[&] { return Kit::openDoorAction(*view, {.openName = "open.png", .sound = "door.mp3"}); },
          2.5,
          {"door.mp3"},
@@ -453,6 +464,11 @@ TEST_F(KitTest, RecipesPlayToTheirEndWithAndWithoutPictures) {
          {"kon.mp3", "shine.mp3"},
          {"sup_1_gem_0.png", "sup_1_hint.png"},
          {}},
+        {[&] { return Kit::setItemAction(Kit::createSpriteToCenter("gem.png", *view, kHidden)); },
+         2,
+         {"p.mp3"},
+         {"gem.png"},
+         {}},
         {[&] { return Kit::shotCameraAction(*view); }, 0.4, {"camera.mp3"}, {}, {}},
         {[&] { return Kit::showFirework(view, *view, {}, {}, {}, {.rise = false}); }, 2.1, {"hanabi_don.mp3"}, {}, {}},
     };
@@ -472,6 +488,65 @@ TEST_F(KitTest, RecipesPlayToTheirEndWithAndWithoutPictures) {
             EXPECT_EQ(child(name).getOpacity(), 255);
         for (const auto& name : gone)
             EXPECT_EQ(child(name).getOpacity(), 0);
+    }
+}
+
+TEST_F(KitTest, SpeakersAndPropsTurnAboutTheirNewPivots) {
+    place({"cat.png", "dog.png", "cloud.png"});
+    auto& cat = child("cat.png");
+    auto& dog = child("dog.png");
+    start(Kit::cloudBounceAction(*view, {{"cat.png", {0.5f, 0}}}, {"cloud.png"}, "pig.mp3"), 0.3);
+    EXPECT_EQ(cat.getAnchorPoint(), (Vec2{0.5f, 0}));
+    EXPECT_EQ(cat.getPosition(), (Vec2{200, 0}));
+    EXPECT_GT(cat.getScaleX(), cat.getScaleY()) << "squashed as it speaks";
+    view->stopAllActions();
+
+    finish(Kit::attentionAction(*view, {"dog.png", {0.25f, 0.5f}}, "mark.png"));
+    EXPECT_EQ(dog.getAnchorPoint(), (Vec2{0.25f, 0.5f}));
+    EXPECT_EQ(dog.getPosition(), (Vec2{100, 300}));
+
+    finish(Kit::changeAnchorAction(*view, share(dog), {1, 0}));
+    EXPECT_EQ(dog.getAnchorPoint(), (Vec2{1, 0}));
+    EXPECT_EQ(dog.getPosition(), (Vec2{400, 0}));
+
+    provide({"open.png", "inside.png"});
+    finish(Kit::openDoorAction(*view, {.openName = "open.png", .insidePicture = "inside.png"}));
+    const auto inside = child("open.png").getChildByName("inside.png");
+    ASSERT_NE(inside, nullptr) << "what is behind the door opens with it";
+    EXPECT_EQ(inside->getOpacity(), 255);
+}
+
+TEST_F(KitTest, ADoorCarriesThePicturesOfItsBackAndOpensOnIt) {
+    install({.backs = {{"6", VariantMap{{"supplements", VariantMap{{"0", VariantList{"knob.png"}}}}}}}});
+    provide({"door.png", "knob.png", "open.png"});
+    const auto open = Kit::openDoorAction(*view, {.doorPicture = "door.png", .back = 6, .openName = "open.png"});
+    auto& door = child("door.png");
+    EXPECT_NE(door.getChildByName("knob.png"), nullptr);
+    const auto opened = door.getChildByName("open.png");
+    ASSERT_NE(opened, nullptr);
+    finish(open);
+    EXPECT_EQ(door.getOpacity(), 255);
+    EXPECT_EQ(opened->getOpacity(), 255);
+}
+
+TEST_F(KitTest, ACameraShutterClosesOverTheViewAndOpensAgain) {
+    start(Kit::shotCameraAction(*view), 0.1);
+    ASSERT_EQ(view->getChildren().size(), 2U);
+    const auto& upper = *view->getChildren()[0];
+    const auto& lower = *view->getChildren()[1];
+    EXPECT_EQ(upper.getAnchorPoint(), (Vec2{0.5f, 1}));
+    EXPECT_EQ(upper.getPosition(), (Vec2{200, 600}));
+    EXPECT_EQ(lower.getAnchorPoint(), (Vec2{0.5f, 0}));
+    EXPECT_EQ(lower.getPosition(), (Vec2{200, 0}));
+    double now = 0.1;
+    // Shut with an ease-in, open with an ease-out, each in 0.2 s.
+    for (const auto& [time, scale] : {std::pair{0.1, 0.25f}, {0.2, 1.0f}, {0.3, 0.2929f}, {0.45, 0.0f}}) {
+        frame(time - now);
+        now = time;
+        for (const auto* shutter : {&upper, &lower}) {
+            EXPECT_NEAR(shutter->getScaleY(), scale, 1e-3) << time;
+            EXPECT_EQ(shutter->getScaleX(), 1);
+        }
     }
 }
 
@@ -658,6 +733,87 @@ TEST_F(KitTest, EachBlackOutLiftsItsOwnCover) {
     EXPECT_EQ(view->getChildren().at(1)->getOpacity(), 0);
 }
 
+TEST_F(KitTest, AnotherBackIsShownBehindTheBlackAndTheCoverLiftsOverIt) {
+    provide({"back_22.png"});
+    place({"old.png"});
+    start(Kit::moveBackWithBlackOut(*view, 22, "walk.mp3"), 0.2);
+    ASSERT_EQ(view->getChildren().size(), 3U);
+    const auto& shown = child("back_22.png");
+    const auto& cover = *view->getChildren().back();
+    EXPECT_EQ(cover.getName(), "blackName");
+    EXPECT_THAT(sounds.take(), IsEmpty());
+    EXPECT_NEAR(cover.getOpacity(), 128, 1);
+    frame(0.25);
+    EXPECT_THAT(sounds.take(), ElementsAre("walk.mp3"));
+    EXPECT_EQ(cover.getOpacity(), 255);
+    frame(0.6);
+    EXPECT_EQ(shown.getOpacity(), 0);
+    // At 1.1 s it is shown at once, and the cover starts to lift over it.
+    frame(0.1);
+    EXPECT_EQ(shown.getOpacity(), 255);
+    EXPECT_NEAR(cover.getOpacity(), 234, 1);
+    EXPECT_EQ(child("old.png").getOpacity(), 255);
+    frame(0.55);
+    EXPECT_EQ(cover.getOpacity(), 0);
+}
+
+TEST_F(KitTest, AnAnswerIsReplayedDigitByDigitWithoutEnd) {
+    ActionList actions;
+    for (const char* sound : {"p.mp3", "pop.mp3", "nyu.mp3", "pinpon.mp3"})
+        actions.push_back(Kit::createSoundAction(sound));
+    start(Kit::backActionForAnswer("312", actions, {.loopPause = 1.2f, .stepPause = 0.7f}));
+    double now = 0;
+    // Half the pause, a digit every 0.7 s, and the other half before the next pass.
+    for (const auto& [time, heard] : {std::pair{0.55, Names{}},
+                                      {0.65, {"pinpon.mp3"}},
+                                      {1.25, {}},
+                                      {1.35, {"pop.mp3"}},
+                                      {2.05, {"nyu.mp3"}},
+                                      {3.85, {}},
+                                      {3.95, {"pinpon.mp3"}}}) {
+        frame(time - now);
+        now = time;
+        EXPECT_EQ(sounds.take(), heard) << time;
+    }
+    // Nine passes later it still plays: two more of this pass, eight whole passes, and the next one's first.
+    frame(33.65 - now);
+    EXPECT_EQ(sounds.take().size(), 2U + 8 * 3 + 1);
+
+    view->stopAllActions();
+    // A digit that has no action only waits.
+    start(Kit::backActionForAnswer("4", actions, {.stepPause = 0.7f}), 2);
+    EXPECT_THAT(sounds.take(), IsEmpty());
+}
+
+TEST_F(KitTest, APathIsCutIntoSegmentsOfThree) {
+    const auto segments = Kit::createBezierPoses({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}, {6, 6});
+    ASSERT_EQ(segments.size(), 2U);
+    EXPECT_EQ(segments[0].end, (Vec2{3, 3}));
+    EXPECT_EQ(segments[1].control1, (Vec2{4, 4}));
+    EXPECT_EQ(segments[1].end, (Vec2{6, 6}));
+    EXPECT_EQ(Kit::createBezierPoses({{1, 1}, {2, 2}, {3, 3}, {4, 4}}, {5, 5}).size(), 1U) << "what is left over";
+}
+
+TEST_F(KitTest, AHintBlinksOnceOrForEver) {
+    place({"hint.png"}, kHidden);
+    const auto hint = share(child("hint.png"));
+    for (const bool forever : {false, true}) {
+        SCOPED_TRACE(forever);
+        hint->setOpacity(0);
+        const auto blink =
+            Kit::flashHintWithTarget(hint, {.wait = 0.3f, .in = 0.3f, .hold = 0.3f, .out = 0.3f, .forever = forever});
+        start(blink, 0.25);
+        EXPECT_EQ(hint->getOpacity(), 0);
+        frame(0.45);
+        EXPECT_EQ(hint->getOpacity(), 255);
+        frame(0.55);
+        EXPECT_EQ(hint->getOpacity(), 0);
+        frame(0.7);
+        EXPECT_EQ(hint->getOpacity(), forever ? 255 : 0);
+        view->stopAllActions();
+    }
+}
+
 TEST_F(KitTest, InputIsShutOnlyWhileItsStepPlays) {
     start(Kit::inputAction(*view, 201, Kit::kNoCloud, 0, ShowType::Play), 1.25);
     EXPECT_EQ(data.getTemporaryFlag("inputable").asString(), "0");
@@ -671,11 +827,16 @@ TEST_F(KitTest, TheDriverTakesScrewsAwayOrLeavesHoles) {
     const std::vector<Vec2> points{{0.25f, 0.5f}, {0.75f, 0.5f}};
     const auto withHoles = Kit::driverAction(1, points, *view, {.withHoles = true});
     EXPECT_EQ(child("sup_1_driver.png").getPosition(), kView.at(points[0]));
+    EXPECT_EQ(child("sup_1_driver.png").getAnchorPoint(), (Vec2{0.5f, 0.5f}));
+    // In, three hops and a screw at each point, the move between them, and out.
+    EXPECT_NEAR(withHoles->getDuration(), 0.8 + 1.2 + 0.9 + 1.2 + 0.7, 1e-4);
     finish(withHoles);
     EXPECT_EQ(child("sup_1_hole_1.png").getOpacity(), 255);
     EXPECT_EQ(child("sup_1_screw_1.png").getOpacity(), 255);
 
-    finish(Kit::driverAction(1, points, *view));
+    const auto withoutHoles = Kit::driverAction(1, points, *view);
+    EXPECT_NEAR(withoutHoles->getDuration(), withHoles->getDuration(), 1e-4);
+    finish(withoutHoles);
     EXPECT_EQ(view->getChildByName("sup_1_screw_0.png"), nullptr);
     EXPECT_EQ(view->getChildByName("sup_1_screw_1.png"), nullptr);
 }
@@ -735,6 +896,7 @@ TEST_F(KitTest, WavingPicturesSitOnAGridThatIsRunning) {
         const auto* grid = dynamic_cast<GridNode*>(picture->getParent());
         ASSERT_NE(grid, nullptr);
         EXPECT_EQ(grid->getParent(), view.get());
+        EXPECT_EQ(grid->getName(), "sea.png");
         EXPECT_EQ(grid->getNumberOfRunningActions(), 1U);
     }
 }
