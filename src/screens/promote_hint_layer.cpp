@@ -143,18 +143,12 @@ void PromoteHintLayer::pushShowHintButton(int index) {
         Common::performProcessOnlyRelease([this] { showVideo(); });
         Common::performProcessForDebug_1([this] { recordReleasedHint(/*byCoin=*/false); });
     });
-    waitFor(*confirm("HINT", fillPlaceholder(getMessage("confirmPlayVideo"), kVideoMinutes), release),
-            /*stepAside=*/true);
+    waitFor(*confirm("HINT", fillPlaceholder(getMessage("confirmPlayVideo"), kVideoMinutes), release));
 }
 
-void PromoteHintLayer::waitFor(CustomAlert& dialog, bool stepAside) {
+void PromoteHintLayer::waitFor(CustomAlert& dialog) {
     busy = true;
-    if (stepAside)
-        mainPanel->setVisible(false);
-    dialog.setDidDisappearCallback(guarded(*this, [this] {
-        busy = false;
-        mainPanel->setVisible(true);
-    }));
+    dialog.setDidDisappearCallback(guarded(*this, [this] { busy = false; }));
 }
 
 void PromoteHintLayer::showVideo() {

@@ -1,4 +1,5 @@
 // The hint list, its videos and its gauge, and what a released hint says.
+#include "core/placeholder.h"
 #include "platform/admob_reward_bridge.h"
 #include "platform/analytics_manager.h"
 #include "screens/escape_loading_scene.h"
@@ -90,17 +91,14 @@ TEST_F(HintListTest, ATapWhileTheVideoPlaysReachesNothing) {
     EXPECT_THAT(layers(), ElementsAre("PromoteHintLayer", "OmbrelAlert"));
 }
 
-// The question is smaller than the list, whose cards would show between its buttons.
-TEST_F(HintListTest, TheVideosQuestionStandsAloneAndTheListComesBackAfterIt) {
+TEST_F(HintListTest, ALockedCardAsksOverTheListWhetherToWatchAVideoOfTwoMinutes) {
     play("press hintCard_0; settle");
     EXPECT_THAT(layers(), ElementsAre("PromoteHintLayer", "OmbrelAlert"));
-    EXPECT_FALSE(screen::findButton("hintCard_0")) << "the cards show under the question";
-    EXPECT_TRUE(isOnScreen("YES"));
+    EXPECT_TRUE(isOnScreen(fillPlaceholder(data.getSystemMessage("confirmPlayVideo"), 2)));
+    EXPECT_TRUE(screen::findButton("hintCard_0")) << "the list does not stay under the question";
     play("press NO; settle");
     EXPECT_THAT(layers(), ElementsAre("PromoteHintLayer"));
-    EXPECT_TRUE(screen::findButton("hintCard_0")) << "the list stays hidden after the question";
-    play("press hintCard_0; settle");
-    EXPECT_THAT(layers(), ElementsAre("PromoteHintLayer", "OmbrelAlert"));
+    EXPECT_THAT(data.getReleaseHintVector(), IsEmpty());
 }
 
 TEST_F(HintListTest, TwoCardsTappedAtOnceOpenOneDialog) {
