@@ -49,6 +49,33 @@ TEST_F(SequencesTest, FlashInvertsItsPicturesForAMoment) {
     EXPECT_THAT(sounds.take(), ElementsAre("p.mp3"));
 }
 
+// The step's picture fades out as its second fades in, with the step's sound; a step whose picture is not on the view
+// keeps its sound and its second picture.
+TEST_F(SequencesTest, FadeHandsOverFromTheStepsPictureToItsSecondWithItsSound) {
+    addPictures({"sup_7_0.png", "open"});
+    const Map section{{"sprites", List{Map{{"flashName", "open"}}}}, {"duration", 0.5f}, {"playSE", "p.mp3"}};
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "not on the view");
+        if (shown)
+            manager.addSupplementToCenter(*view, "sup_7_0.png", false, true);
+        manager.animateSupplement(*view, SupAnimateType::Fade, 7, 0, section, note());
+        wait(0.3);
+        EXPECT_TRUE(isBlocked());
+        if (shown) {
+            EXPECT_LT(opacityOf("sup_7_0.png"), 200);
+        }
+        EXPECT_GT(opacityOf("open"), 50);
+        wait(0.3);
+        EXPECT_EQ(result, true);
+        if (shown) {
+            EXPECT_EQ(opacityOf("sup_7_0.png"), 0);
+        }
+        EXPECT_EQ(opacityOf("open"), 255);
+        EXPECT_THAT(sounds.take(), ElementsAre("p.mp3"));
+        view->removeAllChildren();
+    }
+}
+
 TEST_F(SequencesTest, EveryStepReportsAndUnblocksEvenWhenItsViewGoes) {
     const Map listed{{"sprites", List{Map{{"flashName", "missing"}}, Map{{"needFlagID", 5}}}}};
     const Map handle{{"supplement", Map{{"name", "missing"}, {"angles", List{30}}}}};
