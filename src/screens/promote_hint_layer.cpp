@@ -112,9 +112,9 @@ CollectionCellPtr PromoteHintLayer::collectionCellAtIndex(KSCollectionView& /*vi
 }
 
 void PromoteHintLayer::addButtonNameLabel(Node& cell, int index) const {
-    const auto name = createText(getDisplayNameInList(index), 0.6f * kNameStrip * cellSize.height);
+    const auto name =
+        createText(getDisplayNameInList(index), 0.6f * kNameStrip * cellSize.height, 0.85f * cellSize.width);
     name->setBold(true);
-    name->sizeToWidth(0.85f * cellSize.width);
     addAt(cell, name, cellSize.at(0.5f, kNameStrip / 2));
 }
 
