@@ -207,5 +207,33 @@ TEST_F(SpinnerTest, AFingerThatStraysOffTheButtonEndsThePressAndOneThatComesBack
     EXPECT_EQ(takeNotes(), "2, 2");
 }
 
+TEST_F(SpinnerTest, ACancelledTouchEndsThePressAndItsLiftMakesNoStep) {
+    Finger held(kPlus);
+    for (int frame = 0; frame < 8; ++frame)
+        this->frame(0.125);
+    spinner->cancelTouch();
+    EXPECT_EQ(takeNotes(), "0") << "the long press did not end with the cancel";
+    wait(2);
+    held.lift();
+    wait(0.5);
+    EXPECT_EQ(takeNotes(), "");
+    EXPECT_EQ(spinner->getCount(), 0);
+}
+
+TEST_F(SpinnerTest, ItsButtonsStandAtItsEndsAThirdOfItsWidthEachWithTheCountBetween) {
+    for (const auto& [direction, middle] : {std::pair{SpinnerType::Minus, kMinus}, {SpinnerType::Plus, kPlus}}) {
+        SCOPED_TRACE(static_cast<int>(direction));
+        const auto button = spinner->getChildByTag(static_cast<int>(direction));
+        ASSERT_TRUE(button);
+        const Rect box = button->getBoundingBox();
+        EXPECT_NEAR(box.size.width, 100, 0.01);
+        EXPECT_NEAR(spinner->convertToWorldSpace(box.center()).x, middle.x, 0.01);
+    }
+    const auto count = std::ranges::find_if(spinner->getChildren(),
+                                            [](const NodePtr& child) { return dynamic_cast<Label*>(child.get()); });
+    ASSERT_NE(count, spinner->getChildren().end());
+    EXPECT_NEAR(spinner->convertToWorldSpace((*count)->getPosition()).x, kCenter.x, 0.01);
+}
+
 } // namespace
 } // namespace ombrel
