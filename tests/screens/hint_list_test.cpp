@@ -247,6 +247,42 @@ TEST_F(HintTextTest, AHintSaysItsOwnTextOrElseWhereItNamesAViewTheWordsOfItsKind
     }
 }
 
+// One to three cards stand in a row, centred in the body with equal gaps; a fourth and fifth begin the next row.
+TEST_F(HintTextTest, CardsStandInRowsOfThreeWithEqualGaps) {
+    start();
+    for (const int count : {1, 2, 3, 5}) {
+        SCOPED_TRACE(count);
+        List entries;
+        for (int index = 0; index < count; ++index)
+            entries.push_back(Map{{"hintType", 7}, {"en", "Said"}});
+        data.setDevelopPlistMapWithKey({{title_files::kFlags, {{"1", Map{{"hintArray", entries}}}, {"2", Map{}}}}});
+        play("press hint_icon.png; settle");
+        const auto list = screen::findTopmost<PromoteHintLayer>();
+        ASSERT_TRUE(list) << "the list did not open";
+        const Node& body = list->getContentsSp();
+        std::vector<Rect> cards;
+        for (int index = 0; index < count; ++index) {
+            const auto card = screen::findButton("hintCard_" + std::to_string(index));
+            ASSERT_TRUE(card) << index;
+            const Rect box = card->getBoundingBox();
+            cards.push_back({body.convertToNodeSpace(card->getParent()->convertToWorldSpace(box.origin)), box.size});
+        }
+        const int inRow = std::min(count, 3);
+        const float gap = cards[0].minX();
+        EXPECT_NEAR(body.getContentSize().width - cards[inRow - 1].maxX(), gap, 1.5);
+        for (int index = 1; index < inRow; ++index) {
+            EXPECT_NEAR(cards[index].minX() - cards[index - 1].maxX(), gap, 1.5) << index;
+            EXPECT_NEAR(cards[index].minY(), cards[0].minY(), 0.01) << index;
+        }
+        EXPECT_NEAR(cards[0].center().y, body.getContentSize().height / 2, 0.5);
+        for (int index = 3; index < count; ++index) {
+            EXPECT_NEAR(cards[index].minX(), cards[index - 3].minX(), 0.01) << index;
+            EXPECT_LT(cards[index].maxY(), cards[0].minY()) << index;
+        }
+        play("back; settle");
+    }
+}
+
 TEST(HintEntryTest, NamesAViewByAnIdThatIsNoTextOrByAListOfBacks) {
     const struct {
         VariantMap entry;
