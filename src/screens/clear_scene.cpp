@@ -1,10 +1,6 @@
 // The scene that follows the end of the game.
 #include "screens/clear_scene.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-
 #include "core/audio_manager.h"
 #include "core/common.h"
 #include "core/layout.h"
@@ -37,13 +33,7 @@ constexpr float kStarStart = 1.1f;
 constexpr float kStarTravel = 1.2f;
 constexpr float kStarFlight = 1.5f;
 constexpr float kStarEase = 1.5f;
-constexpr float kStarBurnOut = 0.4f;
-
-/// How far a star's sparkles reach to the left of its head: they fly off to the right, but spread and spin.
-float leftReach(const Emitter& emitter) {
-    return emitter.positionVariance.x +
-           std::numbers::sqrt2_v<float> / 2 * (emitter.startSize.value + emitter.startSize.variance);
-}
+constexpr float kStarAfterglow = 1;
 
 float randomPercent(int low, int high) {
     return static_cast<float>(randomInt(low, high)) / 100;
@@ -118,10 +108,9 @@ void ClearScene::createSuccessObject() {
     gameClearLabel->setOpacity(0);
     addAt(*this, gameClearLabel, area.center() + picture->getContentSize().at(0, 0.08f));
 
-    // The stars show only in the frame's window: they come in from behind its right side.
-    const Rect window = getFrameWindow(*picture);
+    // The stars show only over the picture: they come in from beyond its right side.
     const auto batch = ParticleBatch::create("kira.png");
-    addClip(*this, createStencil(window.size, window.center()))->addChild(batch);
+    addClip(*this, createStencil(area.size, area.center()))->addChild(batch);
     runAction(act::sequence({act::delay(kFirstStarDelay), act::call([=, this] { showShootingStar(batch, area); })}));
 }
 
@@ -132,17 +121,13 @@ void ClearScene::showShootingStar(const NodePtr& batch, Rect area) {
         return;
     addAt(*batch, star, start);
 
-    // It burns out before its sparkles reach the frame's left side, which would cut them off.
-    const float lastX = kFrameBorder.x + leftReach(star->getEmitter()) / area.size.width;
-    const float burnedOut = kStarFlight * std::pow((kStarStart - lastX) / kStarTravel, 1 / kStarEase);
-    const auto fall =
-        act::easeIn(act::moveBy(kStarFlight, -area.size.at(kStarTravel, randomPercent(15, 50))), kStarEase);
-    const auto burn = act::sequence({act::delay(std::max(0.0f, burnedOut - kStarBurnOut)), act::fadeOut(kStarBurnOut)});
+    const float wait = randomPercent(50, 120);
+    const float drop = randomPercent(15, 50);
     runAction(act::sequence({
-        act::delay(randomPercent(50, 120)),
+        act::delay(wait),
         act::call([=, this] { showShootingStar(batch, area); }),
-        act::on(star, act::spawn({fall, burn})),
-        act::delay(1),
+        act::on(star, act::easeIn(act::moveBy(kStarFlight, -area.size.at(kStarTravel, drop)), kStarEase)),
+        act::delay(kStarAfterglow),
         act::on(star, act::removeSelf()),
     }));
 }

@@ -31,10 +31,4 @@ PlatedPicture addPlatedPicture(Node& scene, const PlatedPictureLayout& layout) {
     return {plate, picture};
 }
 
-Rect getFrameWindow(const Node& picture) {
-    const Rect box = picture.getBoundingBox();
-    const Vec2 border = box.size.at(kFrameBorder);
-    return {box.origin + border, {box.size.width - 2 * border.x, box.size.height - 2 * border.y}};
-}
-
 } // namespace ombrel

@@ -24,12 +24,6 @@ struct PlatedPictureLayout {
 /// Where the lettering goes, in fractions of the plate.
 inline constexpr Vec2 kPlateLettering{0.5f, 0.42f};
 
-/// How far the frame's wood and brass rod reach in over the picture from each side, in fractions of its size.
-inline constexpr Vec2 kFrameBorder{27.0f / 680, 27.0f / 1020};
-
-/// The part of a framed picture that its frame leaves to be seen, where the picture's parent puts it.
-Rect getFrameWindow(const Node& picture);
-
 /// Makes the picture as large as it can be, and centres the two in the room above the banner.
 PlatedPicture addPlatedPicture(Node& scene, const PlatedPictureLayout& layout);
 

@@ -112,9 +112,9 @@ CollectionCellPtr PromoteHintLayer::collectionCellAtIndex(KSCollectionView& /*vi
 }
 
 void PromoteHintLayer::addButtonNameLabel(Node& cell, int index) const {
-    const auto name = createText(getDisplayNameInList(index), 0.6f * kNameStrip * cellSize.height);
+    const auto name =
+        createText(getDisplayNameInList(index), 0.6f * kNameStrip * cellSize.height, 0.85f * cellSize.width);
     name->setBold(true);
-    name->sizeToWidth(0.85f * cellSize.width);
     addAt(cell, name, cellSize.at(0.5f, kNameStrip / 2));
 }
 
@@ -143,18 +143,12 @@ void PromoteHintLayer::pushShowHintButton(int index) {
         Common::performProcessOnlyRelease([this] { showVideo(); });
         Common::performProcessForDebug_1([this] { recordReleasedHint(/*byCoin=*/false); });
     });
-    waitFor(*confirm("HINT", fillPlaceholder(getMessage("confirmPlayVideo"), kVideoMinutes), release),
-            /*stepAside=*/true);
+    waitFor(*confirm("HINT", fillPlaceholder(getMessage("confirmPlayVideo"), kVideoMinutes), release));
 }
 
-void PromoteHintLayer::waitFor(CustomAlert& dialog, bool stepAside) {
+void PromoteHintLayer::waitFor(CustomAlert& dialog) {
     busy = true;
-    if (stepAside)
-        mainPanel->setVisible(false);
-    dialog.setDidDisappearCallback(guarded(*this, [this] {
-        busy = false;
-        mainPanel->setVisible(true);
-    }));
+    dialog.setDidDisappearCallback(guarded(*this, [this] { busy = false; }));
 }
 
 void PromoteHintLayer::showVideo() {

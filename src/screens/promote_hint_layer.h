@@ -58,9 +58,8 @@ private:
     void addPreview(Node& window, Size frame, int index) const;
 
     void pushShowHintButton(int index);
-    /// The list takes no tap until that dialog has gone. A dialog smaller than the list would show the cards between
-    /// its buttons, so the list can step aside until then.
-    void waitFor(CustomAlert& dialog, bool stepAside = false);
+    /// The list takes no tap until that dialog has gone.
+    void waitFor(CustomAlert& dialog);
     void showVideo();
     void recordReleasedHint(bool byCoin);
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/value_helper.h"
 #include "data/data_manager.h"
 #include "data/escape_data_manager.h"
 #include "engine/base/log.h"
@@ -170,6 +171,14 @@ void remember(VariantMap& saved, const std::string& key, const Variant& playersV
         saved.set(key, playersValue);
 }
 
+/// The entry's settings in the order that they are applied: the list, then the single one, which so has the last word.
+VariantList listForced(const VariantMap& entry, std::string_view oneKey, std::string_view listKey) {
+    VariantList settings = entry[listKey].asList();
+    if (entry.has(oneKey))
+        settings.push_back(entry[oneKey]);
+    return settings;
+}
+
 } // namespace
 
 SpritePtr SupplementsManager::createHintSprite(const VariantMap& record, ShowType showType) {
@@ -210,13 +219,19 @@ void SupplementsManager::enableFlagOnHint(const VariantMap& entry, bool itemEntr
         if (const auto key = getShelfKey(viewID, shelf.asInt(), ShowType::HintPreview))
             forceTemporary(*key, 1);
     }
-    for (const auto& setting : DataManager::getSettings(entry, "setTemporaryFlag", "setTemporaryFlags"))
-        forceTemporary(setting["key"].asString(), setting["value"].asInt());
-    for (const auto& setting : DataManager::getSettings(entry, "setOtherFlag", "setOtherFlags")) {
+    // Every setting of the entry, its single one and its list, is forced: all the old values are taken first.
+    for (const auto& setting : ValueHelper::collect(entry, "setTemporaryFlag", "setTemporaryFlags")) {
+        const auto key = setting["key"].asString();
+        remember(savedTemporaryFlags, key, data.getTemporaryFlag(key), setting["value"].asInt());
+    }
+    for (const auto& setting : listForced(entry, "setTemporaryFlag", "setTemporaryFlags"))
+        data.setTemporaryFlag(setting["key"].asString(), setting["value"].asInt());
+    for (const auto& setting : ValueHelper::collect(entry, "setOtherFlag", "setOtherFlags")) {
         const auto key = setting["key"].asString();
         remember(savedOtherFlags, key, data.getOtherFlag(key), setting["value"].asInt());
-        data.overrideOtherFlag(key, setting["value"].asInt());
     }
+    for (const auto& setting : listForced(entry, "setOtherFlag", "setOtherFlags"))
+        data.overrideOtherFlag(setting["key"].asString(), setting["value"].asInt());
 }
 
 void SupplementsManager::resetFlagOnHint() {

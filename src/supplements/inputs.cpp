@@ -55,9 +55,10 @@ ActionPtr createSwing(const Node& view, const VariantMap& section, int step, con
 }
 
 ActionPtr createFade(Node& view, const StepPictures& pictures, float time, const ActionPtr& sound) {
-    ActionList fades;
+    // Without its picture the step still has its sound, and its second picture still comes.
+    ActionList fades{sound};
     if (const auto leaving = view.getChildByName(pictures.name))
-        fades = {sound, act::on(leaving, act::fadeOut(time))};
+        fades.push_back(act::on(leaving, act::fadeOut(time)));
     if (!pictures.secondName.empty()) {
         const auto coming = SupplementsManager::getInstance().addSupplementToCenter(view, pictures.secondName,
                                                                                     /*transparent=*/true, /*add=*/true);

@@ -2,10 +2,10 @@
 #include "ui/spinner.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/layout.h"
 #include "core/theme.h"
-#include "engine/action/actions.h"
 #include "engine/base/log.h"
 #include "engine/base/numeric.h"
 #include "engine/scene/sprite.h"
@@ -19,11 +19,10 @@ constexpr Color3 kButtonColor{240, 240, 240};
 /// How many times a text's font size goes into the height that it stands in.
 constexpr float kTextRoom = 1.8f;
 
-constexpr int kTimerTag = 0x5449434b;
+/// The repeat timer ticks at the first frame after this much time, and each tick counts the time that really passed.
 constexpr float kTickTime = 0.1f;
-/// Seconds. The timer's tenths add up to just above each, so the sixth tick makes a long press and the tenth repeats.
-constexpr double kShortPressTime = 0.6;
-constexpr double kTimeBeforeRepeat = 1.0;
+constexpr float kShortPressTime = 0.6f;
+constexpr float kTimeBeforeRepeat = 1.0f;
 
 std::shared_ptr<Label> createText(const std::string& text, float height) {
     auto label = Label::create(text, fonts::kInterface, height / kTextRoom);
@@ -129,24 +128,38 @@ bool Spinner::isPressed() const {
 }
 
 void Spinner::startPressed() {
-    if (!isRunningAction(kTimerTag))
-        runAction(act::every(kTickTime, [this] { onTouchPressed(); }), kTimerTag);
+    if (timerRunning)
+        return;
+    timerRunning = true;
+    sinceTick = 0;
+    setUpdating(true);
 }
 
-void Spinner::onTouchPressed() {
-    pressedTime += kTickTime;
+void Spinner::update(float seconds) {
+    if (!timerRunning)
+        return;
+    sinceTick += seconds;
+    if (sinceTick >= kTickTime)
+        onTouchPressed(std::exchange(sinceTick, 0.0f));
+}
+
+void Spinner::onTouchPressed(float seconds) {
+    pressedTime += seconds;
     const auto button = getSelectedItem();
-    if (!button)
+    if (!button) {
+        OMBREL_LOG("個数選択UIの長押しが指の外れで終わりました。");
         stopPressed();
-    else if (pressedTime > kTimeBeforeRepeat)
+    } else if (pressedTime > kTimeBeforeRepeat) {
         calculateCount(static_cast<SpinnerType>(button->getTag()));
+    }
 }
 
 void Spinner::stopPressed() {
     if (isPressed() && changeCallback)
         changeCallback(*this);
     pressedTime = 0;
-    stopActionByTag(kTimerTag);
+    timerRunning = false;
+    setUpdating(false);
 }
 
 } // namespace ombrel

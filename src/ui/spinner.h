@@ -41,18 +41,22 @@ public:
     void setOnReachedLimitCallback(LimitCallback callback) { limitCallback = std::move(callback); }
     /// Whether the present press is a long one.
     bool isPressed() const;
+    /// Starts the repeat timer, unless it runs already.
+    void startPressed();
+    /// Ends the press: the change callback hears the end of a long one.
+    void stopPressed();
 
 protected:
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled() override;
+    /// The repeat timer's tick, with the seconds since the last one.
+    virtual void onTouchPressed(float seconds);
+    void update(float seconds) override;
 
 private:
     MenuItemPtr createButton(SpinnerType direction, float width);
-    void startPressed();
-    void onTouchPressed();
-    void stopPressed();
 
     std::shared_ptr<Label> countLabel;
     Callback changeCallback;
@@ -63,8 +67,11 @@ private:
     int maxCount = 99;
     int minCount = 0;
     int unit = 1;
-    /// How long the present press has lasted: the sum of the repeat timer's ticks, in seconds.
+    /// How long the present press has lasted: the seconds that the repeat timer's ticks have counted.
     float pressedTime = 0;
+    bool timerRunning = false;
+    /// Seconds since the timer's last tick.
+    float sinceTick = 0;
 };
 
 } // namespace ombrel

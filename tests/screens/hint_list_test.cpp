@@ -1,4 +1,5 @@
 // The hint list, its videos and its gauge, and what a released hint says.
+#include "core/placeholder.h"
 #include "platform/admob_reward_bridge.h"
 #include "platform/analytics_manager.h"
 #include "screens/escape_loading_scene.h"
@@ -90,17 +91,14 @@ TEST_F(HintListTest, ATapWhileTheVideoPlaysReachesNothing) {
     EXPECT_THAT(layers(), ElementsAre("PromoteHintLayer", "OmbrelAlert"));
 }
 
-// The question is smaller than the list, whose cards would show between its buttons.
-TEST_F(HintListTest, TheVideosQuestionStandsAloneAndTheListComesBackAfterIt) {
+TEST_F(HintListTest, ALockedCardAsksOverTheListWhetherToWatchAVideoOfTwoMinutes) {
     play("press hintCard_0; settle");
     EXPECT_THAT(layers(), ElementsAre("PromoteHintLayer", "OmbrelAlert"));
-    EXPECT_FALSE(screen::findButton("hintCard_0")) << "the cards show under the question";
-    EXPECT_TRUE(isOnScreen("YES"));
+    EXPECT_TRUE(isOnScreen(fillPlaceholder(data.getSystemMessage("confirmPlayVideo"), 2)));
+    EXPECT_TRUE(screen::findButton("hintCard_0")) << "the list does not stay under the question";
     play("press NO; settle");
     EXPECT_THAT(layers(), ElementsAre("PromoteHintLayer"));
-    EXPECT_TRUE(screen::findButton("hintCard_0")) << "the list stays hidden after the question";
-    play("press hintCard_0; settle");
-    EXPECT_THAT(layers(), ElementsAre("PromoteHintLayer", "OmbrelAlert"));
+    EXPECT_THAT(data.getReleaseHintVector(), IsEmpty());
 }
 
 TEST_F(HintListTest, TwoCardsTappedAtOnceOpenOneDialog) {
@@ -246,6 +244,42 @@ TEST_F(HintTextTest, AHintSaysItsOwnTextOrElseWhereItNamesAViewTheWordsOfItsKind
         const std::string expected = key != nullptr ? data.getSystemMessage(key) : text;
         EXPECT_TRUE(key == nullptr || !expected.empty());
         EXPECT_EQ(list->getHintText(index++), expected);
+    }
+}
+
+// One to three cards stand in a row, centred in the body with equal gaps; a fourth and fifth begin the next row.
+TEST_F(HintTextTest, CardsStandInRowsOfThreeWithEqualGaps) {
+    start();
+    for (const int count : {1, 2, 3, 5}) {
+        SCOPED_TRACE(count);
+        List entries;
+        for (int index = 0; index < count; ++index)
+            entries.push_back(Map{{"hintType", 7}, {"en", "Said"}});
+        data.setDevelopPlistMapWithKey({{title_files::kFlags, {{"1", Map{{"hintArray", entries}}}, {"2", Map{}}}}});
+        play("press hint_icon.png; settle");
+        const auto list = screen::findTopmost<PromoteHintLayer>();
+        ASSERT_TRUE(list) << "the list did not open";
+        const Node& body = list->getContentsSp();
+        std::vector<Rect> cards;
+        for (int index = 0; index < count; ++index) {
+            const auto card = screen::findButton("hintCard_" + std::to_string(index));
+            ASSERT_TRUE(card) << index;
+            const Rect box = card->getBoundingBox();
+            cards.push_back({body.convertToNodeSpace(card->getParent()->convertToWorldSpace(box.origin)), box.size});
+        }
+        const int inRow = std::min(count, 3);
+        const float gap = cards[0].minX();
+        EXPECT_NEAR(body.getContentSize().width - cards[inRow - 1].maxX(), gap, 1.5);
+        for (int index = 1; index < inRow; ++index) {
+            EXPECT_NEAR(cards[index].minX() - cards[index - 1].maxX(), gap, 1.5) << index;
+            EXPECT_NEAR(cards[index].minY(), cards[0].minY(), 0.01) << index;
+        }
+        EXPECT_NEAR(cards[0].center().y, body.getContentSize().height / 2, 0.5);
+        for (int index = 3; index < count; ++index) {
+            EXPECT_NEAR(cards[index].minX(), cards[index - 3].minX(), 0.01) << index;
+            EXPECT_LT(cards[index].maxY(), cards[0].minY()) << index;
+        }
+        play("back; settle");
     }
 }
 

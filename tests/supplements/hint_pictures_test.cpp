@@ -109,8 +109,9 @@ TEST_F(HintPicturesTest, InputAnswersAreReplayedAndHeardOnlyWhenEnlarged) {
 }
 
 TEST_F(HintPicturesTest, HintForcesFlagsForItsDrawingAlone) {
-    addPictures({"lit", "open", "drawer_0.png", "drawer_1.png"});
-    installBack({{"supplements_temporary", List{Map{{"name", "lit"}, {"key", "lamp"}, {"value", 1}}}},
+    addPictures({"lit", "rung", "open", "drawer_0.png", "drawer_1.png"});
+    installBack({{"supplements_temporary", List{Map{{"name", "lit"}, {"key", "lamp"}, {"value", 1}},
+                                                Map{{"name", "rung"}, {"key", "bell"}, {"value", 3}}}},
                  {"supplements_other", List{Map{{"name", "open"}, {"key", "door"}, {"value", 1}}}},
                  {"switchSprites", Map{{"sprites", List{Map{{"name", "drawer"}, {"temporaryFlagKey", "drawer"}}}}}}});
     data.setTemporaryFlag("lamp", 5);
@@ -122,13 +123,17 @@ TEST_F(HintPicturesTest, HintForcesFlagsForItsDrawingAlone) {
                     {"shelfIndex", 0},
                     {"setTemporaryFlag", setting("lamp", 1)},
                     {"setOtherFlags", List{setting("door", 1), setting("seen", 2)}}};
-    const Map second{{"id", 7}, {"shelfID", 4}, {"setTemporaryFlags", List{setting("lamp", 2), setting("drawer", 0)}}};
+    // Both its single setting and its list.
+    const Map second{{"id", 7},
+                     {"shelfID", 4},
+                     {"setTemporaryFlag", setting("bell", 3)},
+                     {"setTemporaryFlags", List{setting("lamp", 2), setting("drawer", 0)}}};
     const auto picture = drawHint({{"backs", List{first, second}}});
 
     EXPECT_THAT(childNames(child(picture, 0)), ElementsAre("lit", "open", "drawer"));
     EXPECT_TRUE(shows(*child(picture, 0).getChildByName<Sprite>("drawer"), "drawer_1.png"));
-    EXPECT_THAT(childNames(child(picture, 1)), ElementsAre("open", "drawer"));
-    EXPECT_EQ(stored("lamp") + stored("drawer"), "50");
+    EXPECT_THAT(childNames(child(picture, 1)), ElementsAre("rung", "open", "drawer"));
+    EXPECT_EQ(stored("lamp") + stored("drawer") + stored("bell"), "500");
     EXPECT_TRUE(readSave("otherFlagData.plist").isNull()) << "nothing was written";
     data.saveOtherFlagData();
     EXPECT_EQ(readSave("otherFlagData.plist"), saved);

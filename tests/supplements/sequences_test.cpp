@@ -49,6 +49,56 @@ TEST_F(SequencesTest, FlashInvertsItsPicturesForAMoment) {
     EXPECT_THAT(sounds.take(), ElementsAre("p.mp3"));
 }
 
+// The step's picture fades out as its second fades in, with the step's sound; a step whose picture is not on the view
+// keeps its sound and its second picture.
+TEST_F(SequencesTest, FadeHandsOverFromTheStepsPictureToItsSecondWithItsSound) {
+    addPictures({"lid", "open"});
+    const Map section{
+        {"sprites", List{Map{{"name", "lid"}, {"flashName", "open"}}}}, {"duration", 0.5f}, {"playSE", "p.mp3"}};
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "not on the view");
+        if (shown)
+            manager.addSupplementToCenter(*view, "lid", false, true);
+        manager.animateSupplement(*view, SupAnimateType::Fade, 7, 0, section, note());
+        wait(0.3);
+        EXPECT_TRUE(isBlocked());
+        if (shown) {
+            EXPECT_LT(opacityOf("lid"), 200);
+        }
+        EXPECT_GT(opacityOf("open"), 50);
+        wait(0.3);
+        EXPECT_EQ(result, true);
+        if (shown) {
+            EXPECT_EQ(opacityOf("lid"), 0);
+        }
+        EXPECT_EQ(opacityOf("open"), 255);
+        EXPECT_THAT(sounds.take(), ElementsAre("p.mp3"));
+        view->removeAllChildren();
+    }
+}
+
+// A turning step swings its picture by the step's angle and back, each way over the duration, or a tenth of a second.
+TEST_F(SequencesTest, RotateSwingsItsPictureByTheStepsAngleAndBack) {
+    addPictures({"wheel"});
+    manager.addSupplementToCenter(*view, "wheel", false, true);
+    const Node& wheel = *view->getChildByName("wheel");
+    for (const float duration : {0.5f, 0.0f}) {
+        SCOPED_TRACE(duration);
+        const float swing = duration > 0 ? duration : 0.1f;
+        const Map section{{"supplement", Map{{"name", "wheel"}, {"angles", List{0, 30}}}},
+                          {"duration", duration},
+                          {"playSE", "p.mp3"}};
+        manager.animateSupplement(*view, SupAnimateType::Rotate, 7, 1, section, note());
+        wait(swing + VirtualDevice::kFrameTime);
+        EXPECT_NEAR(wheel.getRotation(), 30, 1);
+        EXPECT_TRUE(isBlocked());
+        wait(swing);
+        EXPECT_EQ(wheel.getRotation(), 0);
+        EXPECT_EQ(result, true);
+        EXPECT_THAT(sounds.take(), ElementsAre("p.mp3"));
+    }
+}
+
 TEST_F(SequencesTest, EveryStepReportsAndUnblocksEvenWhenItsViewGoes) {
     const Map listed{{"sprites", List{Map{{"flashName", "missing"}}, Map{{"needFlagID", 5}}}}};
     const Map handle{{"supplement", Map{{"name", "missing"}, {"angles", List{30}}}}};
@@ -74,15 +124,21 @@ TEST_F(SequencesTest, EveryStepReportsAndUnblocksEvenWhenItsViewGoes) {
 
 TEST_F(SequencesTest, DifferenceIsFoundOnceAndMarkedFromThenOn) {
     addPictures({"vase", "glint", "ring"});
-    installDifference(
-        {{"name", "vase"}, {"flashName", "glint"}, {"correctName", "ring"}, {"zOrder", 3.7f}, {"zOrderCorrect", 5}});
+    installDifference({{"name", "vase"},
+                       {"flashName", "glint"},
+                       {"correctName", "ring"},
+                       {"zOrder", 3.7f},
+                       {"zOrderCorrect", 5},
+                       {"opacity", 200}});
     manager.addMysterySup(*view, false, 1, ShowType::Play);
     EXPECT_TRUE(view->getChildren().empty()) << "not before the mini game";
     data.setEnableFlag(100);
     manager.addMysterySup(*view, false, 1, ShowType::Play);
+    EXPECT_EQ(opacityOf("vase"), 200);
 
     auto& answers = AnswerManager::getInstance();
     manager.correctAction(*view, false, 1, note());
+    EXPECT_EQ(opacityOf("glint"), 0) << "the flash that it makes comes from nothing";
     EXPECT_THAT(sounds.take(), ElementsAre("pinpon.mp3"));
     wait(0.2);
     EXPECT_LT(opacityOf("vase"), 128) << "the difference blinks";
@@ -94,6 +150,7 @@ TEST_F(SequencesTest, DifferenceIsFoundOnceAndMarkedFromThenOn) {
     EXPECT_THAT(childNames(*view), ElementsAre("vase", "ring"));
     EXPECT_EQ(view->getChildByName("vase")->getLocalZOrder(), 3);
     EXPECT_EQ(view->getChildByName("ring")->getLocalZOrder(), 5);
+    EXPECT_NEAR(view->getChildByName("ring")->getBoundingBox().size.width, view->getContentSize().width, 0.01);
     EXPECT_TRUE(answers.getFoundMystery());
     EXPECT_FALSE(data.getEnableFlagWithFlagID(101));
 

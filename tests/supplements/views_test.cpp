@@ -333,11 +333,13 @@ TEST_F(ViewsTest, RecordsOfTheWrongShapeDrawWithoutHarm) {
 TEST_F(ViewsTest, ParticleRecordsOverrideTheirEmitterInTheViewsMeasures) {
     installFile("embers.plist", Map{{"maxParticles", 20}, {"speed", 5}, {"angle", 90}, {"startColorRed", 0.25f}});
     const Map record{
-        {"name", "embers.plist"}, {"x", 0.5f},         {"y", 0.1f},         {"zOrder", 3},        {"max", 50},
-        {"speed", 0.1f},          {"gravity_x", 0.0f}, {"gravity_y", 0.5f}, {"startColorRed", 1}, {"var_x", 0.1f},
-        {"var_y", 0.2f},          {"startSpin", 30},   {"var_startSpin", 5}};
+        {"name", "embers.plist"}, {"x", 0.5f},         {"y", 0.1f},          {"zOrder", 3},        {"max", 50},
+        {"speed", 0.1f},          {"gravity_x", 0.0f}, {"gravity_y", 0.5f},  {"startColorRed", 1}, {"var_x", 0.1f},
+        {"var_y", 0.2f},          {"startSpin", 30},   {"var_startSpin", 5}, {"finishSize", 0.1f}, {"lifeSpan", 2},
+        {"duration", 3}};
     Map batched = record;
     batched.set("texture", "spark.png");
+    batched.set("startColorAlpha", 0.5f);
     Map disabled = record;
     disabled.set("disableFlagID", 4);
     data.setEnableFlag(4);
@@ -354,6 +356,11 @@ TEST_F(ViewsTest, ParticleRecordsOverrideTheirEmitterInTheViewsMeasures) {
     EXPECT_EQ(std::pair(emitter.startSpin.value, emitter.startSpin.variance), std::pair(30.0f, 5.0f));
     EXPECT_EQ(emitter.angle.value, 90);
     EXPECT_EQ(emitter.startColor.value.r, 0.25f) << "a colour needs its alpha";
+    EXPECT_FLOAT_EQ(emitter.endSize.value, 60);
+    EXPECT_EQ(emitter.life.value, 2);
+    EXPECT_EQ(emitter.duration, 3);
+    EXPECT_EQ(manager.particles[1]->getEmitter().startColor.value, (ColorF{1, 0, 0, 0.5f}))
+        << "missing channels read 0";
     EXPECT_EQ(manager.particles[0]->getParent(), view.get());
     EXPECT_EQ(dynamic_cast<ParticleBatch&>(*manager.particles[1]->getParent()).getLocalZOrder(), 3);
     view->setCascadeOpacityEnabled(true);

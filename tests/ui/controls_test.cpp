@@ -160,33 +160,79 @@ TEST_F(SpinnerTest, StopsAtItsLimitsAndSaysSo) {
     EXPECT_EQ(dynamic_cast<Label&>(*spinner->getChildren()[1]).getString(), "MAX");
 }
 
-// The press counts the timer's tenths of a second, summed: from 0.6 s it is a long one, from 1.0 s it repeats.
-TEST_F(SpinnerTest, RepeatsFromASecondOnForAsLongAsTheFingerStaysOnTheButton) {
-    Finger held(kPlus);
-    wait(1.35);
-    held.lift();
-    wait(1);
-    EXPECT_EQ(takeNotes(), "1, 2, 3, 4, 5, 5");
-
-    Finger straying(kMinus);
-    wait(1.15);
-    straying.moveBy({0, 300});
-    wait(1);
-    EXPECT_EQ(takeNotes(), "4, 3, 3");
-    straying.moveBy({0, -300});
-    wait(1.15);
-    EXPECT_EQ(takeNotes(), "2, 1");
-}
-
-TEST_F(SpinnerTest, APressIsALongOneFromSixTenthsOfASecond) {
-    for (const auto& [seconds, notes] : {std::pair{0.55, "1"}, {0.65, "2, 2"}, {1.05, "3, 4, 4"}}) {
-        SCOPED_TRACE(seconds);
+// The repeat timer ticks at most once a frame and counts the seconds that really passed since its last tick: from
+// 0.6 s on the press is a long one, and from 1.0 s on each tick steps. Frames of an eighth or a quarter of a second
+// keep the sums exact; a tick's fixed tenth would step ten times a second whatever the frame rate.
+TEST_F(SpinnerTest, APressCountsTheSecondsThatPassedAndRepeatsOncePerTickAfterASecond) {
+    const struct {
+        double frameTime;
+        int frames;
+        const char* notes;
+    } presses[] = {
+        // The first frame only starts the timer.
+        {0.125, 5, "1"},
+        {0.125, 6, "2, 2"},
+        {0.125, 16, "3, 4, 5, 6, 7, 8, 9, 10, 10"},
+        {0.25, 4, "11, 11"},
+        {0.25, 8, "12, 13, 14, 15, 15"},
+    };
+    for (const auto& [frameTime, frames, notes] : presses) {
+        SCOPED_TRACE(testing::Message() << frames << " frames of " << frameTime << " s");
         Finger held(kPlus);
-        wait(seconds);
+        for (int frame = 0; frame < frames; ++frame)
+            this->frame(frameTime);
         held.lift();
         wait(0.5);
         EXPECT_EQ(takeNotes(), notes);
+        EXPECT_FALSE(spinner->isPressed());
     }
+}
+
+TEST_F(SpinnerTest, AFingerThatStraysOffTheButtonEndsThePressAndOneThatComesBackStartsANewOne) {
+    spinner->setCount(5);
+    Finger straying(kMinus);
+    for (int frame = 0; frame < 10; ++frame)
+        this->frame(0.125);
+    EXPECT_EQ(takeNotes(), "4");
+    straying.moveBy({0, 300});
+    for (int frame = 0; frame < 8; ++frame)
+        this->frame(0.125);
+    EXPECT_EQ(takeNotes(), "4");
+    straying.moveBy({0, -300});
+    for (int frame = 0; frame < 10; ++frame)
+        this->frame(0.125);
+    EXPECT_EQ(takeNotes(), "3");
+    straying.lift();
+    wait(0.5);
+    EXPECT_EQ(takeNotes(), "2, 2");
+}
+
+TEST_F(SpinnerTest, ACancelledTouchEndsThePressAndItsLiftMakesNoStep) {
+    Finger held(kPlus);
+    for (int frame = 0; frame < 8; ++frame)
+        this->frame(0.125);
+    spinner->cancelTouch();
+    EXPECT_EQ(takeNotes(), "0") << "the long press did not end with the cancel";
+    wait(2);
+    held.lift();
+    wait(0.5);
+    EXPECT_EQ(takeNotes(), "");
+    EXPECT_EQ(spinner->getCount(), 0);
+}
+
+TEST_F(SpinnerTest, ItsButtonsStandAtItsEndsAThirdOfItsWidthEachWithTheCountBetween) {
+    for (const auto& [direction, middle] : {std::pair{SpinnerType::Minus, kMinus}, {SpinnerType::Plus, kPlus}}) {
+        SCOPED_TRACE(static_cast<int>(direction));
+        const auto button = spinner->getChildByTag(static_cast<int>(direction));
+        ASSERT_TRUE(button);
+        const Rect box = button->getBoundingBox();
+        EXPECT_NEAR(box.size.width, 100, 0.01);
+        EXPECT_NEAR(spinner->convertToWorldSpace(box.center()).x, middle.x, 0.01);
+    }
+    const auto count = std::ranges::find_if(spinner->getChildren(),
+                                            [](const NodePtr& child) { return dynamic_cast<Label*>(child.get()); });
+    ASSERT_NE(count, spinner->getChildren().end());
+    EXPECT_NEAR(spinner->convertToWorldSpace((*count)->getPosition()).x, kCenter.x, 0.01);
 }
 
 } // namespace
