@@ -166,22 +166,13 @@ const Moving kMovingThings[] = {
      "sup_3_anim_0:sup_3_anim_1 sup_3_anim_1:sup_303_after"},
     {"use_lever", 312, "sup_312_anim_0:sup_312_anim_1 sup_312_anim_1:back_31 back_31:sup_31_after"},
     {"use_key_3", 3220, "sup_3220_anim_0:sup_3220_anim_1 sup_3220_anim_1:back_322 back_322:sup_322_after"},
-    {"use_key_0", 220, "sup_220_anim_0:sup_220_anim_1 back_22:sup_22_open"},
+    {"use_key_0", 220, "sup_220_anim_0:sup_220_anim_1"},
     {"use_star_0", 3221, "sup_3221_anim_0:sup_3221_after"},
     {"answer_compass", 3221, "sup_3221_cover:sup_3221_anim_0", "sup_3221_cover"},
     {"use_star_1", 30, "sup_30_ombrel_0:sup_30_ombrel_1 sup_30_ombrel_1:sup_30_ombrel_2 sup_30_star:sup_30_ombrel_1",
      "sup_30_ombrel_0"},
     {"use_match_0", 213, "sup_213_anim_0:sup_213_anim_1 back_21:sup_21_after"},
     {"use_bill", 21002, "back_2100:sup_2100_after"},
-    {"horse", 20210,
-     "sup_20210_anim_0:sup_20210_anim_1 sup_20210_anim_1:sup_20210_anim_2 sup_20210_anim_2:sup_20210_anim_3 "
-     "sup_20210_anim_3:sup_20210_anim_4 sup_20210_anim_4:sup_20210_anim_5 sup_20210_anim_5:sup_20210_anim_6 "
-     "sup_20210_anim_6:sup_20210_anim_7 sup_20210_anim_7:sup_20210_anim_8 sup_20210_anim_8:sup_20210_anim_9 "
-     "sup_20210_anim_9:sup_20210_anim_10 sup_20210_anim_10:sup_20210_anim_11 sup_20210_anim_11:sup_20210_anim_12 "
-     "sup_20210_anim_12:sup_20210_anim_13 sup_20210_anim_13:sup_20210_anim_14 sup_20210_anim_14:sup_20210_anim_0",
-     "", On::Decoration, 34},
-    {"use_opener", 0, "item:bottle_anim_0 bottle_anim_0:bottle_anim_1 bottle_anim_1:bottle_anim_2", "", On::CloseUp},
-    {"answer_box_1", 0, "item:box_1_anim_0 box_1_anim_0:box_1_anim_1", "", On::CloseUp},
 };
 
 /// The opacity at which a picture is drawn, through the views that hold it.

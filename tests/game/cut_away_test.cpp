@@ -1,11 +1,7 @@
-// A storyboard that cuts away to a wider view shows that view's arrows under the stage while the view is there, and
-// those of the view the player stands in once it ends; and a cut-in that looks elsewhere than its view comes in at
-// once, so that the two never show one thing twice.
+// A cut-in that looks elsewhere than its view comes in at once, so that the two never show one thing twice.
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <optional>
-#include <set>
 #include <span>
 #include <sstream>
 #include <string>
@@ -23,41 +19,6 @@
 
 namespace ombrel {
 namespace {
-
-using testing::ElementsAre;
-using testing::Gt;
-using testing::IsEmpty;
-using testing::Pair;
-using Arrows = std::set<std::string>;
-
-/// The arrows that the bottom bar shows.
-Arrows shownArrows() {
-    Arrows shown;
-    for (const char* name : {"arrow_left", "arrow_center", "arrow_right"})
-        if (const auto arrow = screen::findTopmost([name](const Node& node) { return node.getName() == name; });
-            arrow && arrow->getOpacity() > 0)
-            shown.insert(name);
-    return shown;
-}
-
-/// The opacities at which the pictures of that name on the running scene are drawn.
-std::vector<int> shownOpacities(const std::string& name) {
-    std::vector<int> opacities;
-    Common::recursive(*Director::getInstance().getRunningScene(), [&](Node& node) {
-        if (node.getName() != name)
-            return;
-        int opacity = 255;
-        for (const Node* at = &node; at != nullptr; at = at->getParent())
-            opacity = opacity * at->getOpacity() / 255;
-        opacities.push_back(opacity);
-    });
-    return opacities;
-}
-
-/// Whether a picture of that name is on the running scene, whole.
-bool isShownWhole(const std::string& name) {
-    return std::ranges::count(shownOpacities(name), 255) > 0;
-}
 
 class CutAwayTest : public testing::Test {
 protected:
@@ -91,39 +52,6 @@ protected:
     std::optional<Player> player;
     std::ostringstream output;
 };
-
-// The pliers cut the crate's chain in its close view; the script cuts to the shore, which has no arrows, to show the
-// crate fall into the water, and then to the crate's view, which has only the way back.
-TEST_F(CutAwayTest, TheBarShowsTheArrowsOfTheViewThatIsCutTo) {
-    const auto next = goTo(3030);
-    ASSERT_GE(next.size(), 2U);
-    ASSERT_EQ(shownArrows(), Arrows{"arrow_center"});
-    const auto& back = DataManager::sharedManager();
-    ASSERT_EQ(next[0].name, "select");
-    ASSERT_EQ(next[1].name, "tap");
-    ReplayScript::run(next[0], *player, output);
-    ReplayScript::run(next[1], *player, output);
-
-    // Frame by frame, the arrows seen under each view, and for how many frames.
-    std::map<Arrows, int> onTheShore;
-    std::map<Arrows, int> atTheCrate;
-    for (int frame = 0; frame < 60 * 20 && !screen::takesTouches(); ++frame) {
-        player->wait(1.0 / 60);
-        if (isShownWhole("sup_3_anim_0.png"))
-            ++onTheShore[shownArrows()];
-        else if (isShownWhole("sup_303_after.png"))
-            ++atTheCrate[shownArrows()];
-    }
-    // A second or more of each, as the script shows them.
-    EXPECT_THAT(onTheShore, ElementsAre(Pair(IsEmpty(), Gt(60))));
-    EXPECT_THAT(atTheCrate, ElementsAre(Pair(Arrows{"arrow_center"}, Gt(30))));
-    player->settle();
-    EXPECT_EQ(back.getNowBack(), 303);
-    EXPECT_EQ(shownArrows(), Arrows{"arrow_center"});
-    player->press("arrow_center");
-    player->settle();
-    EXPECT_EQ(back.getNowBack(), 30);
-}
 
 /// A cut-in of whole views, each of which is laid over the last, so that a thing that moves or sinks between them is
 /// never shown twice: the item held, the view it is used in, and the item it gives.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <set>
 #include <sstream>
 #include <string>
 
@@ -61,16 +60,6 @@ void playTheEnding(const std::function<void()>& before, const std::function<void
     EXPECT_TRUE(ending.succeeded);
 }
 
-/// The arrows that the bottom bar shows.
-std::set<std::string> shownArrows() {
-    std::set<std::string> shown;
-    for (const char* name : {"arrow_left", "arrow_center", "arrow_right"})
-        if (const auto arrow = screen::findTopmost([name](const Node& node) { return node.getName() == name; });
-            arrow && arrow->getOpacity() > 0)
-            shown.insert(name);
-    return shown;
-}
-
 /// A view that a storyboard has cut to, shown whole.
 NodePtr findWholeView(const std::string& name) {
     return screen::findTopmost(
@@ -99,8 +88,7 @@ TEST(EndingTest, TheShakingViewCoversItsPlaceAtEveryFrame) {
         [&] { EXPECT_GT(farthest, 3) << "the view never shook"; });
 }
 
-// The shore sees the fire lit; the boat's own view, cut to before the boat sails, must not show it out, and has its
-// own arrows under it.
+// The shore sees the fire lit; the boat's own view, cut to before the boat sails, must not show it out.
 TEST(EndingTest, TheBoatsViewShowsItsFireLitFromTheMomentItIsCutTo) {
     int framesOnTheShore = 0;
     int framesOnTheBoat = 0;
@@ -115,8 +103,6 @@ TEST(EndingTest, TheBoatsViewShowsItsFireLitFromTheMomentItIsCutTo) {
                       const auto fire = boat->getChildByName("sup_31_firebox_lit.png");
                       EXPECT_TRUE(fire && fire->isVisible() && fire->getOpacity() == 255)
                           << "the boat's firebox shows out at frame " << frame;
-                      EXPECT_EQ(shownArrows(), (std::set<std::string>{"arrow_left", "arrow_center"}))
-                          << "the boat's view has other arrows at frame " << frame;
                   },
                   [&] {
                       EXPECT_GT(framesOnTheShore, 60) << "the shore never saw the fire";

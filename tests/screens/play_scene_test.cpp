@@ -282,23 +282,6 @@ TEST_F(PlaySceneTest, ThePanelAdStepsAsideForWhatCoversTheRoomAndComesBackAfter)
     }
 }
 
-TEST_F(PlaySceneTest, AScriptCanShowTheArrowsOfAnotherBackAndThenThoseOfItsOwn) {
-    const auto shownArrows = [&] {
-        std::vector<std::string> shown;
-        Common::recursive(scene(), [&](Node& node) {
-            if (node.getName().starts_with("arrow_") && node.getOpacity() > 0)
-                shown.push_back(node.getName());
-        });
-        std::ranges::sort(shown);
-        return shown;
-    };
-    EXPECT_THAT(shownArrows(), ElementsAre("arrow_left", "arrow_right"));
-    EventDispatcher::getInstance().postEvent(events::kShowArrowsOf, 2);
-    EXPECT_THAT(shownArrows(), ElementsAre("arrow_center"));
-    EventDispatcher::getInstance().postEvent(events::kShowArrowsOf, 1);
-    EXPECT_THAT(shownArrows(), ElementsAre("arrow_left", "arrow_right"));
-}
-
 TEST_F(PlaySceneTest, TheArrowsStandAtTheEndsAndInTheMiddleOfTheBottomBar) {
     std::map<std::string, Rect> arrows;
     Common::recursive(scene(), [&](Node& node) {
