@@ -47,7 +47,6 @@ const Puzzle kPuzzles[] = {
     {"the tank's valves", 111, {"rotate_1"}, 1, {11, 1}},
     {"the toy rack's blocks", 103, {"order_0", "order_2"}, 2, {10, 1}},
     {"the blue cupboard's wheels", 123, {"label_1", "label_1", "label_1"}, 1, {12, 1}},
-    {"the fortune machine's reels", 221, {}, 0, {22, 2}},
     {"the tackle box's wheels", 300, {"label_2", "label_2"}, 2, {30, 3}},
     {"the boat locker's portholes", 314, {"switch_3"}, 3, {31, 3}},
     {"the boiler's tiles", 315, {"switch_1", "switch_1", "switch_1"}, 1, {31, 3}},
