@@ -21,7 +21,7 @@ protected:
                            {"201", puzzle("useInput", "10")},
                            {"3221", puzzle("useInput", "31")},
                            {"211", puzzle("useInput", "D9567B")},
-                           {"10030", puzzle("pattern", "497")},
+                           {"10030", puzzle("pattern", "6957")},
                            {"210120", puzzle("useInput", "201")}},
                  .items = {{"16", puzzle("labelSupplements", "ABA")}}});
     }
@@ -116,6 +116,10 @@ TEST_F(ViewScriptTest, DecorationsSpellOutTheirAnswersOverAndOver) {
         double seconds;
         Names shown;
         Names sounds;
+        /// Already in the view.
+        Names present = {};
+        /// Back in the middle of the view by the end, where it started.
+        const char* rests = "";
     } cases[] = {
         // Answer 110: a hand fades in over 0.4 s, stays 0.5 s and fades out over 0.4 s. Only the face's view pops.
         {"lookHands",
@@ -135,7 +139,18 @@ TEST_F(ViewScriptTest, DecorationsSpellOutTheirAnswersOverAndOver) {
          12,
          {"sup_21011_smoke_2.png@0.95", "sup_21011_smoke_0.png@4.05", "sup_21011_smoke_1.png@7.15",
           "sup_21011_smoke_2.png@11.45"},
-         {"pop.mp3", "pop.mp3", "pop.mp3", "pop.mp3"}},
+         {"pop.mp3", "pop.mp3", "pop.mp3", "pop.mp3"},
+         {},
+         "sup_21011_smoke_1.png"},
+        // Once: two thought clouds that stay, and then the picture of the thought.
+        {"hintCloud",
+         69,
+         311,
+         ShowType::Play,
+         4,
+         {"sup_311_hint_0.png@0.90", "sup_311_hint_1.png@2.00", "sup_311_hint_2.png@3.00"},
+         {"pop.mp3", "pop.mp3"},
+         {"sup_311_hint_0.png", "sup_311_hint_1.png"}},
         // Answer ABA, in the stage's own pictures whatever the view.
         {"puppet",
          50,
@@ -154,9 +169,10 @@ TEST_F(ViewScriptTest, DecorationsSpellOutTheirAnswersOverAndOver) {
          {"sup_20210_anim_0.png@0.50", "sup_20210_anim_1.png@1.50", "sup_20210_anim_2.png@2.50"},
          {}},
     };
-    for (const auto& [name, flag, back, showType, seconds, shown, expectedSounds] : cases) {
+    for (const auto& [name, flag, back, showType, seconds, shown, expectedSounds, present, rests] : cases) {
         SCOPED_TRACE(name);
         view = add(Sprite::createRectangle(kView));
+        place(present, kHidden);
         for (const auto& picture : shown)
             provide({picture.substr(0, picture.find('@'))});
         data.setEnableFlag(flag);
@@ -164,20 +180,25 @@ TEST_F(ViewScriptTest, DecorationsSpellOutTheirAnswersOverAndOver) {
         title.backAction(name, back, *view, showType);
         EXPECT_EQ(watch(seconds), shown);
         EXPECT_EQ(sounds.take(), expectedSounds);
+        if (*rests != '\0') {
+            EXPECT_EQ(child(rests).getPosition(), kView.at(0.5f, 0.5f));
+        }
         view->removeFromParent();
     }
 }
 
-// The pattern 497: 4, then 7, and 9 lies outside the grid; then back to the rest and up to its first row.
+// The pattern 6957: 6, 5 and 7, for 9 lies outside the grid; then back to the rest, up to its first row, and again.
 TEST_F(ViewScriptTest, TheStarTracesThePatternAndSkipsWhatLiesOutsideIt) {
     data.setEnableFlag(15);
     const struct {
         int back;
-        std::array<Vec2, 4> stops;
+        std::array<Vec2, 5> stops;
         Names sounds;
     } skies[] = {
-        {120, {{{0.5f, 0.5924f}, {0.5f, 0.4556f}, {0.2f, 0.7292f}, {0.5f, 0.5924f}}}, {"shine.mp3", "shine.mp3"}},
-        {12, {{{0.6426f, 0.694f}, {0.6426f, 0.6172f}, {0.4688f, 0.7708f}, {0.6426f, 0.694f}}}, {}},
+        {120,
+         {{{0.3184f, 0.4556f}, {0.6816f, 0.5924f}, {0.5f, 0.4556f}, {0.2f, 0.7292f}, {0.3184f, 0.4556f}}},
+         {"shine.mp3", "shine.mp3"}},
+        {12, {{{0.5372f, 0.6172f}, {0.748f, 0.694f}, {0.6426f, 0.6172f}, {0.4688f, 0.7708f}, {0.5372f, 0.6172f}}}, {}},
     };
     for (const auto& [back, stops, expected] : skies) {
         SCOPED_TRACE(back);
@@ -187,7 +208,7 @@ TEST_F(ViewScriptTest, TheStarTracesThePatternAndSkipsWhatLiesOutsideIt) {
         const auto star = child(format("sup_%d_clip.png", back)).getChildren().at(0);
         frame(0);
         for (std::size_t stop = 0; stop < stops.size(); ++stop) {
-            frame(std::array{0.8, 1.1, 1.1, 1.4}[stop]);
+            frame(std::array{0.8, 1.1, 1.1, 1.1, 1.4}[stop]);
             EXPECT_LT((star->getPosition() - kView.at(stops[stop])).length(), 0.01f) << "stop " << stop;
         }
         EXPECT_EQ(sounds.take(), expected);
@@ -253,20 +274,25 @@ TEST_F(ViewScriptTest, TheKettleSteamsOnInTheRoomAndInTheHand) {
 TEST_F(ViewScriptTest, CloseUpScriptsPlayWithAndWithoutTheirPictures) {
     const struct {
         const char* key;
+        /// Until the callback.
+        double seconds;
         Names sounds;
         Names pictures;
     } cases[] = {
+        // Three changes of 0.4 s, each with 0.5 s after it.
         {"use_opener",
+         2.7,
          {"p.mp3", "twist.mp3", "cork.mp3"},
          {"bottle_anim_0.png", "bottle_anim_1.png", "bottle_anim_2.png"}},
-        {"answer_box_1", {"box.mp3"}, {"box_1_anim_0.png", "box_1_anim_1.png"}},
-        {"use_pencil", {"p.mp3", "pen.mp3"}, {"anim_pen.png", "hint.png"}},
-        {"anim_pencil", {"pen.mp3"}, {}},
-        {"use_box", {"p.mp3"}, {}},
-        {"", {}, {}},
+        {"answer_box_1", 2, {"box.mp3"}, {"box_1_anim_0.png", "box_1_anim_1.png"}},
+        // The pen fades in and waits for 1 s, rubs for 2.24 s and fades out over 0.6 s; then 0.6 s.
+        {"use_pencil", 4.44, {"p.mp3", "pen.mp3"}, {"anim_pen.png", "hint.png"}},
+        {"anim_pencil", 4.44, {"pen.mp3"}, {}},
+        {"use_box", 0, {"p.mp3"}, {}},
+        {"", 0, {}, {}},
     };
     data.setShowingItemID(16);
-    for (const auto& [key, expected, pictures] : cases) {
+    for (const auto& [key, seconds, expected, pictures] : cases) {
         for (const auto& provided : {Names(), pictures}) {
             SCOPED_TRACE(key);
             provide(provided);
@@ -276,17 +302,24 @@ TEST_F(ViewScriptTest, CloseUpScriptsPlayWithAndWithoutTheirPictures) {
             reports.clear();
             title.itemAction(key, *closeUp, report());
             frame(0);
-            frame(0.2);
-            if (!provided.empty()) {
-                // Each comes in over a fade.
-                const auto& first = provided.front();
-                const auto onItem = closeUp->itemSprite->getChildByName(first);
-                const auto picture = onItem ? onItem : closeUp->baseSprite->getChildByName(first);
-                ASSERT_NE(picture, nullptr) << first;
-                EXPECT_GT(picture->getOpacity(), 0) << first;
-                EXPECT_LT(picture->getOpacity(), 255) << first;
+            int frames = 0;
+            for (; reports.empty() && frames < 600; ++frames) {
+                if (frames == std::lround(0.2 / kFrameTime) && !provided.empty()) {
+                    // Each comes in over a fade.
+                    const auto& first = provided.front();
+                    const auto onItem = closeUp->itemSprite->getChildByName(first);
+                    const auto picture = onItem ? onItem : closeUp->baseSprite->getChildByName(first);
+                    ASSERT_NE(picture, nullptr) << first;
+                    EXPECT_GT(picture->getOpacity(), 0) << first;
+                    EXPECT_LT(picture->getOpacity(), 255) << first;
+                }
+                frame();
             }
-            wait(5);
+            // A missing picture takes its steps with it.
+            if (provided == pictures) {
+                EXPECT_NEAR(frames * kFrameTime, seconds, 0.05);
+            }
+            wait(1);
             EXPECT_THAT(reports, ElementsAre(true));
             EXPECT_EQ(sounds.take(), expected);
             for (const auto& name : provided) {
