@@ -1,6 +1,7 @@
 // The scripts that dress backs, hints, answers and close-ups.
 #include <array>
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "actions/stage_test.h"
@@ -221,20 +222,39 @@ TEST_F(ViewScriptTest, AnswersReplayAloudOnlyWhenEnlargedAndLeaveThePlayerAlone)
         const char* name;
         double seconds;
         Names sounds;
+        /// Heard also in a preview.
+        Names always = {};
     } cases[] = {
         {"bell", 4, {"bell_3.mp3", "bell_3.mp3", "bell_3.mp3"}},
         {"compass", 2, {"gigigi_short.mp3", "gigigi_short.mp3"}},
-        {"ombrel_cloud_answer", 3.5, {"nyu.mp3", "nyu.mp3", "nyu.mp3", "pop.mp3"}},
+        // The last cloud goes with a pop that every picture plays.
+        {"ombrel_cloud_answer",
+         6,
+         {"nyu.mp3", "nyu.mp3", "nyu.mp3", "pop.mp3", "nyu.mp3", "nyu.mp3", "nyu.mp3", "pop.mp3"},
+         {"pop.mp3"}},
         {"unknown", 2, {}},
     };
-    for (const auto& [name, seconds, expected] : cases) {
+    for (const auto& [name, seconds, expected, always] : cases) {
         for (const auto showType : {ShowType::AnswerPreview, ShowType::Answer}) {
             view = add(Sprite::createRectangle(kView));
             place({"sup_201_cloud_0.png", "sup_201_cloud_1.png"}, kHidden);
             title.showAnswerAction(name, *view, showType);
-            wait(seconds);
+            Names heard;
+            std::optional<long> popped;
+            for (long passed = 0; passed < std::lround(seconds / kFrameTime); ++passed) {
+                frame();
+                for (auto& sound : sounds.take()) {
+                    popped = sound == "pop.mp3" ? std::optional(passed) : popped;
+                    heard.push_back(std::move(sound));
+                }
+                // In a preview the pop that is heard is the last cloud's, which then fades out.
+                if (showType == ShowType::AnswerPreview && popped &&
+                    passed == *popped + std::lround(0.55 / kFrameTime)) {
+                    EXPECT_EQ(child("sup_201_cloud_1.png").getOpacity(), 0);
+                }
+            }
             view->removeFromParent();
-            EXPECT_EQ(sounds.take(), showType == ShowType::Answer ? expected : Names()) << name;
+            EXPECT_EQ(heard, showType == ShowType::Answer ? expected : always) << name;
         }
     }
     EXPECT_TRUE(data.getTemporaryFlag("inputable").isNull());
