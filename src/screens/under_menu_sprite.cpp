@@ -115,12 +115,6 @@ void UnderMenuSprite::reloadArrows() {
     }
 }
 
-void UnderMenuSprite::showArrowsOf(const VariantMap& record) {
-    // Only what shows changes: the script's touch blocker keeps the arrows from being tapped meanwhile.
-    for (const auto& arrow : arrowItems)
-        arrow->setOpacity(record.has(arrow->getName()) ? 255 : 0);
-}
-
 void UnderMenuSprite::onArrowTapped(const std::string& name, ReplaceType usualType) {
     const auto room = GameScene::findMainSprite();
     if (!room || !enable || TouchManager::getInstance().getIsManagingTouch()) {
@@ -173,12 +167,6 @@ void UnderMenuSprite::showPromoteHintLayer() {
 void UnderMenuSprite::addNotification() {
     addEventListener(events::kPointAtUnderBar, [this](const Variant& index) { pointAt(index.asInt()); });
     addEventListener(events::kSkipPointing, [this](const Variant&) { stopPointing(); });
-    addEventListener(events::kShowArrowsOf, [this](const Variant& back) {
-        if (back.asInt() == DataManager::sharedManager().getNowBack())
-            reloadArrows();
-        else
-            showArrowsOf(DataManager::sharedManager().getBackData(back.asInt()));
-    });
     addEventListener(events::kGameClear, [this](const Variant& time) {
         runAction(act::spawn({retireButtons(menuItems, time.asFloat()), retireButtons(arrowItems, time.asFloat())}));
     });

@@ -24,8 +24,6 @@ public:
     void loadData();
     /// Shows the arrows that the record has, and no others.
     void reloadArrows();
-    /// Shows the arrows that another back has, for a script that shows that back for a while.
-    void showArrowsOf(const VariantMap& record);
     /// Adds a hint and a camera button, for a title that wants them down here.
     void createMenues();
     /// Offers the hints to a player who is stuck.

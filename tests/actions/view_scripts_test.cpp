@@ -1,11 +1,13 @@
 // The scripts that dress backs, hints, answers and close-ups.
+#include <array>
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "actions/stage_test.h"
+#include "engine/base/format.h"
 #include "interaction/pop_up_layer.h"
 #include "sprites/escape_stage_sprite.h"
-#include "sprites/finger_sprite.h"
 
 namespace ombrel {
 namespace {
@@ -20,30 +22,39 @@ protected:
                            {"201", puzzle("useInput", "10")},
                            {"3221", puzzle("useInput", "31")},
                            {"211", puzzle("useInput", "D9567B")},
-                           {"10030", puzzle("pattern", "497")},
-                           {"210120", puzzle("useInput", "2901")}},
+                           {"10030", puzzle("pattern", "6957")},
+                           {"210120", puzzle("useInput", "201")}},
                  .items = {{"16", puzzle("labelSupplements", "ABA")}}});
     }
 
     bool isDecoratedBy(const std::string& name, ShowType showType = ShowType::Play) {
+        // The clock turns pictures that its view has already.
         const auto fresh = Sprite::createRectangle(kView);
+        const auto clip = Node::create();
+        clip->setName("sup_120_clip.png");
+        clip->addChild(Node::create());
+        clip->getChildren().front()->setName("sup_120_dial.png");
+        fresh->addChild(clip);
         fresh->addChild(Node::create());
-        fresh->getChildren().front()->setName("sup_1_clock_hand.png");
-        title.backAction(name, 1, *fresh, showType);
-        return fresh->getChildren().size() > 1 || fresh->getNumberOfRunningActions() > 0;
+        fresh->getChildren().back()->setName("sup_120_hand.png");
+        title.backAction(name, 120, *fresh, showType);
+        return fresh->getChildren().size() > 2 || fresh->getNumberOfRunningActions() > 0;
     }
 
-    /// The view's pictures in the order in which they become fully shown, over that time.
+    /// The view's pictures in the order in which they become fully shown over that time, each with the moment it
+    /// does, to the twentieth of a second.
     Names watch(double seconds) {
         Names seen;
         std::set<const Node*> shown;
-        for (auto left = std::lround(seconds / kFrameTime); left > 0; --left) {
+        const auto frames = std::lround(seconds / kFrameTime);
+        for (long passed = 1; passed <= frames; ++passed) {
             frame();
             for (const auto& picture : view->getChildren())
                 if (picture->getOpacity() < 255)
                     shown.erase(picture.get());
                 else if (shown.insert(picture.get()).second)
-                    seen.push_back(picture->getName());
+                    seen.push_back(
+                        format("%s@%.2f", picture->getName().c_str(), std::round(passed * kFrameTime * 20) / 20));
         }
         return seen;
     }
@@ -55,6 +66,22 @@ TEST_F(ViewScriptTest, AGameStartsOnTheLatestStage) {
     EXPECT_EQ(title.getDefaultBackNum(), 2);
     data.setEnableFlag(52);
     EXPECT_EQ(title.getDefaultBackNum(), 3);
+}
+
+// The door's view fades in, then its open door; the player walks; in the dark the next stage is shown.
+TEST_F(ViewScriptTest, TheStageChangesThroughTheOpenDoorAndTheDark) {
+    provide({"back_11.png", "sup_11_open.png", "back_2.png"});
+    const auto change = BaseActionManager::goToNextStage(*view, 11, 2, 26);
+    EXPECT_NEAR(change->getDuration(), 6.1, 1e-4);
+    view->runAction(change);
+    EXPECT_THAT(watch(6.2),
+                ElementsAre("back_11.png@0.50", "sup_11_open.png@1.60", "blackName@3.60", "back_2.png@4.00"));
+    // The next stage's music starts in the dark.
+    EXPECT_THAT(sounds.take(), ElementsAre("door.mp3", "walk.mp3", "opening_2.mp3"));
+    // The cover lies over all three, and is gone again.
+    const auto& cover = child("blackName");
+    EXPECT_EQ(cover.getLocalZOrder(), 1);
+    EXPECT_EQ(cover.getOpacity(), 0);
 }
 
 TEST_F(ViewScriptTest, AFlagStartsOrEndsEachDecoration) {
@@ -73,51 +100,121 @@ TEST_F(ViewScriptTest, AFlagStartsOrEndsEachDecoration) {
         data.setEnableFlag(flag);
         EXPECT_EQ(isDecoratedBy(name), starts) << name;
     }
+    // A name is the whole of one name of the table, or nothing.
+    data.setEnableFlag(12);
+    data.setEnableFlag(43);
+    for (const char* name : {"workshop", "hearth", "clockWall", "town", "loft", "Star", "star_1", "fir", ""})
+        EXPECT_FALSE(isDecoratedBy(name)) << name;
 }
 
+// Each pass waits 0.6 s, plays one step for each digit of the answer with 0.7 s after it, and waits 0.6 s.
 TEST_F(ViewScriptTest, DecorationsSpellOutTheirAnswersOverAndOver) {
     const struct {
         const char* name;
         float flag;
         int back;
+        ShowType showType;
         double seconds;
         Names shown;
+        Names sounds;
+        /// Already in the view.
+        Names present = {};
+        /// Back in the middle of the view by the end, where it started.
+        const char* rests = "";
     } cases[] = {
-        // The ringer rings the tune, and between two tellings rests with both hands down.
+        // Answer 110: a hand fades in over 0.4 s, stays 0.5 s and fades out over 0.4 s. Only the face's view pops.
         {"lookHands",
          25,
          1012,
-         13.5,
-         {"sup_1012_anim_1.png", "sup_1012_anim_1.png", "sup_1012_anim_0.png", "sup_1012_anim_1.png"}},
-        {"smoke", 39, 21, 13, {"sup_21_smoke_2.png", "sup_21_smoke_0.png", "sup_21_smoke_1.png", "sup_21_smoke_2.png"}},
+         ShowType::Play,
+         9,
+         {"sup_1012_anim_1.png@1.00", "sup_1012_anim_1.png@3.00", "sup_1012_anim_0.png@5.00",
+          "sup_1012_anim_1.png@8.20"},
+         {"pop_1.mp3", "pop_1.mp3", "pop_1.mp3", "pop_1.mp3"}},
+        {"lookHands", 25, 10, ShowType::Play, 4, {"sup_10_anim_1.png@1.00", "sup_10_anim_1.png@3.00"}, {}},
+        // Answer 201: a puff fades in over 0.35 s while it rises and sways for 2.4 s.
+        {"smoke",
+         39,
+         21011,
+         ShowType::Play,
+         12,
+         {"sup_21011_smoke_2.png@0.95", "sup_21011_smoke_0.png@4.05", "sup_21011_smoke_1.png@7.15",
+          "sup_21011_smoke_2.png@11.45"},
+         {"pop.mp3", "pop.mp3", "pop.mp3", "pop.mp3"},
+         {},
+         "sup_21011_smoke_1.png"},
+        // Once: two thought clouds that stay, and then the picture of the thought.
+        {"hintCloud",
+         69,
+         311,
+         ShowType::Play,
+         4,
+         {"sup_311_hint_0.png@0.90", "sup_311_hint_1.png@2.00", "sup_311_hint_2.png@3.00"},
+         {"pop.mp3", "pop.mp3"},
+         {"sup_311_hint_0.png", "sup_311_hint_1.png"}},
+        // Answer ABA, in the stage's own pictures whatever the view.
         {"puppet",
          50,
-         21000,
+         2100,
+         ShowType::Photo,
          8,
-         {"sup_21000_anim_A.png", "sup_21000_anim_B.png", "sup_21000_anim_A.png", "sup_21000_anim_A.png"}},
+         {"sup_21000_anim_A.png@0.50", "sup_21000_anim_B.png@2.60", "sup_21000_anim_A.png@4.70",
+          "sup_21000_anim_A.png@7.50"},
+         {}},
+        // Each pose of the arena's horse fades in over the last, one a second.
+        {"horse",
+         34,
+         20,
+         ShowType::Photo,
+         3,
+         {"sup_20210_anim_0.png@0.50", "sup_20210_anim_1.png@1.50", "sup_20210_anim_2.png@2.50"},
+         {}},
     };
-    for (const auto& [name, flag, back, seconds, shown] : cases) {
+    for (const auto& [name, flag, back, showType, seconds, shown, expectedSounds, present, rests] : cases) {
+        SCOPED_TRACE(name);
         view = add(Sprite::createRectangle(kView));
-        provide(shown);
+        place(present, kHidden);
+        for (const auto& picture : shown)
+            provide({picture.substr(0, picture.find('@'))});
         data.setEnableFlag(flag);
-        title.backAction(name, back, *view, ShowType::Photo);
+        sounds.take();
+        title.backAction(name, back, *view, showType);
         EXPECT_EQ(watch(seconds), shown);
+        EXPECT_EQ(sounds.take(), expectedSounds);
+        if (*rests != '\0') {
+            EXPECT_EQ(child(rests).getPosition(), kView.at(0.5f, 0.5f));
+        }
+        view->removeFromParent();
     }
-    EXPECT_THAT(sounds.take(), IsEmpty());
 }
 
+// The pattern 6957: 6, 5 and 7, for 9 lies outside the grid; then back to the rest, up to its first row, and again.
 TEST_F(ViewScriptTest, TheStarTracesThePatternAndSkipsWhatLiesOutsideIt) {
     data.setEnableFlag(15);
-    title.backAction("star", 120, *view, ShowType::Play);
-    const auto star = child("sup_120_clip.png").getChildren().at(0);
-    frame(0);
-    const std::pair<double, Vec2> stops[] = {
-        {0.8, {0.5f, 0.5924f}}, {1.1, {0.5f, 0.4556f}}, {1.1, {0.2f, 0.7292f}}, {1.4, {0.5f, 0.5924f}}};
-    for (const auto& [seconds, place] : stops) {
-        frame(seconds);
-        EXPECT_LT((star->getPosition() - kView.at(place)).length(), 0.01f);
+    const struct {
+        int back;
+        std::array<Vec2, 5> stops;
+        Names sounds;
+    } skies[] = {
+        {120,
+         {{{0.3184f, 0.4556f}, {0.6816f, 0.5924f}, {0.5f, 0.4556f}, {0.2f, 0.7292f}, {0.3184f, 0.4556f}}},
+         {"shine.mp3", "shine.mp3"}},
+        {12, {{{0.5372f, 0.6172f}, {0.748f, 0.694f}, {0.6426f, 0.6172f}, {0.4688f, 0.7708f}, {0.5372f, 0.6172f}}}, {}},
+    };
+    for (const auto& [back, stops, expected] : skies) {
+        SCOPED_TRACE(back);
+        view = add(Sprite::createRectangle(kView));
+        provide({format("sup_%d_clip.png", back)});
+        title.backAction("star", back, *view, ShowType::Play);
+        const auto star = child(format("sup_%d_clip.png", back)).getChildren().at(0);
+        frame(0);
+        for (std::size_t stop = 0; stop < stops.size(); ++stop) {
+            frame(std::array{0.8, 1.1, 1.1, 1.1, 1.4}[stop]);
+            EXPECT_LT((star->getPosition() - kView.at(stops[stop])).length(), 0.01f) << "stop " << stop;
+        }
+        EXPECT_EQ(sounds.take(), expected);
+        view->removeFromParent();
     }
-    EXPECT_THAT(sounds.take(), ElementsAre("shine.mp3", "shine.mp3"));
 }
 
 TEST_F(ViewScriptTest, AnswersReplayAloudOnlyWhenEnlargedAndLeaveThePlayerAlone) {
@@ -125,20 +222,39 @@ TEST_F(ViewScriptTest, AnswersReplayAloudOnlyWhenEnlargedAndLeaveThePlayerAlone)
         const char* name;
         double seconds;
         Names sounds;
+        /// Heard also in a preview.
+        Names always = {};
     } cases[] = {
         {"bell", 4, {"bell_3.mp3", "bell_3.mp3", "bell_3.mp3"}},
         {"compass", 2, {"gigigi_short.mp3", "gigigi_short.mp3"}},
-        {"ombrel_cloud_answer", 3.5, {"nyu.mp3", "nyu.mp3", "nyu.mp3", "pop.mp3"}},
+        // The last cloud goes with a pop that every picture plays.
+        {"ombrel_cloud_answer",
+         6,
+         {"nyu.mp3", "nyu.mp3", "nyu.mp3", "pop.mp3", "nyu.mp3", "nyu.mp3", "nyu.mp3", "pop.mp3"},
+         {"pop.mp3"}},
         {"unknown", 2, {}},
     };
-    for (const auto& [name, seconds, expected] : cases) {
+    for (const auto& [name, seconds, expected, always] : cases) {
         for (const auto showType : {ShowType::AnswerPreview, ShowType::Answer}) {
             view = add(Sprite::createRectangle(kView));
             place({"sup_201_cloud_0.png", "sup_201_cloud_1.png"}, kHidden);
             title.showAnswerAction(name, *view, showType);
-            wait(seconds);
+            Names heard;
+            std::optional<long> popped;
+            for (long passed = 0; passed < std::lround(seconds / kFrameTime); ++passed) {
+                frame();
+                for (auto& sound : sounds.take()) {
+                    popped = sound == "pop.mp3" ? std::optional(passed) : popped;
+                    heard.push_back(std::move(sound));
+                }
+                // In a preview the pop that is heard is the last cloud's, which then fades out.
+                if (showType == ShowType::AnswerPreview && popped &&
+                    passed == *popped + std::lround(0.55 / kFrameTime)) {
+                    EXPECT_EQ(child("sup_201_cloud_1.png").getOpacity(), 0);
+                }
+            }
             view->removeFromParent();
-            EXPECT_EQ(sounds.take(), showType == ShowType::Answer ? expected : Names()) << name;
+            EXPECT_EQ(heard, showType == ShowType::Answer ? expected : always) << name;
         }
     }
     EXPECT_TRUE(data.getTemporaryFlag("inputable").isNull());
@@ -148,51 +264,10 @@ TEST_F(ViewScriptTest, HintsShowTheirExtraPictures) {
     provide({"back_313.png", "sup_130_hint.png"});
     title.showHintAction("ikari", *view, ShowType::Hint);
     title.showHintAction("obje", *view, ShowType::Hint);
-    EXPECT_THAT(watch(2.2), ElementsAre("sup_130_hint.png", "back_313.png", "sup_130_hint.png"));
-    EXPECT_EQ(child("back_313.png").getRotation(), 180);
-}
-
-// The chart takes taps, not a drag: its hint presses the route's squares one at a time, in order, and the boat sails
-// along behind the finger.
-TEST_F(ViewScriptTest, TheChartsHintTapsTheRouteASquareAtATime) {
-    provide({"finger_hint.png", "sup_211_wake.png"});
-    place({"sup_211_moored_boat.png"});
     title.showHintAction("chart", *view, ShowType::Hint);
-    const Vec2 anchor = view->getContentSize().at({154.0f / 680, 1 - 660.0f / 1020});
-    const Vec2 side = view->getContentSize().at({124.0f / 680, 124.0f / 1020});
-    const auto squareUnder = [&](const Node& finger) {
-        // A finger stands off its square's middle towards its own corner, by a tenth of the view's width.
-        const Vec2 point =
-            finger.getPosition() - dynamic_cast<const FingerSprite&>(finger).getSigns() * (kView.width * 0.1f);
-        const int column = static_cast<int>(std::lround((point.x - anchor.x) / side.x));
-        const int row = 3 - static_cast<int>(std::lround((point.y - anchor.y) / side.y));
-        return row * 4 + column;
-    };
-    const auto boatSquare = [&] {
-        const Vec2 offset = child("sup_211_moored_boat.png").getPosition() - view->getContentSize().center();
-        return (3 - static_cast<int>(std::lround(offset.y / side.y))) * 4 +
-               static_cast<int>(std::lround(offset.x / side.x));
-    };
-    // Sun, cloud, fish, crown, drop, heart, and again from the start.
-    const std::vector<int> route{13, 9, 5, 6, 7, 11};
-    std::vector<int> pressed;
-    for (int frames = 0; frames < 60 * 16 && pressed.size() < 2 * route.size(); ++frames) {
-        frame();
-        std::vector<const Node*> fingers;
-        for (const auto& picture : view->getChildren())
-            if (picture->getName() == "finger" && picture->getOpacity() > 0)
-                fingers.push_back(picture.get());
-        ASSERT_LE(fingers.size(), 1U) << "after " << frames << " frames";
-        if (fingers.empty() || (!pressed.empty() && pressed.back() == squareUnder(*fingers.front())))
-            continue;
-        // The boat waits on the square before, or on the anchor for the first.
-        const std::size_t step = pressed.size() % route.size();
-        EXPECT_EQ(boatSquare(), step == 0 ? 12 : route[step - 1]) << "at step " << pressed.size();
-        pressed.push_back(squareUnder(*fingers.front()));
-    }
-    std::vector<int> twice = route;
-    twice.insert(twice.end(), route.begin(), route.end());
-    EXPECT_EQ(pressed, twice);
+    EXPECT_THAT(watch(2.2), ElementsAre("sup_130_hint.png@0.60", "back_313.png@1.20", "sup_130_hint.png@1.80"));
+    EXPECT_EQ(child("back_313.png").getRotation(), 180);
+    EXPECT_EQ(view->getChildren().size(), 2U);
 }
 
 TEST_F(ViewScriptTest, APictureOnTheCloseUpsClipLiesExactlyOverItsItem) {
@@ -219,20 +294,25 @@ TEST_F(ViewScriptTest, TheKettleSteamsOnInTheRoomAndInTheHand) {
 TEST_F(ViewScriptTest, CloseUpScriptsPlayWithAndWithoutTheirPictures) {
     const struct {
         const char* key;
+        /// Until the callback.
+        double seconds;
         Names sounds;
         Names pictures;
     } cases[] = {
+        // Three changes of 0.4 s, each with 0.5 s after it.
         {"use_opener",
+         2.7,
          {"p.mp3", "twist.mp3", "cork.mp3"},
          {"bottle_anim_0.png", "bottle_anim_1.png", "bottle_anim_2.png"}},
-        {"answer_box_1", {"box.mp3"}, {"box_1_anim_0.png", "box_1_anim_1.png"}},
-        {"use_pencil", {"p.mp3", "pen.mp3"}, {"anim_pen.png", "hint.png"}},
-        {"anim_pencil", {"pen.mp3"}, {}},
-        {"use_box", {"p.mp3"}, {}},
-        {"", {}, {}},
+        {"answer_box_1", 2, {"box.mp3"}, {"box_1_anim_0.png", "box_1_anim_1.png"}},
+        // The pen fades in and waits for 1 s, rubs for 2.24 s and fades out over 0.6 s; then 0.6 s.
+        {"use_pencil", 4.44, {"p.mp3", "pen.mp3"}, {"anim_pen.png", "hint.png"}},
+        {"anim_pencil", 4.44, {"pen.mp3"}, {}},
+        {"use_box", 0, {"p.mp3"}, {}},
+        {"", 0, {}, {}},
     };
     data.setShowingItemID(16);
-    for (const auto& [key, expected, pictures] : cases) {
+    for (const auto& [key, seconds, expected, pictures] : cases) {
         for (const auto& provided : {Names(), pictures}) {
             SCOPED_TRACE(key);
             provide(provided);
@@ -241,7 +321,25 @@ TEST_F(ViewScriptTest, CloseUpScriptsPlayWithAndWithoutTheirPictures) {
             sounds.take();
             reports.clear();
             title.itemAction(key, *closeUp, report());
-            wait(5);
+            frame(0);
+            int frames = 0;
+            for (; reports.empty() && frames < 600; ++frames) {
+                if (frames == std::lround(0.2 / kFrameTime) && !provided.empty()) {
+                    // Each comes in over a fade.
+                    const auto& first = provided.front();
+                    const auto onItem = closeUp->itemSprite->getChildByName(first);
+                    const auto picture = onItem ? onItem : closeUp->baseSprite->getChildByName(first);
+                    ASSERT_NE(picture, nullptr) << first;
+                    EXPECT_GT(picture->getOpacity(), 0) << first;
+                    EXPECT_LT(picture->getOpacity(), 255) << first;
+                }
+                frame();
+            }
+            // A missing picture takes its steps with it.
+            if (provided == pictures) {
+                EXPECT_NEAR(frames * kFrameTime, seconds, 0.05);
+            }
+            wait(1);
             EXPECT_THAT(reports, ElementsAre(true));
             EXPECT_EQ(sounds.take(), expected);
             for (const auto& name : provided) {

@@ -1,4 +1,5 @@
-// Repainting only what has changed shows, frame by frame, what repainting the whole screen would.
+// Repainting only what has changed shows, frame by frame, what repainting the whole screen would; and a view where
+// nothing moves is not repainted at all.
 #include <algorithm>
 #include <iostream>
 #include <set>
@@ -7,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "data/data_manager.h"
+#include "data/title_files.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/clipping_node.h"
@@ -113,6 +115,57 @@ TEST(RedrawingTest, ShowsInEveryFrameWhatRepaintingEverythingWould) {
     EXPECT_THAT(player.seen, testing::ElementsAre("a change of scene", "a clipping node", "a label", "particles"));
     EXPECT_GT(player.frames, 100);
     std::cout << player.frames << " frames repainted in part\n";
+}
+
+/// Draws a frame only when the screen has changed, as the game's loop does.
+class DrawingPlayer final : public Player {
+public:
+    explicit DrawingPlayer(const std::filesystem::path& dataDir)
+        : Player(getLaunchOptions(dataDir), Graphics::Offscreen) {}
+
+    static int getFramesDrawn() { return Director::getInstance().getView()->getFramesDrawn(); }
+
+private:
+    void showFrame() override {
+        if (Director::getInstance().needsDraw())
+            Director::getInstance().getView()->drawFrame();
+    }
+};
+
+/// The backs of the title whose room view keeps drawing frames while nobody plays.
+std::vector<int> findMovingViews(Player& player) {
+    std::vector<int> moving;
+    auto& data = DataManager::sharedManager();
+    for (const auto& [key, record] : data.getPlistMapWithKey(title_files::kBacks)) {
+        const int back = std::stoi(key);
+        data.setNowBack(back, ReplaceType::None);
+        player.settle();
+        player.wait(3);
+        const int before = DrawingPlayer::getFramesDrawn();
+        player.wait(3);
+        if (DrawingPlayer::getFramesDrawn() > before)
+            moving.push_back(back);
+    }
+    return moving;
+}
+
+// A view draws nothing while the player does nothing, unless a decoration moves on it (a fire that burns, a clue that
+// tells its order over and over) or a puzzle part that keeps moving by itself (the fortune machine's reels).
+TEST(RedrawingTest, OnlyAViewWithADecorationOrAMovingPartKeepsDrawing) {
+    DrawingPlayer player(newDataDir());
+    player.settle();
+    player.press("START");
+    player.settle();
+    player.press("skip");
+    player.settle();
+    // A new game: the fires burn, and the reels turn.
+    EXPECT_THAT(findMovingViews(player), testing::ElementsAre(1, 13, 131, 221));
+    // Every puzzle solved: the fires are out, the reels have stopped on their answer, and the clues are told where
+    // their decorations are: the ringer, the star cabinet's sky, the clock, the rocking horse, the jester and the
+    // chimneys.
+    for (int flag = 1; flag <= 80; ++flag)
+        DataManager::sharedManager().setEnableFlag(static_cast<float>(flag));
+    EXPECT_THAT(findMovingViews(player), testing::ElementsAre(10, 101, 1012, 12, 120, 122, 20210, 21000, 21011));
 }
 
 } // namespace

@@ -81,6 +81,34 @@ TEST_F(PlaySceneTest, AnArrowThatLeadsToNoBackDoesNothing) {
     play("press arrow_right; settle; expect back 2");
 }
 
+// An arrow plays its own sound when it has one, and the bar's otherwise, once it has moved.
+TEST_F(PlaySceneTest, AnArrowPlaysItsOwnSoundOrElseTheBars) {
+    SoundRecorder sounds;
+    const auto arrowSounds = [&] {
+        std::vector<std::string> heard;
+        for (auto& sound : sounds.take())
+            if (sound == "cha.mp3" || sound == "camera.mp3")
+                heard.push_back(std::move(sound));
+        return heard;
+    };
+    play("press arrow_right; settle; expect back 2");
+    EXPECT_THAT(arrowSounds(), ElementsAre("cha.mp3"));
+    data.setDevelopPlistMapWithKey(
+        {{title_files::kBacks,
+          {{"1", Map{}}, {"2", Map{{"arrow_center", Map{{"warpID", 1}, {"playSE", "camera.mp3"}}}}}}}});
+    screen::findTopmost<UnderMenuSprite>()->loadData();
+    play("press arrow_center; settle; expect back 1");
+    EXPECT_THAT(arrowSounds(), ElementsAre("camera.mp3"));
+}
+
+// Without its own buttons the bar has nothing to point at but its centre arrow.
+TEST_F(PlaySceneTest, PointingAtALowerButtonThatIsNotThereDoesNothing) {
+    for (const int index : {0, 1})
+        EventDispatcher::getInstance().postEvent(events::kPointAtUnderBar, index);
+    player->wait(2);
+    EXPECT_EQ(screen::findTopmost<UnderMenuSprite>()->getChildren().size(), 1U);
+}
+
 TEST_F(PlaySceneTest, APlayerWhoIsStuckIsOfferedTheHintsOnceInsteadOfAMove) {
     player->getClock().advance(301);
     play("press arrow_right; settle; expect back 1");
@@ -282,23 +310,6 @@ TEST_F(PlaySceneTest, ThePanelAdStepsAsideForWhatCoversTheRoomAndComesBackAfter)
         EXPECT_THAT(layers(), IsEmpty());
         EXPECT_FALSE(data.getIsShowingSideBar());
     }
-}
-
-TEST_F(PlaySceneTest, AScriptCanShowTheArrowsOfAnotherBackAndThenThoseOfItsOwn) {
-    const auto shownArrows = [&] {
-        std::vector<std::string> shown;
-        Common::recursive(scene(), [&](Node& node) {
-            if (node.getName().starts_with("arrow_") && node.getOpacity() > 0)
-                shown.push_back(node.getName());
-        });
-        std::ranges::sort(shown);
-        return shown;
-    };
-    EXPECT_THAT(shownArrows(), ElementsAre("arrow_left", "arrow_right"));
-    EventDispatcher::getInstance().postEvent(events::kShowArrowsOf, 2);
-    EXPECT_THAT(shownArrows(), ElementsAre("arrow_center"));
-    EventDispatcher::getInstance().postEvent(events::kShowArrowsOf, 1);
-    EXPECT_THAT(shownArrows(), ElementsAre("arrow_left", "arrow_right"));
 }
 
 TEST_F(PlaySceneTest, TheArrowsStandAtTheEndsAndInTheMiddleOfTheBottomBar) {

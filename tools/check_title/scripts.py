@@ -10,10 +10,6 @@ PICTURES = {
     "star": "#_clip",
     "clock": "!120_hand !120_clip !120_dial",
     "lookHands": "#_anim_0..1",
-    # The views that see several of them.
-    "workshop": "#_anim_0..1 #_clip !#_clock_hand !#_clock_dial #_clock_window",
-    "clockWall": "#_clip !#_clock_hand !#_clock_dial #_clock_window",
-    "hearth": "#_clip",
     "horse": "20210_anim_0..14",
     "smoke": "#_smoke_0..2",
     "input_cloud": "!201_cloud_0 !201_choice_0..1 !201_ombrel !201_cover_1 201_ombrel_1 201_cover_2",

@@ -15,9 +15,9 @@ void openBottle(Script& script, const PopUpLayer& closeUp) {
     const auto twisted = script.pictureOn(closeUp.baseSprite, "bottle_anim_1.png");
     const auto uncorked = script.pictureOn(closeUp.baseSprite, "bottle_anim_2.png");
     // The corkscrew goes in, turns and pulls, a picture for each.
-    script.cut(closeUp.itemSprite, screwedIn).wait(0.9f);
-    script.cut(screwedIn, twisted, "twist.mp3").wait(0.9f);
-    script.cut(twisted, uncorked, "cork.mp3").wait(0.9f);
+    script.then(Kit::createFadeinChangeAction(0.4f, closeUp.itemSprite, screwedIn)).wait(0.5f);
+    script.then(Kit::createChangeAction(0.4f, 0, screwedIn, twisted, "twist.mp3")).wait(0.5f);
+    script.then(Kit::createChangeAction(0.4f, 0, twisted, uncorked, "cork.mp3")).wait(0.5f);
 }
 
 /// The cue's third word tells the boxes apart.
@@ -25,8 +25,8 @@ void openBox(Script& script, const PopUpLayer& closeUp, const Cue& cue) {
     const auto box = cue.object + "_" + cue.word(2);
     const auto shut = script.pictureOn(closeUp.baseSprite, box + "_anim_0.png");
     const auto open = script.pictureOn(closeUp.baseSprite, box + "_anim_1.png");
-    script.cut(closeUp.itemSprite, shut).wait(1.0f);
-    script.cut(shut, open, "box.mp3").wait(1.0f);
+    script.then(Kit::createChangeAction(0.4f, 0.3f, closeUp.itemSprite, shut)).wait(0.6f);
+    script.then(Kit::createChangeAction(0.4f, 0, shut, open, "box.mp3")).wait(0.6f);
 }
 
 /// The pencil rubs across the item from right to left, and a hint comes through.
@@ -38,8 +38,10 @@ ActionPtr rubPencil(Node& item) {
     const auto penTo = [&](float time, float x) { return act::on(pen, act::moveTo(time, script.at(x, kTip.y))); };
     const auto scribble = Kit::swingAction(script.at(0.1f, 0.1f), 0.14f, pen, 1, {.both = true, .times = 4});
 
-    auto rubbing = script.aside().then(penTo(0, 0.776f)).fadeIn(pen, 0.5f).wait(0.5f);
-    rubbing.sound("pen.mp3").together({scribble, penTo(2.24f, 0.202f)}).fadeOut(pen, 0.6f);
+    if (pen)
+        pen->setPositionX(script.at(0.776f, 0).x);
+    auto rubbing = script.aside().fadeIn(pen, 0.5f).wait(0.5f);
+    rubbing.then(Kit::createSoundAction("pen.mp3")).together({scribble, penTo(2.24f, 0.202f)}).fadeOut(pen, 0.6f);
     return script.together({rubbing, script.aside().wait(2.7f).fadeIn(hint, 0.5f)}).wait(0.6f);
 }
 

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "actions/answer_digits.h"
@@ -21,69 +20,46 @@ void burnFire(Script& script, int back) {
     addHearthFire(script.stage, back);
 }
 
-/// The three by three points of the star cabinet's night sky, in fractions of its close-up (y up).
-constexpr std::array kSkyColumns{0.3184f, 0.5f, 0.6816f};
-constexpr std::array kSkyRows{0.7292f, 0.5924f, 0.4556f};
-/// Behind the window's frame, where the star waits between its rounds.
-constexpr float kSkyRestColumn = 0.2f;
-
-/// Where the close-up's upper left corner lies in each view that sees the sky, in that view's pixels (680 by 1020, y
-/// down), and its scale there, as the art places the views; with the star's size, a fraction of the view's width.
-struct SkyView {
-    int back;
-    float x, y, scale;
+/// Three by three points of a night sky, in fractions of the view (y up), numbered row by row from the top left.
+struct Sky {
+    std::array<float, 3> columns;
+    std::array<float, 3> rows;
+    /// Behind the window's frame, where the star waits between its rounds.
+    float restColumn;
+    /// A fraction of the view's width.
     float starSize;
-    const char* sound = "";
+    const char* sound;
 };
-constexpr std::array kSkyViews{SkyView{122, 0, 0, 1, 0.06f, "shine.mp3"}, SkyView{12, 243, 74.5f, 0.5713f, 0.04f},
-                               SkyView{1, 461.34f, 357.39f, 0.21005f, 0.02f},
-                               SkyView{13, -65.32f, 213.78f, 0.42009f, 0.03f}};
+constexpr Sky kWallSky{{0.5372f, 0.6426f, 0.748f}, {0.7708f, 0.694f, 0.6172f}, 0.4688f, 0.04f, ""};
+constexpr Sky kCabinetSky{{0.3184f, 0.5f, 0.6816f}, {0.7292f, 0.5924f, 0.4556f}, 0.2f, 0.06f, "shine.mp3"};
 
-/// A star traces the stroke of the pattern lock, on the close-up's sky and in every view that sees it.
+/// A star traces the stroke of the pattern lock, seen only through the back's window.
 void traceStar(Script& script, int back) {
-    const auto found = std::ranges::find(kSkyViews, back, &SkyView::back);
-    const SkyView& sky = found == kSkyViews.end() ? kSkyViews.front() : *found;
-    const auto at = [&](float column, float row) {
-        return script.at(sky.x / 680 + column * sky.scale, 1 - sky.y / 1020 - (1 - row) * sky.scale);
-    };
-    const Vec2 rest = at(kSkyRestColumn, kSkyRows[0]);
+    const Sky& sky = back == 12 ? kWallSky : kCabinetSky;
+    const Vec2 rest = script.at(sky.restColumn, sky.rows[0]);
     const auto window = Kit::createClippingNodeToCenter(supName(back, "clip"), script.stage);
+    if (!window)
+        return;
     const auto star = addTwinkle(*window, rest, sky.starSize * script.stage.getContentSize().width);
     const auto glideTo = [](Vec2 point) { return act::easeIn(act::moveTo(0.6f, point), 1.3f); };
 
     script.sound(sky.sound);
-    Vec2 point = rest;
+    float lastRow = sky.rows[0];
     for (const int digit : digitsOf(DataManager::sharedManager().getAnswerString(10030, "pattern"))) {
         const auto cell = static_cast<std::size_t>(digit);
-        if (cell >= kSkyColumns.size() * kSkyRows.size())
+        if (cell >= sky.columns.size() * sky.rows.size())
             continue;
-        point = at(kSkyColumns[cell % 3], kSkyRows[cell / 3]);
-        script.on(star, glideTo(point)).wait(0.5f);
+        lastRow = sky.rows[cell / 3];
+        script.on(star, glideTo(script.at(sky.columns[cell % 3], lastRow))).wait(0.5f);
     }
-    script.on(star, glideTo({rest.x, point.y})).on(star, act::moveTo(0, rest)).wait(0.8f).loop();
+    script.on(star, glideTo(script.at(sky.restColumn, lastRow))).on(star, act::moveTo(0, rest)).wait(0.8f).loop();
 }
 
-/// The clock's pictures in its own view and in the wall's and the room's, which turn them about the hub as the clock
-/// does.
-struct ClockPictures {
-    int back;
-    const char* hand;
-    const char* window;
-    const char* dial;
-};
-constexpr std::array kClocks{ClockPictures{120, "hand", "clip", "dial"},
-                             ClockPictures{12, "clock_hand", "clock_window", "clock_dial"},
-                             ClockPictures{1, "clock_hand", "clock_window", "clock_dial"}};
-
-void runClock(Script& script, int back) {
-    // Any other view looks for the clock's own pictures.
-    auto clock = std::ranges::find(kClocks, back, &ClockPictures::back);
-    if (clock == kClocks.end())
-        clock = kClocks.begin();
-    const auto hand = script.find(supName(clock->back, clock->hand));
-    const auto face = script.find(supName(clock->back, clock->window));
-    const auto dial = face ? face->getChildByName(supName(clock->back, clock->dial)) : nullptr;
-    if (!hand && !dial)
+void runClock(Script& script, int /*back*/) {
+    const auto hand = script.find("sup_120_hand.png");
+    const auto face = script.find("sup_120_clip.png");
+    const auto dial = face ? face->getChildByName("sup_120_dial.png") : nullptr;
+    if (!hand || !dial)
         return;
     auto round = script.aside();
     for (const float angle : {90.0f, 135.0f, 35.0f, 0.0f})
@@ -91,62 +67,39 @@ void runClock(Script& script, int back) {
     script.wait(0.6f).then(act::forever(round)).play();
 }
 
-/// Two looks give the order of the bells. Between two tellings the ringer rests with both hands down, three times as
-/// long as between two bells, so that it is plain where the tune begins; his own views hear a chime before it.
+/// The ringer raises one hand or the other for each bell of the tune.
 void lookAtHands(Script& script, int back) {
-    const bool close = back == 1012 || back == 10120;
-    const std::array sides{script.picture(supName(back, "anim", 0)), script.picture(supName(back, "anim", 1))};
     ActionList looks;
-    // An arm is up or down, never both: each pose is shown and taken away at once.
-    for (const auto& look : sides)
+    for (const int side : {0, 1}) {
+        const auto look = script.picture(supName(back, "anim", side));
         looks.push_back(
-            script.aside().sound(close ? "pop_1.mp3" : "").fadeIn(look, 0).wait(0.9f).fadeOut(look, 0).wait(0.4f));
-    // Only a bell raises an arm: a rest that raised both read as a ring of its own.
-    auto rest = script.aside().wait(1.2f).sound(close ? "chime.mp3" : "").wait(1.3f);
-    auto rhythm = kClueRhythm;
-    rhythm.first = rest;
-    script.then(Kit::backActionForAnswer(110, "useInput", looks, rhythm)).play();
+            script.aside().sound(back == 1012 ? "pop_1.mp3" : "").fadeIn(look, 0.4f).wait(0.5f).fadeOut(look, 0.4f));
+    }
+    script.then(Kit::backActionForAnswer(110, "useInput", looks, kClueRhythm)).play();
 }
 
-/// The views that see the rocking horse, and the names of their pictures of its poses.
-constexpr std::array<std::pair<int, const char*>, 5> kHorseViews{
-    {{20210, "anim"}, {2021, "horse"}, {202, "horse"}, {20, "horse"}, {2, "horse"}}};
-
-void rideHorse(Script& script, int back) {
+void rideHorse(Script& script, int /*back*/) {
     constexpr int kFrames = 15;
-    // Any other view shows the arena's own pictures.
-    auto view = std::ranges::find(kHorseViews, back, &std::pair<int, const char*>::first);
-    if (view == kHorseViews.end())
-        view = kHorseViews.begin();
-    NodePtr shown;
-    for (int i = 0; i < kFrames; ++i) {
-        const auto frame = script.picture(supName(view->first, view->second, i));
-        // One horse in one pose at a time: the poses are cut, not faded.
-        script.cut(shown, frame).wait(1.0f);
+    NodePtr shown = script.picture(supName(20210, "anim", 0));
+    script.fadeIn(shown, 0.5f).wait(0.5f);
+    for (int i = 1; i < kFrames; ++i) {
+        const auto frame = script.picture(supName(20210, "anim", i));
+        script.then(Kit::createFadeinChangeAction(0.5f, shown, frame)).wait(0.5f);
         shown = frame;
     }
-    script.fadeOut(shown, 0).wait(1.7f).loop();
+    script.fadeOut(shown, 0.5f).wait(1.2f).loop();
 }
 
-/// How wide the chimneys' own view is in each view that sees their smoke, which rises and sways by that measure.
-float getChimneysScale(int back) {
-    static constexpr std::array<std::pair<int, float>, 4> kScales{
-        {{2101, 0.4706f}, {210, 0.2699f}, {21, 0.1747f}, {2, 0.0617f}}};
-    const auto found = std::ranges::find(kScales, back, &std::pair<int, float>::first);
-    return found == kScales.end() ? 1 : found->second;
-}
-
-/// Three chimneys puff in the order of an answer, in their own view and in every view that sees them.
+/// Three chimneys puff in the order of an answer.
 void puffSmoke(Script& script, int back) {
-    const float scale = getChimneysScale(back);
     ActionList puffs;
     for (const int chimney : {0, 1, 2}) {
         const auto puff = script.picture(supName(back, "smoke", chimney));
         auto rise = script.aside().sound(back == 21011 ? "pop.mp3" : "");
         rise.together({
             script.aside().fadeIn(puff, 0.35f).wait(0.8f).fadeOut(puff, 0.35f),
-            act::on(puff, act::moveBy(1.5f, script.at(0, 0.2f * scale))),
-            Kit::swingAction(script.at(0.05f * scale, 0), 0.3f, puff, 1.2f, {.both = true, .times = 2}),
+            act::on(puff, act::moveBy(1.5f, script.at(0, 0.2f))),
+            Kit::swingAction(script.at(0.05f, 0), 0.3f, puff, 1.2f, {.both = true, .times = 2}),
         });
         puffs.push_back(rise.on(puff, act::moveTo(0, script.at(0.5f, 0.5f))));
     }
@@ -154,17 +107,14 @@ void puffSmoke(Script& script, int back) {
 }
 
 void askRiddle(Script& script, int /*back*/) {
-    // An answer picture plays the whole dialogue itself.
-    if (DataManager::isShowTypeAnswer(script.showType))
-        return;
     openDialogue(script);
     script.play();
 }
 
-/// The puppet takes one pose for each character of a lock's code, on the stage and in the booth's view of it.
-void posePuppet(Script& script, int back) {
+/// The puppet takes one pose for each character of a lock's code.
+void posePuppet(Script& script, int /*back*/) {
     for (const char character : DataManager::sharedManager().getAnswerStringOnItem(16, "labelSupplements")) {
-        const auto pose = script.picture(supName(back, std::string("anim_") + character));
+        const auto pose = script.picture(supName(21000, std::string("anim_") + character));
         script.fadeIn(pose, 0.5f).wait(0.6f).fadeOut(pose, 0.5f).wait(0.5f);
     }
     script.wait(0.7f).loop();
@@ -181,46 +131,37 @@ void thinkAloud(Script& script, int /*back*/) {
     script.fadeIn(script.picture("sup_311_hint_2.png"), 0.4f).wait(0.6f).play();
 }
 
+bool isSet(float flagID) {
+    return DataManager::sharedManager().getEnableFlagWithFlagID(flagID);
+}
+
 struct Decoration {
     std::string_view name;
-    void (*start)(Script& script, int back) = nullptr;
-    /// The flags that must all be set.
-    std::vector<float> after;
-    /// The flag that ends it, if any.
-    float until = 0;
-    /// For a view that sees several things move, the decorations that it shows together, each on its own terms.
-    std::vector<std::string_view> joins;
+    void (*start)(Script& script, int back);
+    bool (*holds)(ShowType showType);
+};
+
+constexpr Decoration kDecorations[] = {
+    {"fire", burnFire, [](ShowType) { return !isSet(12); }},
+    {"star", traceStar, [](ShowType) { return isSet(15); }},
+    {"clock", runClock, [](ShowType) { return isSet(18) && isSet(19); }},
+    {"lookHands", lookAtHands, [](ShowType) { return isSet(25); }},
+    {"horse", rideHorse, [](ShowType) { return isSet(34); }},
+    {"smoke", puffSmoke, [](ShowType) { return isSet(39); }},
+    // An answer picture plays the whole dialogue itself.
+    {"input_cloud", askRiddle, [](ShowType type) { return !isSet(43) && !DataManager::isShowTypeAnswer(type); }},
+    {"puppet", posePuppet, [](ShowType) { return isSet(50); }},
+    {"hintCloud", thinkAloud, [](ShowType) { return isSet(69); }},
 };
 
 } // namespace
 
 void BaseActionManager::backAction(const std::string& name, int back, Node& view, ShowType showType) {
-    static const Decoration decorations[] = {
-        {.name = "fire", .start = burnFire, .until = 12},
-        {.name = "star", .start = traceStar, .after = {15}},
-        {.name = "clock", .start = runClock, .after = {18, 19}},
-        {.name = "lookHands", .start = lookAtHands, .after = {25}},
-        {.name = "horse", .start = rideHorse, .after = {34}},
-        {.name = "smoke", .start = puffSmoke, .after = {39}},
-        {.name = "input_cloud", .start = askRiddle, .until = 43},
-        {.name = "puppet", .start = posePuppet, .after = {50}},
-        {.name = "hintCloud", .start = thinkAloud, .after = {69}},
-        {.name = "workshop", .joins = {"fire", "lookHands", "star", "clock"}},
-        {.name = "hearth", .joins = {"fire", "star"}},
-        {.name = "clockWall", .joins = {"star", "clock"}},
-        {.name = "town", .joins = {"smoke", "puppet"}},
-        {.name = "loft", .joins = {"smoke", "puppet", "horse"}},
-    };
-    const auto isSet = [](float flagID) { return DataManager::sharedManager().getEnableFlagWithFlagID(flagID); };
+    const auto decoration = std::ranges::find(kDecorations, name, &Decoration::name);
+    if (decoration == std::end(kDecorations) || !decoration->holds(showType))
+        return;
     Script script(view, showType);
-    for (const auto& decoration : decorations) {
-        if (decoration.name != name)
-            continue;
-        for (const auto joined : decoration.joins)
-            backAction(std::string(joined), back, view, showType);
-        if (decoration.start && std::ranges::all_of(decoration.after, isSet) && !isSet(decoration.until))
-            decoration.start(script, back);
-    }
+    decoration->start(script, back);
 }
 
 } // namespace ombrel

@@ -1,13 +1,13 @@
 // What moves on the pictures of hints and answers.
-#include <charconv>
+#include <iterator>
 #include <utility>
 
 #include "actions/answer_digits.h"
 #include "actions/base_action_manager.h"
 #include "actions/names.h"
-#include "actions/title/storyboards.h"
-#include "sprites/finger_sprite.h"
-#include "supplements/supplements_manager.h"
+#include "actions/title/script.h"
+#include "data/data_manager.h"
+#include "engine/base/log.h"
 
 namespace ombrel {
 namespace {
@@ -42,37 +42,23 @@ void replayCompass(Script& script) {
             .wait(0.5f);
 }
 
-/// The sea chart's route, a tap at a time: a finger presses each square in turn, and the boat sails there and leaves
-/// its wake on the square behind, as the chart itself answers. Then the chart clears and the taps begin again.
-void tapAlongChart(Script& script) {
-    constexpr int kChartBack = 211;
-    const auto route = DataManager::sharedManager().getAnswerString(kChartBack, "useInput");
-    const auto boat = script.find(supName(kChartBack, "moored_boat"));
-    const auto placeOf = [&](int square) { return script.at(0.5f, 0.5f) + script.at(kChart.fromAnchor(square)); };
-    ActionList clear{act::on(boat, act::moveTo(0, placeOf(kChart.start)))};
-    int from = kChart.start;
-    script.wait(0.6f);
-    for (std::size_t step = 0; step < route.size(); ++step) {
-        int square = kChart.start;
-        std::from_chars(route.data() + step, route.data() + step + 1, square, 16);
-        const auto finger = SupplementsManager::getInstance().addFinger(
-            script.stage, kChart.anchor + kChart.fromAnchor(square), /*pointAnimation=*/false);
-        if (!finger)
-            return;
-        finger->setOpacity(0);
-        const Vec2 press = finger->getSigns() * (-0.04f * script.stage.getContentSize().width);
-        const auto wake = script.picture(supName(kChartBack, "wake"));
-        if (wake)
-            wake->setPosition(placeOf(from));
-        clear.push_back(act::on(wake, act::fadeOut(0.3f)));
-
-        script.fadeIn(finger, 0).wait(0.3f).on(finger, act::easeOut(act::moveBy(0.12f, press), 1.5f));
-        script.together({act::on(boat, act::easeInOut(act::moveTo(0.35f, placeOf(square)), 1.5f)),
-                         script.aside().fadeIn(wake, 0.35f), act::on(finger, act::moveBy(0.12f, -press))});
-        script.wait(0.4f).fadeOut(finger, 0);
-        from = square;
+/// The riddle's dialogue with the right choices, after which its last cloud goes away.
+void replayRiddle(Script& script) {
+    constexpr int kDialogueBack = 201;
+    const auto answer = getInputAnswer(kDialogueBack);
+    for (int question = 0; question < std::ssize(answer); ++question) {
+        script.then(Kit::inputAction(script.stage, kDialogueBack, question - 1, question, script.showType));
+        script.wait(0.5f).then(Kit::choiceCloudAction(script.stage, kDialogueBack, answer[question], script.showType));
     }
-    script.wait(1.2f).together(std::move(clear)).wait(0.4f).loop();
+    script.wait(0.5f);
+    const auto name = supName(kDialogueBack, "cloud", static_cast<int>(answer.size()) - 1);
+    OMBREL_LOG("クラウドスプライトです%s", name.c_str());
+    const auto logChildren = [](Node& node) {
+        for (const auto& child : node.getChildren())
+            OMBREL_LOG("チャイルドです%s", child->getName().c_str());
+    };
+    script.then(Kit::createSoundAction("pop.mp3")).then(act::withTarget(logChildren));
+    script.fadeOut(script.find(name), 0.5f).wait(1.0f);
 }
 
 } // namespace
@@ -83,8 +69,6 @@ void BaseActionManager::showHintAction(const std::string& name, Node& picture, S
         turnAnchorOver(script);
     else if (name == "obje")
         flashOrnament(script);
-    else if (name == "chart")
-        return tapAlongChart(script);
     script.play();
 }
 
@@ -96,7 +80,7 @@ void BaseActionManager::showAnswerAction(const std::string& name, Node& picture,
     else if (name == "compass")
         replayCompass(script);
     else if (name == "ombrel_cloud_answer")
-        replayDialogue(script);
+        replayRiddle(script);
     script.loop();
 }
 

@@ -1,4 +1,6 @@
 // The three stages: where a game starts, and the way from one to the next.
+#include <memory>
+
 #include "actions/base_action_manager.h"
 #include "actions/names.h"
 #include "actions/title/storyboards.h"
@@ -30,15 +32,19 @@ int BaseActionManager::getDefaultBackNum() {
 
 ActionPtr BaseActionManager::goToNextStage(Node& view, int from, int to, float flagID) {
     Script script(view);
-    const auto room = script.view(from);
+    const auto room = Kit::createBackView(from, view);
     const auto door = script.picture(supName(from, "open"));
-    const auto nextRoom = script.view(to);
-    script.arrowsOf(from).fadeIn(room, 0).wait(1.1f);
-    script.sound("door.mp3").fadeIn(door, 0).wait(1.5f);
-    script.sound("walk.mp3");
-    script.inTheDark(
-        {.in = 1.0f, .hold = 0.4f, .out = 1.5f, .zOrder = 1},
-        script.aside().arrowsOf(to).fadeIn(nextRoom, 0).then(act::call([flagID] { enterStage(flagID); })).wait(0.6f));
+    const auto nextRoom = Kit::createBackView(to, view);
+    script.fadeIn(room, 0.5f).wait(0.6f);
+    script.then(Kit::createSoundAction("door.mp3")).fadeIn(door, 0.5f).wait(1.0f);
+    script.then(Kit::createSoundAction("walk.mp3"));
+    // The next stage is there when the dark lifts.
+    const auto enter = act::call([nextRoom = std::weak_ptr(nextRoom), flagID] {
+        if (const auto shown = nextRoom.lock())
+            shown->setOpacity(255);
+        enterStage(flagID);
+    });
+    script.inTheDark({.in = 1.0f, .hold = 0.4f, .out = 1.5f, .zOrder = 1}, act::sequence({enter, act::delay(0.6f)}));
     return script;
 }
 

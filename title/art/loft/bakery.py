@@ -3,7 +3,7 @@
 from ..kit import *
 from .flags import DOOR_OPEN, SNAIL_RUNNING
 from .toys import VELVET, outline_of, sunburst, valance
-from .views import bakery, chimneys, middle, mill, room, shop, shop_door, town
+from .views import bakery, chimneys, mill, shop, shop_door
 
 _CRUST = "#d9944a"
 _STACKS = 150, 340, 530
@@ -48,10 +48,10 @@ def puff(x):
 
 
 chimneys.paint(list(stacks()))
-# Every view of the chimneys puffs their smoke in the order of the code, as their own view does.
-for view in (chimneys, bakery, town, middle, room):
-    for number, across in enumerate(_STACKS):
-        view.frame(f"smoke_{number}", view.take(chimneys, puff(across)), lit=False)
+# From afar the smoke only draws the eye; its order shows in the chimneys' own view.
+chimneys.layer("smoke", [puff(x) for x in _STACKS], since=SNAIL_RUNNING, skip=[chimneys])
+for number, across in enumerate(_STACKS):
+    chimneys.frame(f"smoke_{number}", puff(across), lit=False)
 
 
 def loaf():

@@ -3,7 +3,7 @@
 from ..kit import *
 from .flags import HORSE_PLACED, MATCHES_TAKEN, PLATE_OFF
 from .toys import GOLD_INK, VELVET, bulbs, drape, elephant, outline_of, soldier, spinning_top, sunburst, teddy
-from .views import arena, brass_plate, cabinet, corner, room, show_box
+from .views import arena, brass_plate, cabinet, show_box
 
 _PAINT = "#4a7f86"
 
@@ -91,12 +91,6 @@ arena.layer("rocking_horse", rocking_horse(), since=HORSE_PLACED)
 show_horse("after", 0)
 for number in range(2 * len(ROCKING) + 1):
     show_horse(f"anim_{number}", ROCKING[number // 2] if number % 2 else 0)
-    # Every view that sees the arena shows the horse in the same pose.
-    for view in (show_box, cabinet, corner, room):
-        x, y, scale = view.placing(arena)
-        view.snapshot(f"horse_{number}", within=box_path(x + 40 * scale, y + 370 * scale, 600 * scale, 500 * scale),
-                      draw=lambda view=view, tip=ROCKING[number // 2] if number % 2 else 0: view.take(
-                          arena, ring(), rocking_horse(tip)))
 
 # The plate: behind it lie the boat's route over the sea chart, and the matches.
 _PLATE = "M32 388H648L678 626H2Z"

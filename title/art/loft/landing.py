@@ -101,8 +101,11 @@ def machine():
 
 
 fortune_machine.paint(machine())
+# From afar the reels stand still; they turn in the machine's own view.
+fortune_machine.layer("idle_reels", [reel(place, FACES[0]) for place in _REELS], until=FORTUNE_TOLD,
+                      skip=[fortune_machine])
 fortune_machine.layer("fortune", [reel(place, name) for place, name in zip(_REELS, ("crown", "fish", "bell"))],
                       open_drawer(180, 792, 300, 96, TEAL), since=FORTUNE_TOLD)
 for number, place in enumerate(_REELS):
     for face, name in enumerate(FACES):
-        fortune_machine.part(f"{number}_{face}", reel(place, name))
+        fortune_machine.frame(f"{number}_{face}", reel(place, name))

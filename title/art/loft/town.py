@@ -4,7 +4,7 @@ from ..kit import *
 from .flags import TICKET_PAID
 from .toys import (GOLD_INK, SKIN, VELVET, bulbs, drape, hat_box, outline_of, performer, star_ball, tent_roof,
                    toy_house, toy_tree, valance)
-from .views import booth, booth_stage, middle, room, ticket_slot, town
+from .views import booth, booth_stage, ticket_slot, town
 
 
 def painted_country():
@@ -117,10 +117,8 @@ def turn_marks(turn, turns):
 booth_stage.paint(closed_curtain())
 booth_stage.layer("jester", open_stage(), since=TICKET_PAID)
 _BUNCHES = (4, 2, 5, 3)
-# Every view that sees the jester shows his bunches too.
 for number, count in enumerate(_BUNCHES):
-    for view in (booth_stage, booth, town, middle, room):
-        view.frame(f"anim_{count}", view.take(booth_stage, balloons(count), turn_marks(number, len(_BUNCHES))))
+    booth_stage.frame(f"anim_{count}", balloons(count), turn_marks(number, len(_BUNCHES)))
 
 
 def slot():

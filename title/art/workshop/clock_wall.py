@@ -3,7 +3,7 @@
 from ..kit import *
 from .flags import CUPBOARD_OPEN, LARGE_GEAR_SET, LENSES_DUSTED, SMALL_GEAR_SET
 from .motifs import night_sky
-from .views import clock, clock_wall, cupboard, hearth, room, star_cabinet
+from .views import clock, clock_wall, cupboard, star_cabinet
 
 
 def spinning_top():
@@ -96,7 +96,7 @@ clock.layer("large_gear", _GEARS[0], since=LARGE_GEAR_SET)
 clock.layer("small_gear", _GEARS[1], since=SMALL_GEAR_SET)
 clock.layer("face", clock_face(), open_doors(), since=_BOTH_GEARS)
 clock.layer("works", circle(*_WINDOW, NIGHT), symbol("leaf", *_WINDOW[:2], 72), clock_hand(), _HUB_CAP,
-            since=_BOTH_GEARS, skip=[clock, clock_wall, room])
+            since=_BOTH_GEARS, skip=[clock])
 for number, gear in enumerate(_GEARS):
     clock.frame(f"gear_{number}", gear)
 clock.frame("after", clock_face(), open_doors(), _GEARS)
@@ -104,15 +104,6 @@ clock.frame("clip", circle(*_WINDOW, WHITE), lit=False)
 clock.frame("dial", dial(), lit=False)
 clock.frame("hand", clock_hand(), lit=False)
 clock.frame("cover", _HUB_CAP)
-# The wall and the room turn the same dial and hand about the hub, where their data places them.
-for _view, _hub in ((clock_wall, (192, 215)), (room, (443, 409))):
-    _x, _y, _scale = _view.placing(clock)
-    _placed = round(_x + _HUB[0] * _scale), round(_y + _HUB[1] * _scale)
-    assert _placed == _hub, f"back {_view.number}'s data places the hub"
-    _view.frame("clock_window", _view.take(clock, circle(*_WINDOW, WHITE)), lit=False)
-    _view.frame("clock_dial", _view.take(clock, dial()), lit=False)
-    _view.frame("clock_hand", _view.take(clock, clock_hand()), lit=False)
-    _view.frame("clock_cover", _view.take(clock, _HUB_CAP))
 
 # The star cabinet: clean lenses throw a twinkle on its little sky.
 _SKY = 160, 200, 360, 430
@@ -157,13 +148,10 @@ star_cabinet.layer("lenses", shining(), since=LENSES_DUSTED)
 star_cabinet.frame("after", shining())
 star_cabinet.frame("feather", at(*polar(130, -34, 596, 871), things.feather(), turn=-34, scale=0.65), lit=False)
 star_cabinet.frame("clip", rect(*_SKY, WHITE), lit=False)
-# The wall, the room and the hearth see the sky, and the twinkle on it, which the script places by where the close-up
-# lies in each of them.
-for _view, _placed in ((clock_wall, (243, 74.5, 0.5713)), (room, (461.34, 357.39, 0.21005)),
-                       (hearth, (-65.32, 213.78, 0.42009))):
-    assert all(abs(ours - theirs) < 0.01 for ours, theirs in zip(_view.placing(star_cabinet), _placed)), \
-        f"the twinkle's script places the sky in back {_view.number}"
-    _view.frame("clip", _view.take(star_cabinet, rect(*_SKY, WHITE)), lit=False)
+# The wall sees the sky, and the twinkle on it, which the script places by where the close-up lies there.
+assert all(abs(ours - theirs) < 0.01 for ours, theirs in zip(clock_wall.placing(star_cabinet), (243, 74.5, 0.5713))), \
+    "the twinkle's script places the sky in the wall's view"
+clock_wall.frame("clip", clock_wall.take(star_cabinet, rect(*_SKY, WHITE)), lit=False)
 
 # The cupboard: a digit wheel under each of the clock's symbols.
 _HEADINGS = (("moon", 166), ("drop", 282), ("sun", 398), ("leaf", 514))

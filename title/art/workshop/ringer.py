@@ -3,7 +3,7 @@
 from ..kit import *
 from .flags import ALL_DONE, RINGER_AWAKE
 from .motifs import round_bell, tall_bell
-from .views import bench, bench_top, ringer, ringer_face, room
+from .views import bench, bench_top, ringer, ringer_face
 
 _SKIN = tint(PINE, 0.55)
 _LEFT, _RIGHT = -1, 1
@@ -65,8 +65,8 @@ ringer.frame("after", awake())
 for number, hand in enumerate((_LEFT, _RIGHT)):
     ringer.snapshot(f"anim_{number}", draw=lambda hand=hand: [ringer.surroundings(ALL_DONE), doll(hand), awake()],
                     within=f"M340 200h{hand * 340}V860H340Z")
-    # Every view that sees the ringer sees him raise each hand as his own view does.
-    for view in (bench_top, bench, room):
+    # The bench and its top see the ringer raise each hand as his own view does.
+    for view in (bench_top, bench):
         x, y, scale = view.placing(ringer)
         view.snapshot(f"anim_{number}", within=f"M{x + 340 * scale} {y + 200 * scale}h{hand * 340 * scale}"
                                                f"V{y + 860 * scale}H{x + 340 * scale}Z",
