@@ -26,7 +26,5 @@ inline constexpr char kPointAtUnderBar[] = "underSprite";
 inline constexpr char kSkipPointing[] = "skip";
 /// Carries the seconds in which the buttons fade out.
 inline constexpr char kGameClear[] = "gameclear";
-/// Carries the back whose arrows the bottom bar shows while a script cuts away to it, or the present back's to end.
-inline constexpr char kShowArrowsOf[] = "showArrowsOf";
 
 } // namespace ombrel::events

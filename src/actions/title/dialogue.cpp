@@ -46,11 +46,6 @@ void boo(Script& script) {
     script.change(cross, calm, 0.4f, 0, "pop_4.mp3").wait(0.3f);
 }
 
-void logChildren(const Node& node) {
-    for (const auto& child : node.getChildren())
-        OMBREL_LOG("チャイルドです%s", child->getName().c_str());
-}
-
 } // namespace
 
 void openDialogue(Script& script) {
@@ -93,22 +88,6 @@ void finishDialogue(Script& script, const Cue& cue) {
     script.inTheDark({.sound = "up.mp3", .in = 0.6f, .hold = 0.8f, .out = 0.7f, .zOrder = 3},
                      script.aside().fadeIn(after, 0));
     script.wait(0.5f);
-}
-
-void replayDialogue(Script& script) {
-    int question = 0;
-    for (const int choice : digitsOf(getAnswer(kDialogueBack))) {
-        ask(script, kDialogueBack, question - 1, question);
-        choose(script.wait(0.5f), kDialogueBack, choice);
-        ++question;
-    }
-    script.wait(0.5f);
-
-    const auto name = getLastCloudName(kDialogueBack);
-    OMBREL_LOG("クラウドスプライトです%s", name.c_str());
-    if (const auto cloud = script.find(name))
-        script.then(Kit::createSoundAction("pop.mp3")).then(act::withTarget(logChildren)).fadeOut(cloud, 0.5f);
-    script.wait(1.0f);
 }
 
 } // namespace ombrel

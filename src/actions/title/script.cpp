@@ -2,9 +2,6 @@
 #include "actions/title/script.h"
 
 #include "core/completion.h"
-#include "core/events.h"
-#include "data/data_manager.h"
-#include "engine/input/event_dispatcher.h"
 #include "supplements/supplements_manager.h"
 
 namespace ombrel {
@@ -57,23 +54,12 @@ Script& Script::change(const Pictures& from, const Pictures& to, float out, floa
     return then(Kit::createChangeAction(out, in, from, to, sound, showType));
 }
 
-Script& Script::arrowsOf(int back) {
-    if (showType != ShowType::Play)
-        return *this;
-    cutsAway = true;
-    return then(act::call([back] { EventDispatcher::getInstance().postEvent(events::kShowArrowsOf, back); }));
-}
-
 Script& Script::inTheDark(const BlackOut& blackOut, const ActionPtr& middle) {
     return then(Kit::darkeningActionWithBlackingAction(stage, blackOut, middle));
 }
 
 void Script::play(const CompletionCallback& done) const {
-    const auto report = act::call([once = exactlyOnce(done), result = accepted, cutsAway = cutsAway] {
-        if (cutsAway)
-            EventDispatcher::getInstance().postEvent(events::kShowArrowsOf, DataManager::sharedManager().getNowBack());
-        once(result);
-    });
+    const auto report = act::call([once = exactlyOnce(done), result = accepted] { once(result); });
     stage.runAction(act::sequence({*this, report}));
 }
 

@@ -51,14 +51,6 @@ public:
     Script& swap(const Pictures& from, const Pictures& to, float time, const std::string& sound = {});
     /// Fades `from` out while `to` fades in.
     Script& change(const Pictures& from, const Pictures& to, float out, float in, const std::string& sound = {});
-    /// Shows `to` in place of `from` at once. A thing that moves between two pictures is cut, never faded, or the
-    /// player would see it twice.
-    Script& cut(const Pictures& from, const Pictures& to, const std::string& sound = {}) {
-        return change(from, to, 0, 0, sound);
-    }
-    /// From here on the arrows under the stage are those of that back, until the script ends. A script that cuts away
-    /// to another view says so, or the player sees the arrows of the view that is no longer there.
-    Script& arrowsOf(int back);
     /// Plays `middle` while the stage is black.
     Script& inTheDark(const BlackOut& blackOut, const ActionPtr& middle);
     Script& together(ActionList members) { return then(act::spawn(std::move(members))); }
@@ -79,7 +71,6 @@ public:
 private:
     ActionList steps;
     bool accepted = true;
-    bool cutsAway = false;
 };
 
 } // namespace ombrel

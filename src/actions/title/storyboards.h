@@ -35,26 +35,5 @@ void openDialogue(Script& script);
 /// The cue's last word is the choice. A wrong one starts the dialogue over, and refuses.
 void enterChoice(Script& script, const Cue& cue);
 void finishDialogue(Script& script, const Cue& cue);
-/// Shows the right choices.
-void replayDialogue(Script& script);
-
-// replays.cpp
-
-/// The sea chart: four by four squares, numbered row by row from the top left, in fractions of its view.
-struct Chart {
-    Vec2 side{124.0f / 680, 124.0f / 1020};
-    int columns = 4;
-    /// The anchor, where every route starts, and its middle.
-    int start = 12;
-    Vec2 anchor{154.0f / 680, 1 - 660.0f / 1020};
-
-    /// How far the middle of a square lies from the anchor's.
-    Vec2 fromAnchor(int square) const {
-        const int right = square % columns - start % columns;
-        const int up = start / columns - square / columns;
-        return {side.x * static_cast<float>(right), side.y * static_cast<float>(up)};
-    }
-};
-inline constexpr Chart kChart;
 
 } // namespace ombrel
