@@ -274,5 +274,22 @@ TEST_F(FileWriterTest, DrainsBeforeTheProcessEnds) {
     EXPECT_EQ(status, 0);
 }
 
+TEST_F(FileWriterTest, AnExitWhileSavesFailEndsCleanlyAndKeepsTheLastSaveThatLanded) {
+    save("flags", 1);
+    writer.flush();
+    // The flush at the exit runs after the main thread's own objects are gone, among them what the failures of its
+    // earlier flush were kept in.
+    const int status = runInChild([&] {
+        failAt(disk::Step::Write);
+        save("flags", 2);
+        writer.flush();
+        save("items", 2);
+        std::exit(0);
+    });
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(onDisk("flags"), 1);
+    EXPECT_EQ(onDisk("items"), kNoFile);
+}
+
 } // namespace
 } // namespace ombrel
