@@ -256,5 +256,35 @@ std::string nameCase(const testing::TestParamInfo<std::tuple<WayOut, Saving>>& i
 INSTANTIATE_TEST_SUITE_P(By, QuittingTest, testing::Combine(testing::ValuesIn(kWaysOut), testing::ValuesIn(kSavings)),
                          nameCase);
 
+class ReplayEndTest : public testing::TestWithParam<Saving> {};
+
+TEST_P(ReplayEndTest, EndsWellAndLosesNothingThatTheDiskHolds) {
+    const auto dataDir = newDataDir();
+    Progress{.flags = {{"11", true}}, .items = {6}}.saveIn(dataDir);
+    const Ending ending = runApart([&, saving = GetParam()] {
+        if (saving == Saving::ReadOnly && geteuid() == 0)
+            giveUpOverridingPermissions();
+        Player player(getLaunchOptions(dataDir), Player::Graphics::None);
+        walkTo(player, kHearth);
+        ASSERT_TRUE(FileWriter::getInstance().flush());
+        tellParent(Progress::savedIn(dataDir).toVariant());
+        if (saving == Saving::Full)
+            disk::setFaultHook([](disk::Step, const std::string&) { return ENOSPC; });
+        else
+            setFoldersWritable(dataDir, false);
+        player.tap(player.locate(Player::Area::Room, findArea("getItemID", kBucket)));
+        player.settle();
+        ASSERT_TRUE(DataManager::sharedManager().findItemWithItemID(kBucket));
+    });
+    setFoldersWritable(dataDir, true);
+    EXPECT_TRUE(ending.succeeded);
+    EXPECT_EQ(Progress::savedIn(dataDir), Progress::fromVariant(ending.message));
+}
+
+INSTANTIATE_TEST_SUITE_P(WithSavesFailing, ReplayEndTest, testing::Values(Saving::Full, Saving::ReadOnly),
+                         [](const auto& info) {
+                             return info.param == Saving::Full ? "OnAFullDisk" : "InAReadOnlyFolder";
+                         });
+
 } // namespace
 } // namespace ombrel
