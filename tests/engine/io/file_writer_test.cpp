@@ -289,6 +289,22 @@ TEST_F(FileWriterTest, AnExitWhileSavesFailEndsCleanlyAndKeepsTheLastSaveThatLan
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(onDisk("flags"), 1);
     EXPECT_EQ(onDisk("items"), kNoFile);
+
+    // A spell of failure that begins only then is told all the same, though the file is no longer known.
+    const int lateStatus = runInChild([&] {
+        logging::setNoticeSink([](std::string_view line) { writeScratch("last notice", std::string(line)); });
+        failAt(disk::Step::Write);
+        save("flags", 3);
+        writer.flush();
+        disk::setFaultHook({});
+        writer.flush();
+        failAt(disk::Step::Write);
+        save("flags", 4);
+        std::exit(0);
+    });
+    EXPECT_TRUE(WIFEXITED(lateStatus) && WEXITSTATUS(lateStatus) == 0) << lateStatus;
+    EXPECT_EQ(readScratch("last notice"), "Progress cannot be saved: " + std::generic_category().message(ENOSPC) + ".");
+    EXPECT_EQ(onDisk("flags"), 3);
 }
 
 } // namespace
