@@ -44,7 +44,7 @@ Variant DataManager::getOtherString(std::string_view name) const {
 }
 
 std::string DataManager::getColorCodeData(std::string_view name) const {
-    static const Variant codes = readPropertyList("color.plist");
+    static const Variant codes = readPropertyList("color.plist", /*essential=*/true);
     return codes[name].asString();
 }
 
@@ -54,7 +54,7 @@ std::string DataManager::getImageColorCode() const {
 }
 
 VariantMap DataManager::getAppTextMap(std::string_view key) const {
-    static const Variant texts = readPropertyList("app_text.plist");
+    static const Variant texts = readPropertyList("app_text.plist", /*essential=*/true);
     return texts[key].asMap();
 }
 
@@ -70,7 +70,7 @@ std::string DataManager::getNotificationString() const {
 }
 
 std::string DataManager::getTalkMessage() {
-    static const VariantList talks = readPropertyList("talk_text.plist").asList();
+    static const VariantList talks = readPropertyList("talk_text.plist", /*essential=*/true).asList();
     const int count = static_cast<int>(talks.size());
     auto& userData = UserDataManager::getInstance();
     std::string text;

@@ -32,7 +32,7 @@ VariantMap DataManager::getPlistMapWithKey(const std::string& fileName) const {
     if (isNew) {
         const std::string path = EscapeDataManager::getInstance().getResourceDirWithFile(fileName);
         OMBREL_LOG("%s exists: %d", path.c_str(), FileSystem::getInstance().isFileExist(path));
-        file->second = readPropertyList(path).asMap();
+        file->second = readPropertyList(path, /*essential=*/true).asMap();
         ValueHelper::dumpValue(path, file->second);
     }
     return file->second;

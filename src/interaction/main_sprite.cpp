@@ -11,6 +11,7 @@
 #include "engine/action/actions.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
+#include "interaction/action_key.h"
 #include "interaction/answer_manager.h"
 #include "interaction/open_switch.h"
 #include "interaction/touch_chain.h"
@@ -18,6 +19,7 @@
 #include "interaction/warp_manager.h"
 #include "platform/shake_gesture_manager.h"
 #include "sprites/animate_layer.h"
+#include "sprites/pattern_sprite.h"
 #include "supplements/supplements_manager.h"
 
 namespace ombrel {
@@ -123,6 +125,7 @@ void MainSprite::addEventListner() {
         .onTouchBegan = [this](const Touch& touch) { return onTouchBegan(touch); },
         .onTouchMoved = [this](const Touch& touch) { onTouchMoved(touch); },
         .onTouchEnded = [this](const Touch&) { manageTouchMap(); },
+        .onTouchCancelled = [this](const Touch&) { onTouchCancelled(); },
     });
     ShakeGestureManager::getInstance().addShakeGesture(*this, [this] { onShake(); });
 }
@@ -158,6 +161,14 @@ bool MainSprite::onTouchBegan(const Touch& touch) {
 
 void MainSprite::onTouchMoved(const Touch& touch) {
     TouchManager::getInstance().dragAction(/*began=*/false, &touch, *this, /*onPopUp=*/false);
+}
+
+void MainSprite::onTouchCancelled() {
+    // A stroke that was broken off is no answer, and left standing the next stroke would go on from it.
+    if (TouchManager::getInstance().getAdoptedArea()["customActionKey"].asString() != "pattern")
+        return;
+    if (const auto lock = partAt(SupplementsManager::getInstance().patternSprites, 0))
+        lock->clear(/*onPopUp=*/false);
 }
 
 void MainSprite::onShake() {

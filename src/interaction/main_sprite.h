@@ -44,6 +44,8 @@ private:
     void addEventListner();
     bool onTouchBegan(const Touch& touch);
     void onTouchMoved(const Touch& touch);
+    /// The window took the touch away, as when it loses the focus or a question comes up.
+    void onTouchCancelled();
     void onShake();
 
     /// Acts on whatever the touch or the shake has adopted.

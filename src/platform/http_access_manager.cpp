@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cinttypes>
+#include <climits>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string_view>
 
 #include "core/build_settings.h"
@@ -89,6 +91,36 @@ std::uint64_t getStatedSize(const std::vector<ZipEntry>& entries) {
     return stated;
 }
 
+/// Why the entries cannot all be put in place, as a refusal tells it, or "" when they can. `draft` is where they are
+/// first unpacked, and `outputDir` where they then go.
+std::string findObstacle(const std::vector<ZipEntry>& entries, const FolderUpdate& draft,
+                         const std::string& outputDir) {
+    namespace fs = std::filesystem;
+    std::set<std::string> files;
+    for (const ZipEntry& entry : entries)
+        if (entry.kind == ZipEntry::Kind::File)
+            files.insert(fs::path(entry.name).lexically_normal().string());
+    for (const ZipEntry& entry : entries) {
+        const fs::path name = fs::path(entry.name).lexically_normal();
+        if (std::ranges::any_of(name, [](const fs::path& part) { return part.native().size() > NAME_MAX; }) ||
+            draft.getDraftPath(name).size() >= PATH_MAX || (fs::path(outputDir) / name).native().size() >= PATH_MAX)
+            return format("the name or path of %s is too long", entry.name.c_str());
+        // Every folder on the way to the entry, and a folder entry itself, must not be a file, in the archive or in
+        // the folder that it is unpacked into.
+        fs::path folder;
+        for (auto part = name.begin(); part != name.end(); ++part) {
+            folder /= *part;
+            if (std::next(part) == name.end() && entry.kind == ZipEntry::Kind::File)
+                break;
+            std::error_code ignored;
+            const auto there = fs::status(fs::path(outputDir) / folder, ignored);
+            if (files.contains(folder.string()) || (fs::exists(there) && !fs::is_directory(there)))
+                return format("%s is a file where %s needs a folder", folder.c_str(), entry.name.c_str());
+        }
+    }
+    return "";
+}
+
 /// Where a download's archive waits, beside the draft, until it has been unpacked.
 constexpr char kArchiveName[] = "archive.zip";
 
@@ -119,6 +151,8 @@ public:
         }
         if (!ensureFolder(source, outputDir) || !(draft = draft ? draft : FolderUpdate::begin(outputDir)))
             return false;
+        if (const std::string obstacle = findObstacle(entries, *draft, outputDir); !obstacle.empty())
+            return refuse(obstacle);
         if (stated > draft->getFreeSpace()) {
             OMBREL_LOG("Refused an archive of %" PRIu64 " bytes, for which the disk has no room", stated);
             return refuse("the disk has no room for it");

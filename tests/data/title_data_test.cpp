@@ -7,6 +7,7 @@
 #include "interaction/answer_manager.h"
 #include "interaction/warp_manager.h"
 #include "support/host_recorder.h"
+#include "support/log_recorder.h"
 #include "support/title_test.h"
 
 namespace ombrel {
@@ -38,6 +39,14 @@ TEST_F(TitleData, AFileIsReadOnceUntilTheReset) {
     data.resetAllData(false);
     EXPECT_THAT(changes, ElementsAre(1, 0));
     EXPECT_EQ(data.getPlistMapWithKey("extra.plist")["version"], Variant(2));
+}
+
+TEST_F(TitleData, AMissingTitleFileIsToldOnceAndReadsAsEmpty) {
+    NoticeRecorder notices;
+    EXPECT_TRUE(data.getPlistMapWithKey("absent.plist").empty());
+    data.resetAllData(false);
+    EXPECT_TRUE(data.getPlistMapWithKey("absent.plist").empty());
+    EXPECT_THAT(notices.take(), ElementsAre(testing::HasSubstr("absent.plist is missing")));
 }
 
 TEST_F(TitleData, AFullResetForgetsThePhotosAndWhatWasSelectedOrShown) {

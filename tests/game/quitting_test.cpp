@@ -1,4 +1,5 @@
 // The program as a player runs it, with its window, its loop and the real clock, left in each of the ways there are.
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -10,12 +11,16 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "app/launch.h"
 #include "data/data_manager.h"
 #include "engine/base/format.h"
 #include "engine/io/disk.h"
+#include "engine/io/file_writer.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/scheduler.h"
 #include "game/process.h"
@@ -45,7 +50,7 @@ std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time
 
 /// Fails the test at once, rather than when the game's patience has run out.
 [[noreturn]] void giveUp(const std::string& awaited) {
-    ADD_FAILURE() << "still waiting for " << awaited << " " << kWayOutPatience.count() << " s after taking the way out";
+    ADD_FAILURE() << "still waiting for " << awaited << " after " << kWayOutPatience.count() << " s";
     std::fflush(nullptr);
     std::_Exit(EXIT_FAILURE);
 }
@@ -102,17 +107,77 @@ void pressEscape() {
     send({.key = {.type = SDL_KEYUP, .state = SDL_RELEASED, .keysym = {.sym = SDLK_ESCAPE}}});
 }
 
-void takeTheBucket() {
+/// How the disk takes the saves from the moment the player reaches the hearth.
+enum class Saving {
+    /// The background writer gets nothing onto the disk, so only the way out can save the bucket.
+    InTheEndOnly,
+    /// Nothing more lands, as on a disk that has filled up.
+    Full,
+    /// The data folder is made read-only.
+    ReadOnly,
+};
+
+/// The superuser writes to a read-only folder all the same, so this process gives up that power before the game
+/// starts any thread, which would each hold it.
+void giveUpOverridingPermissions() {
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    std::array<__user_cap_data_struct, 2> data{};
+    ASSERT_EQ(syscall(SYS_capget, &header, data.data()), 0);
+    data[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+    ASSERT_EQ(syscall(SYS_capset, &header, data.data()), 0);
+}
+
+void setFoldersWritable(const std::filesystem::path& dataDir, bool writable) {
+    const auto mode = writable ? 0755 : 0555;
+    chmod(dataDir.c_str(), mode);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir))
+        if (entry.is_directory())
+            chmod(entry.path().c_str(), mode);
+}
+
+/// Tells the parent what is on the disk when saving begins to fail.
+void beginToFail(Saving saving, const std::filesystem::path& dataDir) {
+    if (saving == Saving::InTheEndOnly) {
+        disk::setFaultHook([main = ask(std::this_thread::get_id)](disk::Step, const std::string&) {
+            return std::this_thread::get_id() == main ? 0 : EIO;
+        });
+        return;
+    }
+    ASSERT_TRUE(ask([] { return FileWriter::getInstance().flush(); }));
+    tellParent(Progress::savedIn(dataDir).toVariant());
+    if (saving == Saving::Full)
+        disk::setFaultHook([](disk::Step, const std::string&) { return ENOSPC; });
+    else
+        setFoldersWritable(dataDir, false);
+}
+
+void takeTheBucket(Saving saving, const std::filesystem::path& dataDir) {
     const auto& data = DataManager::sharedManager();
     press("START");
     clickArea("warpID", kHearth);
     waitFor([&] { return data.getNowBack() == kHearth; }, "the hearth");
-    // The background writer gets nothing onto the disk, so only the way out can save the bucket.
-    disk::setFaultHook([main = ask(std::this_thread::get_id)](disk::Step, const std::string&) {
-        return std::this_thread::get_id() == main ? 0 : EIO;
-    });
+    beginToFail(saving, dataDir);
     clickArea("getItemID", kBucket);
     waitFor([&] { return data.findItemWithItemID(kBucket); }, "the bucket");
+    // The warning waits until nothing else is open. The player reads it, and quits all the same.
+    const auto countOpen = [] { return screen::getLayerNames().size(); };
+    const auto isWarned = [] {
+        const auto layers = screen::getLayerNames();
+        return !layers.empty() && layers.back() == "OmbrelAlert";
+    };
+    deadline = std::chrono::steady_clock::now() + kWayOutPatience;
+    while (!ask(isWarned)) {
+        if (const auto open = ask(countOpen); open > 0) {
+            pressEscape();
+            waitFor([&] { return countOpen() < open || isWarned(); }, "the back key to close what is open");
+        } else if (std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(10ms);
+        } else {
+            giveUp("the save warning");
+        }
+    }
+    press("OK");
+    waitFor([] { return screen::getLayerNames().empty(); }, "the warning to close");
 }
 
 /// Pages that are cached before there is a renderer are decoded only when drawn, which spares this test most of them.
@@ -131,22 +196,29 @@ constexpr WayOut kWaysOut[] = {
     {"BackKey",
      [] {
          pressEscape();
-         waitFor([] { return screen::getLayerNames().empty(); }, "nothing to be open");
-         pressEscape();
          press("OK");
      }},
     {"CloseButton", [] { send({.type = SDL_QUIT}); }},
     {"Sigterm", [] { kill(getpid(), SIGTERM); }},
+    {"Sigint", [] { kill(getpid(), SIGINT); }},
 };
 
-class QuittingTest : public testing::TestWithParam<WayOut> {};
+constexpr Saving kSavings[] = {Saving::InTheEndOnly, Saving::Full, Saving::ReadOnly};
 
-TEST_P(QuittingTest, LosesNothing) {
+class QuittingTest : public testing::TestWithParam<std::tuple<WayOut, Saving>> {
+protected:
+    const WayOut& getWayOut() const { return std::get<0>(GetParam()); }
+    Saving getSaving() const { return std::get<1>(GetParam()); }
+};
+
+TEST_P(QuittingTest, EndsWellAndLosesNothingThatTheDiskHolds) {
     const auto dataDir = newDataDir();
     // A game that has begun, and so shows no instructions.
     Progress{.flags = {{"11", true}}, .items = {6}}.saveIn(dataDir);
 
-    const Ending ending = runApart([&] {
+    const Ending ending = runApart([&, saving = getSaving()] {
+        if (saving == Saving::ReadOnly && geteuid() == 0)
+            giveUpOverridingPermissions();
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         alarm(kPatience);
@@ -155,8 +227,8 @@ TEST_P(QuittingTest, LosesNothing) {
         const auto size = format("%.0fx%.0f", kWindow.width, kWindow.height);
         const std::vector arguments{"ombrel", "--resources", resources.c_str(), "--data-dir", dataDir.c_str(),
                                     "--size", size.c_str(),  "--lang",          "en"};
-        std::thread([takeWayOut = GetParam().take] {
-            takeTheBucket();
+        std::thread([takeWayOut = getWayOut().take, saving, &dataDir] {
+            takeTheBucket(saving, dataDir);
             deadline = std::chrono::steady_clock::now() + kWayOutPatience;
             takeWayOut();
             std::this_thread::sleep_until(deadline);
@@ -167,12 +239,52 @@ TEST_P(QuittingTest, LosesNothing) {
                  [](const LaunchOptions& options) { return std::make_shared<DesktopHost>(getHostOptions(options)); }),
             EXIT_SUCCESS);
     });
+    setFoldersWritable(dataDir, true);
     EXPECT_TRUE(ending.succeeded);
-    EXPECT_EQ(Progress::savedIn(dataDir), (Progress{.flags = {{"1", true}, {"11", true}}, .items = {6, kBucket}}));
+    if (getSaving() == Saving::InTheEndOnly)
+        EXPECT_EQ(Progress::savedIn(dataDir), (Progress{.flags = {{"1", true}, {"11", true}}, .items = {6, kBucket}}));
+    else
+        EXPECT_EQ(Progress::savedIn(dataDir), Progress::fromVariant(ending.message));
 }
 
-INSTANTIATE_TEST_SUITE_P(By, QuittingTest, testing::ValuesIn(kWaysOut),
-                         [](const auto& info) { return info.param.name; });
+std::string nameCase(const testing::TestParamInfo<std::tuple<WayOut, Saving>>& info) {
+    constexpr std::array<const char*, 3> kSavingNames{"SavingInTheEnd", "OnAFullDisk", "InAReadOnlyFolder"};
+    return std::string(std::get<0>(info.param).name) +
+           kSavingNames.at(static_cast<std::size_t>(std::get<1>(info.param)));
+}
+
+INSTANTIATE_TEST_SUITE_P(By, QuittingTest, testing::Combine(testing::ValuesIn(kWaysOut), testing::ValuesIn(kSavings)),
+                         nameCase);
+
+class ReplayEndTest : public testing::TestWithParam<Saving> {};
+
+TEST_P(ReplayEndTest, EndsWellAndLosesNothingThatTheDiskHolds) {
+    const auto dataDir = newDataDir();
+    Progress{.flags = {{"11", true}}, .items = {6}}.saveIn(dataDir);
+    const Ending ending = runApart([&, saving = GetParam()] {
+        if (saving == Saving::ReadOnly && geteuid() == 0)
+            giveUpOverridingPermissions();
+        Player player(getLaunchOptions(dataDir), Player::Graphics::None);
+        walkTo(player, kHearth);
+        ASSERT_TRUE(FileWriter::getInstance().flush());
+        tellParent(Progress::savedIn(dataDir).toVariant());
+        if (saving == Saving::Full)
+            disk::setFaultHook([](disk::Step, const std::string&) { return ENOSPC; });
+        else
+            setFoldersWritable(dataDir, false);
+        player.tap(player.locate(Player::Area::Room, findArea("getItemID", kBucket)));
+        player.settle();
+        ASSERT_TRUE(DataManager::sharedManager().findItemWithItemID(kBucket));
+    });
+    setFoldersWritable(dataDir, true);
+    EXPECT_TRUE(ending.succeeded);
+    EXPECT_EQ(Progress::savedIn(dataDir), Progress::fromVariant(ending.message));
+}
+
+INSTANTIATE_TEST_SUITE_P(WithSavesFailing, ReplayEndTest, testing::Values(Saving::Full, Saving::ReadOnly),
+                         [](const auto& info) {
+                             return info.param == Saving::Full ? "OnAFullDisk" : "InAReadOnlyFolder";
+                         });
 
 } // namespace
 } // namespace ombrel

@@ -14,6 +14,7 @@
 #include "sprites/changing_sprite.h"
 #include "sprites/drag_sprite.h"
 #include "supplements/supplements_manager.h"
+#include "support/finger.h"
 
 namespace ombrel {
 namespace {
@@ -274,6 +275,26 @@ TEST_F(PuzzleTest, APatternHasToJoinItsDotsInOrder) {
     EXPECT_NE(lookOfPlay(), answer);
     drag({pointAt(dots[0]), pointAt(dots[2]), pointAt(dots[1])});
     expectToLookLike(answer);
+    expectSolved();
+}
+
+TEST_F(PuzzleTest, AStrokeThatTheWindowBreaksOffIsForgotten) {
+    const std::vector<Vec2> dots{{0.2f, 0.2f}, {0.8f, 0.2f}, {0.5f, 0.8f}};
+    List poses;
+    for (const Vec2 dot : dots)
+        poses.push_back(Map{{"x", dot.x}, {"y", dot.y}});
+    playInRoom(recordOf("pattern", {{"startPoses", poses}, {"startAreaWidth", 0.2}, {"centeringAnchor", true}}, "021"),
+               List{Map{{"width", 1}, {"height", 1}, {"customActionKey", "pattern"}}});
+    // Halfway through a wrong stroke the window loses the focus.
+    Finger finger(pointAt(dots[0]));
+    frame();
+    finger.moveBy(pointAt(dots[1]) - pointAt(dots[0]));
+    frame();
+    EventDispatcher::getInstance().cancelTouches();
+    settle();
+    EXPECT_FALSE(isSet(kSolved));
+    // Joined to what was left of it, the right stroke would read "012".
+    drag({pointAt(dots[0]), pointAt(dots[2]), pointAt(dots[1])});
     expectSolved();
 }
 

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +37,28 @@ std::string encode(std::uint32_t value, int bytes) {
     return encoded;
 }
 
+/// What an archive's two headers of one entry both state.
+struct Stated {
+    /// 0 for a stored entry, 8 for a deflated one.
+    std::uint32_t method = 0;
+    std::uint32_t crc = 0;
+    std::uint32_t packedSize = 0;
+    std::uint32_t size = 0;
+};
+
+/// An archive of one entry, whose packed bytes are `data`, made by hand.
+std::string packByHand(const std::string& name, const std::string& data, const Stated& stated) {
+    const std::string fields = encode(stated.method, 2) + encode(0, 2) + encode(0x21, 2) + encode(stated.crc, 4) +
+                               encode(stated.packedSize, 4) + encode(stated.size, 4) +
+                               encode(static_cast<std::uint32_t>(name.size()), 2) + encode(0, 2);
+    const std::string local = encode(0x04034b50, 4) + encode(20, 2) + encode(0, 2) + fields + name;
+    const std::string central = encode(0x02014b50, 4) + encode(20, 2) + encode(20, 2) + encode(0, 2) + fields +
+                                encode(0, 2) + encode(0, 2) + encode(0, 2) + encode(0, 4) + encode(0, 4) + name;
+    const auto offset = static_cast<std::uint32_t>(local.size() + data.size());
+    return local + data + central + encode(0x06054b50, 4) + encode(0, 4) + encode(1, 2) + encode(1, 2) +
+           encode(static_cast<std::uint32_t>(central.size()), 4) + encode(offset, 4) + encode(0, 2);
+}
+
 /// An archive of one entry "bomb", which says that it unpacks to 1,000 bytes and unpacks to `mebibytes` MiB of zeros.
 /// Made by hand, since packing that many bytes would take seconds.
 std::string makeBomb(int mebibytes) {
@@ -58,17 +81,14 @@ std::string makeBomb(int mebibytes) {
         data += mebibyte;
     data += deflateSome("", Z_FINISH);
     deflateEnd(&stream);
+    return packByHand("bomb", data, {.method = 8, .packedSize = static_cast<std::uint32_t>(data.size()), .size = 1000});
+}
 
-    const std::string name = "bomb";
-    const std::string stated = encode(8, 2) + encode(0, 2) + encode(0x21, 2) + encode(0, 4) +
-                               encode(static_cast<std::uint32_t>(data.size()), 4) + encode(1000, 4) +
-                               encode(static_cast<std::uint32_t>(name.size()), 2) + encode(0, 2);
-    const std::string local = encode(0x04034b50, 4) + encode(20, 2) + encode(0, 2) + stated + name;
-    const std::string central = encode(0x02014b50, 4) + encode(20, 2) + encode(20, 2) + encode(0, 2) + stated +
-                                encode(0, 2) + encode(0, 2) + encode(0, 2) + encode(0, 4) + encode(0, 4) + name;
-    const auto offset = static_cast<std::uint32_t>(local.size() + data.size());
-    return local + data + central + encode(0x06054b50, 4) + encode(0, 4) + encode(1, 2) + encode(1, 2) +
-           encode(static_cast<std::uint32_t>(central.size()), 4) + encode(offset, 4) + encode(0, 2);
+/// An archive of one stored file, made by hand, since no file on a disk can bear some of the names that it may have.
+std::string makeStoredArchive(const std::string& name, const std::string& bytes) {
+    const auto size = static_cast<std::uint32_t>(bytes.size());
+    const auto crc = static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), size));
+    return packByHand(name, bytes, {.crc = crc, .packedSize = size, .size = size});
 }
 
 /// Forgets the most memory that the process has held so far.
@@ -226,6 +246,36 @@ TEST_P(UnpackingTest, AnEntryThatOutgrowsWhatItStatesIsRefusedOnceWithoutBeingHe
     EXPECT_LT(getPeakMemory() - held, kLittleMemory);
     EXPECT_EQ(listFolders(), before);
     EXPECT_THAT(notices, testing::ElementsAre(testing::HasSubstr("bomb")));
+    logging::setNoticeSink({});
+}
+
+TEST_P(UnpackingTest, AnArchiveThatCannotBePutInPlaceIsRefusedOnceWithItsReason) {
+    writeScratch(output / "kept", "kept\n");
+    const std::string longName(NAME_MAX + 1, 'n');
+    std::string deepName;
+    while (deepName.size() < PATH_MAX)
+        deepName += std::string(NAME_MAX, 'd') + "/";
+    const struct {
+        std::string archive;
+        std::string reason;
+    } refused[] = {
+        {makeStoredArchive(longName, "a\n"), "the name or path of " + longName + " is too long"},
+        {makeStoredArchive(deepName + "a", "a\n"), "is too long"},
+        {zip("mkdir kept && echo >kept/file", "kept/file"), "kept is a file where kept/file needs a folder"},
+        {zip("echo >a && zip -q ../made.zip a && rm a && mkdir a && echo >a/b.txt", "a/b.txt"),
+         "a is a file where a/b.txt needs a folder"},
+    };
+    const auto before = listFolders();
+    for (const auto& [archive, reason] : refused) {
+        std::vector<std::string> notices;
+        logging::setNoticeSink([&](std::string_view line) { notices.emplace_back(line); });
+        logging::forgetNotices();
+        EXPECT_FALSE(unpack(archive));
+        EXPECT_THAT(notices, testing::ElementsAre(
+                                 testing::AllOf(testing::HasSubstr(output.string()), testing::HasSubstr(reason))))
+            << reason;
+        EXPECT_EQ(listFolders(), before);
+    }
     logging::setNoticeSink({});
 }
 

@@ -37,6 +37,12 @@ class ReplayTest(unittest.TestCase):
                 self.assertRegex(run.stderr, f"line 4: {command.split()[0]}: .*{reason}")
                 self.assertEqual(run.stdout, "")
 
+    def test_a_message_that_quotes_the_script_cannot_command_the_terminal(self):
+        run = replay("press \x1b]0;owned\x07START\x9b2J", "\x1b[2Jjump")
+        self.assertEqual(run.returncode, 1)
+        self.assertEqual(run.stderr, "ombrel-replay: line 1: press: there is no button "
+                                     "'\\x1b]0;owned\\x07START\\x9b2J' on the screen\n")
+
     def test_state_tells_where_the_game_is_and_what_has_happened_since_the_last_time(self):
         run = replay("settle", "state", "press START  # a first game opens the how-to-play pages", "settle", "state",
                      "state", options=["--quiet"])

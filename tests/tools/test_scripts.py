@@ -90,6 +90,28 @@ class SetupTest(ScriptTest):
         self.assertEqual(self.calls_made(), [])
         self.assertFalse((self.root / "build").exists())
 
+    def test_one_missing_package_is_told_in_the_singular(self):
+        last, *others = reversed(wanted("packages.txt"))
+        self.program("dpkg-query", "#!/bin/bash\n" + "".join(f"echo installed {name}\n" for name in others))
+        result = self.run_script("scripts/setup")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stdout.splitlines()[0],
+                         "Installing 1 package from scripts/packages.txt, with what it depends on.")
+        result = self.run_script("scripts/setup", as_user=True)
+        self.assertIn("1 package from scripts/packages.txt is missing", result.stderr.splitlines()[0])
+
+    def test_when_sudo_refuses_it_says_so_and_prints_the_command_that_installs_what_is_missing(self):
+        self.program("sudo", "#!/bin/bash\necho 'Sorry, try again.' >&2\nexit 1\n")
+        result = self.run_script("scripts/setup", as_user=True)
+        self.assertEqual(result.returncode, 1)
+        missing = [name for name in wanted("packages.txt") if name not in INSTALLED]
+        lines = result.stderr.splitlines()
+        self.assertEqual(lines[0], "Sorry, try again.")
+        self.assertIn("sudo refused", lines[1])
+        self.assertEqual(lines[-1], "apt-get update && apt-get install -y --no-install-recommends " + " ".join(missing))
+        self.assertEqual(self.calls_made(), [])
+        self.assertFalse((self.root / "build").exists())
+
 
 class PlayTest(ScriptTest):
     def test_help_comes_at_once_and_lists_the_games_own_options(self):

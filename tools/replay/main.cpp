@@ -11,7 +11,9 @@ namespace ombrel {
 namespace {
 
 void replay(LaunchOptions options, const ReplayScript& script, bool quiet) {
-    std::optional<TemporaryFolder> dataDir;
+    // Made before the game starts and so removed only after the saves' last flush at the end of the process, which
+    // would otherwise make the folder anew to write what an earlier flush could not.
+    static std::optional<TemporaryFolder> dataDir;
     if (options.dataDir.empty())
         options.dataDir = dataDir.emplace().getPath();
     Player player(options, script.getGraphics());

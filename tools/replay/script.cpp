@@ -14,10 +14,25 @@
 
 #include "data/data_manager.h"
 #include "engine/base/format.h"
+#include "engine/base/utf8.h"
 #include "replay/screen.h"
 
 namespace ombrel {
 namespace {
+
+/// A message that quotes the script goes to a terminal, which a control character in a bad script could command.
+std::string escapeControls(std::string_view text) {
+    std::u32string shown;
+    for (const char32_t character : decodeUtf8(text)) {
+        if (character < 0x20 || (character >= 0x7F && character < 0xA0)) {
+            for (const char digit : format("\\x%02x", static_cast<unsigned>(character)))
+                shown += static_cast<char32_t>(digit);
+        } else {
+            shown += character;
+        }
+    }
+    return encodeUtf8(shown);
+}
 
 /// The words after a command's name, taken from the front.
 class Arguments {
@@ -174,7 +189,8 @@ void ReplayScript::run(const Command& command, Player& player, std::ostream& out
         if (!arguments.isEmpty())
             throw std::runtime_error("'" + arguments.takeWord() + "' is one argument too many");
     } catch (const std::exception& error) {
-        throw std::runtime_error(format("line %d: %s: %s", command.line, command.name.c_str(), error.what()));
+        throw std::runtime_error(
+            escapeControls(format("line %d: %s: %s", command.line, command.name.c_str(), error.what())));
     }
 }
 

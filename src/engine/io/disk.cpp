@@ -26,7 +26,22 @@ using CurrentFaultHook = Synchronized<FaultHook>;
 /// Threads that replace one file share its draft, so they take turns. Those at other files seldom have to wait.
 using DraftLocks = std::array<std::mutex, 64>;
 
-thread_local Failure lastFailure;
+/// The last failure of this thread. A thread's objects go before its last work is done: the flush at the end of the
+/// process comes after those of the main thread. So the errno is kept apart, in a value that is never destroyed, and
+/// the path is kept only while its holder lives.
+thread_local int lastError = 0;
+thread_local bool lastPathGone = false;
+struct LastPath {
+    std::string path;
+    ~LastPath() { lastPathGone = true; }
+};
+thread_local LastPath lastPath;
+
+void setLastFailure(int error, const std::string& path) {
+    lastError = error;
+    if (!lastPathGone)
+        lastPath.path = path;
+}
 
 class Descriptor {
 public:
@@ -54,7 +69,7 @@ bool mayTake(Step step, const std::string& path) {
 
 bool fail(const char* verb, const std::string& path) {
     const int cause = errno;
-    lastFailure = {cause, path};
+    setLastFailure(cause, path);
     OMBREL_LOG("Cannot %s %s: %s", verb, path.c_str(), std::generic_category().message(cause).c_str());
     return false;
 }
@@ -121,7 +136,7 @@ void setFaultHook(FaultHook hook) {
 }
 
 Failure getLastFailure() {
-    return lastFailure;
+    return {lastError, lastPathGone ? std::string() : lastPath.path};
 }
 
 std::optional<std::string> read(const std::string& path) {

@@ -16,7 +16,8 @@ void setFaultHook(FaultHook hook);
 
 // Each failure logs one line.
 
-/// The last step that failed on this thread: its errno, and the file it was for.
+/// The last step that failed on this thread: its errno, and the file it was for. Safe to ask even once the thread's
+/// objects are gone, as at the end of the process; the path is then empty.
 struct Failure {
     int error = 0;
     std::string path;

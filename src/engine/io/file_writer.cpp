@@ -193,9 +193,11 @@ void FileWriter::reportTrouble(bool failing) {
     const int error = trouble;
     lock.unlock();
     // Progress that stays in memory only goes with the process, so this is said even while the log is off.
-    if (failing)
+    if (failing && !cause.path.empty())
         OMBREL_NOTICE("Progress cannot be saved: cannot write %s: %s. Each change tries again.", cause.path.c_str(),
                       std::generic_category().message(error).c_str());
+    else if (failing)
+        OMBREL_NOTICE("Progress cannot be saved: %s.", std::generic_category().message(error).c_str());
 }
 
 /// Gives back the changes that did not land.

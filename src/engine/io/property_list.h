@@ -16,8 +16,9 @@ std::optional<Variant> parsePropertyList(std::string_view xml);
 std::string formatPropertyList(const Variant& root);
 
 /// The root of a resource file. One that is missing or unreadable gives an empty value and one line: in the log for the
-/// missing file, as a notice for the damaged one.
-Variant readPropertyList(std::string_view path);
+/// missing file, as a notice for the damaged one. The game cannot be played as it should without an essential file,
+/// so one that is missing is told as a notice too.
+Variant readPropertyList(std::string_view path, bool essential = false);
 
 /// The root of a file that the app wrote itself, which should be of that kind. A missing file quietly gives an empty
 /// value. So does an unreadable one or one of another kind, which is first kept aside as "<path>.damaged".

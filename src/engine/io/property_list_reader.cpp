@@ -136,9 +136,13 @@ std::optional<Variant> parsePropertyList(std::string_view xml) {
     return parseValue(skipToElement(document.child("plist").first_child()), 0);
 }
 
-Variant readPropertyList(std::string_view path) {
+Variant readPropertyList(std::string_view path, bool essential) {
     // The app's and the title's own files, which the game reads as empty when they are damaged.
-    return readFile(path, /*tell=*/true).value_or(Variant());
+    if (auto root = readFile(path, /*tell=*/true))
+        return *std::move(root);
+    if (essential && !FileSystem::getInstance().isFileExist(path))
+        OMBREL_NOTICE("%s is missing, so the game goes on without what it holds", std::string(path).c_str());
+    return {};
 }
 
 Variant readSaveFile(const std::string& path, Variant::Kind kind) {

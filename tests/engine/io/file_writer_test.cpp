@@ -274,5 +274,38 @@ TEST_F(FileWriterTest, DrainsBeforeTheProcessEnds) {
     EXPECT_EQ(status, 0);
 }
 
+TEST_F(FileWriterTest, AnExitWhileSavesFailEndsCleanlyAndKeepsTheLastSaveThatLanded) {
+    save("flags", 1);
+    writer.flush();
+    // The flush at the exit runs after the main thread's own objects are gone, among them what the failures of its
+    // earlier flush were kept in.
+    const int status = runInChild([&] {
+        failAt(disk::Step::Write);
+        save("flags", 2);
+        writer.flush();
+        save("items", 2);
+        std::exit(0);
+    });
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(onDisk("flags"), 1);
+    EXPECT_EQ(onDisk("items"), kNoFile);
+
+    // A spell of failure that begins only then is told all the same, though the file is no longer known.
+    const int lateStatus = runInChild([&] {
+        logging::setNoticeSink([](std::string_view line) { writeScratch("last notice", std::string(line)); });
+        failAt(disk::Step::Write);
+        save("flags", 3);
+        writer.flush();
+        disk::setFaultHook({});
+        writer.flush();
+        failAt(disk::Step::Write);
+        save("flags", 4);
+        std::exit(0);
+    });
+    EXPECT_TRUE(WIFEXITED(lateStatus) && WEXITSTATUS(lateStatus) == 0) << lateStatus;
+    EXPECT_EQ(readScratch("last notice"), "Progress cannot be saved: " + std::generic_category().message(ENOSPC) + ".");
+    EXPECT_EQ(onDisk("flags"), 3);
+}
+
 } // namespace
 } // namespace ombrel

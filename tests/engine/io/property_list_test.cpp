@@ -72,6 +72,19 @@ TEST(PropertyList, ABadResourceReadsAsEmptyWithOneLogLine) {
     EXPECT_THAT(FileSystem::getInstance().takeMissing(), ElementsAre("absent.plist"));
 }
 
+TEST(PropertyList, AnEssentialResourceThatIsMissingOrCutShortIsToldOnceAndReadsAsEmpty) {
+    NoticeRecorder notices;
+    const std::string cut = writeScratch("cut.plist", "<plist><dict><key>a</key><string>b</str");
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_TRUE(readPropertyList("absent.plist", /*essential=*/true).isNull());
+        EXPECT_TRUE(readPropertyList(cut, /*essential=*/true).isNull());
+        EXPECT_TRUE(readPropertyList("optional.plist").isNull());
+    }
+    EXPECT_THAT(notices.take(), ElementsAre("absent.plist is missing, so the game goes on without what it holds",
+                                            cut + " is not used: it is not a property list"));
+    FileSystem::getInstance().takeMissing();
+}
+
 TEST(PropertyList, EachDamagedSaveFileIsKeptAside) {
     const std::string path = scratchDir() / "save.plist";
     EXPECT_TRUE(readSaveFile(path, Variant::Kind::Map).isNull());
