@@ -138,6 +138,8 @@ TEST_F(AlertTest, ClosesOnceOrNotAtAll) {
         {"button, then touch", [&](auto& a) { tapButton(a), tap(kOutside); }, "will, did 0, gone"},
         {"touch when forbidden", [&](auto& a) { a.setAllowTouchClose(false), tap(kOutside); }, ""},
         {"disabled button", [&](auto& a) { a.setDisableButton(true), tapButton(a); }, ""},
+        {"disabled button, then touch", [&](auto& a) { a.setDisableButton(true), tapButton(a), tap(kOutside); },
+         "gone"},
         {"cross", [&](auto& a) { a.setAllowTouchClose(false), a.displayCloseButton(noting("x")), tapCross(a); }, "x"},
         {"disabled cross", [&](auto& a) { a.setDisableButton(true), a.displayCloseButton(), tapCross(a); }, ""},
     };
@@ -150,6 +152,37 @@ TEST_F(AlertTest, ClosesOnceOrNotAtAll) {
         EXPECT_EQ(alert->isRunning(), *notes == '\0') << name;
         alert->dismiss();
     }
+}
+
+TEST_F(AlertTest, AButtonSoundsOnlyWhenItCountsAndPlaysTheSoundItsDialogNames) {
+    struct Picky : CustomAlert {
+        bool canClose() override { return closes; }
+        void chime(std::string file) { buttonSoundName = std::move(file); }
+        bool closes = false;
+    };
+    const auto alert = make<Picky>("Title", "Message", std::vector<std::string>{"OK"}, noting("did"),
+                                   AlertOptions{.willPush = noting("will")});
+    SoundRecorder sounds;
+    open(*alert);
+    tap(*alert->getMenuItemAtIndex(0));
+    wait(1);
+    EXPECT_EQ(takeNotes(), "");
+    EXPECT_TRUE(sounds.take().empty());
+    EXPECT_TRUE(alert->isRunning());
+
+    alert->closes = true;
+    tap(*alert->getMenuItemAtIndex(0));
+    EXPECT_EQ(sounds.take(), std::vector<std::string>{"tap.mp3"});
+    wait(1);
+    EXPECT_EQ(takeNotes(), "will, did");
+
+    const auto chiming =
+        make<Picky>("Title", "Message", std::vector<std::string>{"OK"}, AlertCallback{}, AlertOptions{});
+    chiming->closes = true;
+    chiming->chime("camera.mp3");
+    open(*chiming);
+    tap(*chiming->getMenuItemAtIndex(0));
+    EXPECT_EQ(sounds.take(), std::vector<std::string>{"camera.mp3"});
 }
 
 TEST_F(AlertTest, PictureDialogMakesRoomForItsContents) {
