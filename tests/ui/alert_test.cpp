@@ -1,7 +1,10 @@
 // The three dialogs: their layout, their ways of closing, and text entry.
+#include "core/theme.h"
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
+#include "engine/widget/nine_slice_sprite.h"
 #include "engine/window/view.h"
+#include "support/blank_frames.h"
 #include "support/sound_recorder.h"
 #include "ui/ks_label.h"
 #include "ui/text_field_alert.h"
@@ -78,6 +81,7 @@ TEST_F(AlertTest, LaysItsButtonsOut) {
         EXPECT_THAT(alert->getMenuItemAtIndex(0)->getContentSize().at(1, 1), isAt(width, 99.84));
         EXPECT_THAT(onPanel(0), isAt(first.x, first.y));
         EXPECT_THAT(onPanel(1), isAt(last.x, last.y));
+        EXPECT_THAT(findText(*alert, "Title").getPosition(), isAt(459, 576 - 76.8));
         // The message stands in the middle, between the title and the buttons.
         const Rect message = findText(*alert, "Message").getBoundingBox();
         EXPECT_NEAR(message.center().x, 459, 0.05);
@@ -92,6 +96,10 @@ TEST_F(AlertTest, GrowsWithALongMessageAndShrinksWhenThatIsFitted) {
     EXPECT_GT(panelOf(*alert).getContentSize().height, 400);
     alert->messageLabelSizeToHeight(100);
     EXPECT_FLOAT_EQ(panelOf(*alert).getContentSize().height, 324);
+
+    const std::string wordy = "A message long enough to need more than one line on a dialog of this width";
+    const auto wrapped = CustomAlert::create("Title", wordy, {"OK"});
+    EXPECT_LE(findText(*wrapped, wordy).getContentSize().width, 0.8f * panelOf(*wrapped).getContentSize().width);
 }
 
 TEST_F(AlertTest, IgnoresAllInputWhilePoppingIn) {
@@ -113,7 +121,9 @@ TEST_F(AlertTest, ButtonReportsAtOnceAndAgainAfterTheClose) {
     auto alert = createAlert();
     alert->setCloseDuration(1);
     open(*alert);
+    EXPECT_FALSE(alert->getIsClosing());
     tap(*alert->getMenuItemAtIndex(1));
+    EXPECT_TRUE(alert->getIsClosing());
     EXPECT_EQ(sounds.take().size(), 1u);
     wait(1.1);
     EXPECT_EQ(takeNotes(), "will");
@@ -126,6 +136,7 @@ TEST_F(AlertTest, ButtonReportsAtOnceAndAgainAfterTheClose) {
 }
 
 TEST_F(AlertTest, ClosesOnceOrNotAtAll) {
+    const std::string kCross = "cross.png";
     const auto tapButton = [this](CustomAlert& alert) { tap(*alert.getMenuItemAtIndex(0)); };
     const auto tapCross = [this](CustomAlert& alert) { tap(findIn<Node>(alert, "closeMenuItemName")); };
     const struct {
@@ -142,7 +153,10 @@ TEST_F(AlertTest, ClosesOnceOrNotAtAll) {
          "gone"},
         {"cross", [&](auto& a) { a.setAllowTouchClose(false), a.displayCloseButton(noting("x")), tapCross(a); }, "x"},
         {"disabled cross", [&](auto& a) { a.setDisableButton(true), a.displayCloseButton(), tapCross(a); }, ""},
+        {"picture cross", [&](auto& a) { a.setAllowTouchClose(false), a.displayCloseButton(kCross), tapCross(a); },
+         "gone"},
     };
+    addBlankFrames({kCross});
     for (const auto& [name, act, notes] : cases) {
         const auto alert = createAlert();
         open(*alert);
@@ -183,6 +197,56 @@ TEST_F(AlertTest, AButtonSoundsOnlyWhenItCountsAndPlaysTheSoundItsDialogNames) {
     open(*chiming);
     tap(*chiming->getMenuItemAtIndex(0));
     EXPECT_EQ(sounds.take(), std::vector<std::string>{"camera.mp3"});
+}
+
+TEST_F(AlertTest, ChangesItsMessageFontsAndWidthInPlace) {
+    const auto alert = createAlert();
+    const float height = panelOf(*alert).getContentSize().height;
+    alert->setMessage("1\n2\n3\n4\n5\n6\n7\n8\n9");
+    EXPECT_NO_THROW(findText(*alert, "1\n2\n3\n4\n5\n6\n7\n8\n9"));
+    EXPECT_EQ(panelOf(*alert).getContentSize().height, height);
+
+    alert->setAlertFont(fonts::kCjk);
+    for (const char* text : {"Title", "YES", "NO"}) {
+        EXPECT_EQ(findText(*alert, text).getFontPath(), Common::getUsableFontPath(fonts::kCjk)) << text;
+    }
+
+    // The close button keeps to the corner of the panel, whatever its width.
+    alert->displayCloseButton();
+    alert->setMainWidth(300);
+    const Node& cross = findIn<Node>(*alert, "closeMenuItemName");
+    EXPECT_EQ(panelOf(*alert).getContentSize().width, 300);
+    EXPECT_NEAR(cross.getPosition().x, 300 - 0.75f * cross.getBoundingBox().size.width, 0.01);
+}
+
+TEST_F(AlertTest, EditBoxTellsItsDelegateInBothFormsAndAnnouncesTheKeyboard) {
+    struct Box : KSEditBox {
+        using KSEditBox::onKeyboard;
+    };
+    struct Listener : KSEditBoxDelegate {
+        void customEditBoxEditingDidBegin() override { notes += "begin "; }
+        void customEditBoxEditingDidBegin(EditBox&) override { notes += "begin(box) "; }
+        void customEditBoxDidReturn() override { notes += "return "; }
+        void customEditBoxDidReturn(EditBox&) override { notes += "return(box) "; }
+        void customEditBoxTextChanged(bool, float) override { notes += "text "; }
+        void customEditBoxTextChanged(EditBox&, bool, float) override { notes += "text(box) "; }
+        std::string notes;
+    } listener;
+    const auto box = add(make<Box>(Size{300, 40}, NineSliceSprite::create("image.png")));
+    box->setDelegate(&listener);
+    box->openKeyBoard();
+    EventDispatcher::getInstance().typeText("1");
+    EventDispatcher::getInstance().releaseKey(Key::Enter);
+    EXPECT_EQ(listener.notes, "begin begin(box) text text(box) return return(box) ");
+    box->setDelegate(nullptr);
+
+    Variant details;
+    scene().addEventListener("KeyboardDidShowNotification", [&](const Variant& posted) { details = posted; });
+    box->onKeyboard({KeyboardNotification::Phase::DidShow, {{0, 0}, {540, 0}}, {{0, 0}, {540, 300}}, 0.25f});
+    EXPECT_EQ(details["end"]["height"].asFloat(), 300);
+    EXPECT_EQ(details["end"]["width"].asFloat(), 540);
+    EXPECT_EQ(details["begin"]["height"].asFloat(), 0);
+    EXPECT_FLOAT_EQ(details["duration"].asFloat(), 0.25f);
 }
 
 TEST_F(AlertTest, PictureDialogMakesRoomForItsContents) {
