@@ -43,6 +43,25 @@ TEST_F(ControlsTest, ButtonGivesWayAndNeverCreeps) {
     EXPECT_EQ(takeNotes(), "");
 }
 
+TEST_F(ControlsTest, ButtonShowsItsPressedPictureWhileHeldAndDarkensWithoutOne) {
+    const auto normal = Sprite::createRectangle({100, 100});
+    const auto pressed = Sprite::createRectangle({100, 100});
+    add(Menu::create({MenuItemScale::create(normal, pressed)}));
+    Finger finger(kCenter);
+    EXPECT_TRUE(pressed->isVisible());
+    EXPECT_FALSE(normal->isVisible());
+    finger.lift();
+    EXPECT_FALSE(pressed->isVisible());
+    EXPECT_TRUE(normal->isVisible());
+
+    const auto fromFile = MenuItemScale::create("thumb.png", "");
+    ASSERT_TRUE(fromFile);
+    const auto& images = fromFile->getChildren();
+    ASSERT_EQ(images.size(), 2u);
+    for (const auto& image : images)
+        EXPECT_EQ(image->getColor(), (image == fromFile->getNormalImage() ? colors::kWhite : Color3{105, 105, 105}));
+}
+
 TEST_F(ControlsTest, TextButtonShrinksOnlyATitleThatIsTooWide) {
     const auto titleOf = [](const std::string& text) {
         const auto button = TextMenuItem::create(text, {300, 80}, colors::kRed, {});
@@ -90,6 +109,11 @@ TEST_F(ControlsTest, SwitchEndsAtItsSideWhateverItsPicturesMeasureAndHoweverFast
         EXPECT_THAT(centerOf(thumb) - kCenter, isAt(-travel, 0));
         EXPECT_EQ(track.getDisplayedColor(), withAlpha(colors::kGray, 100));
         EXPECT_EQ(takeNotes(), "on, off, on");
+        // Each side's text shows only on its side, and the track takes a colour of the side it is on at once.
+        EXPECT_EQ(parts[1]->getOpacity(), 0);
+        EXPECT_EQ(parts[2]->getOpacity(), 255);
+        toggle->setOffColor(colors::kRed);
+        EXPECT_EQ(track.getColor(), colors::kRed);
         toggle->removeFromParent();
     }
 }

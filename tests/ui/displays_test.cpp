@@ -1,5 +1,6 @@
 // The widgets that only show something: boxes, gauges, labels, indicators and the pie chart.
 #include "core/theme.h"
+#include "engine/application.h"
 #include "support/blank_frames.h"
 #include "ui/gauge_sprite.h"
 #include "ui/ks_downloading_bar.h"
@@ -33,6 +34,7 @@ TEST_F(DisplaysPixels, GaugeFillsFromItsMidPoint) {
     gauge->setPercentage(25, false, 0, 0, noting("never"));
     EXPECT_THAT(colorAt(-53), looksLike(kFill));
     EXPECT_THAT(colorAt(-47), looksLike(colors::kGray));
+    EXPECT_THAT(pixelAt(kCenter + Vec2{-60, 15}), looksLike(colors::kWhite)); // it grows along, not across
 
     gauge->setMidPoint({1, 0.5f});
     gauge->setPercentage(50, true, 0.5f, 0.2f, noting("done"));
@@ -104,7 +106,8 @@ TEST_F(DisplaysTest, LoadingLayerBlocksTouchesUntilItIsRemoved) {
 }
 
 TEST_F(DisplaysTest, LoadingLayerWritesUnderItsSpinnerInAThirdOfItsHeight) {
-    const auto overlay = add(KSLoadingLayer::create("Loading"));
+    const auto overlay = add(KSLoadingLayer::create());
+    overlay->setShowText("Loading");
     const auto spinner = std::ranges::find_if(overlay->getChildren(), [](const NodePtr& child) {
         return dynamic_cast<const KSIndicator*>(child.get()) != nullptr;
     });
@@ -116,6 +119,7 @@ TEST_F(DisplaysTest, LoadingLayerWritesUnderItsSpinnerInAThirdOfItsHeight) {
     EXPECT_NEAR((*label)->getBoundingBox().maxY(), wheel.minY(), 0.5);
     EXPECT_NEAR((*label)->getBoundingBox().center().x, wheel.center().x, 0.5);
     EXPECT_NEAR(static_cast<const Label&>(**label).getFontSize(), wheel.size.height / 3, 0.01);
+    EXPECT_EQ(static_cast<const Label&>(**label).getString(), "Loading");
 }
 
 TEST_F(DisplaysTest, DownloadingBarWritesBesideItsSpinner) {
@@ -124,7 +128,12 @@ TEST_F(DisplaysTest, DownloadingBarWritesBesideItsSpinner) {
     EXPECT_EQ(label->getString(), "Downloading");
     bar->setText("3 of 7");
     EXPECT_EQ(label->getString(), "3 of 7");
-    EXPECT_GT(label->getBoundingBox().minX(), bar->getChildren().front()->getBoundingBox().maxX());
+    const Node& spinner = *bar->getChildren().front();
+    EXPECT_GT(label->getBoundingBox().minX(), spinner.getBoundingBox().maxX());
+    EXPECT_NEAR(spinner.getPosition().y, bar->getContentSize().height / 2, 0.01);
+
+    Application::getDevice().language = Language::Japanese;
+    EXPECT_EQ(KSDownloadingBar::create()->getChildByName<Label>("label")->getString(), "ダウンロード中");
 }
 
 TEST_F(DisplaysPixels, PieChartFillsClockwise) {

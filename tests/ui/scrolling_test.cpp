@@ -101,6 +101,7 @@ protected:
     Size collectionCellSizeForIndex(KSCollectionView&, int) override { return {100, 50}; }
     Size headerSizeForCollectionView(KSCollectionView&, int) override { return header; }
     CollectionCellPtr collectionCellAtIndex(KSCollectionView& view, int) override {
+        ++asked;
         const auto cell = view.dequeueCell();
         return cell ? cell : (++made, KSCollectionViewCell::create());
     }
@@ -119,6 +120,7 @@ protected:
 
     int count = 40;
     int made = 0;
+    int asked = 0;
     Size header;
 };
 
@@ -145,6 +147,19 @@ TEST_F(CollectionTest, BreaksRowsAtTheColumnCountOrTheWidth) {
             EXPECT_THAT(view->rectFromIndex(index++).origin, isAt(corner.x, corner.y));
         EXPECT_EQ(view->getInnerContainer().getChildren().size(), each.nodes);
     }
+
+    // A row that breaks at the width starts its running width anew; each header stands over its row.
+    count = 5;
+    header = {};
+    const auto view = KSCollectionView::create({10, 10, 0}, *this, {230, 400});
+    EXPECT_THAT(view->rectFromIndex(4).origin, isAt(10, 400 - 3 * 60));
+    header = {80, 20};
+    view->reloadData();
+    std::vector<float> headers;
+    for (const auto& child : view->getInnerContainer().getChildren())
+        if (!dynamic_cast<const KSCollectionViewCell*>(child.get()))
+            headers.push_back(child->getPosition().y);
+    EXPECT_THAT(headers, testing::ElementsAre(380, 300, 220));
 }
 
 TEST_F(CollectionTest, HoldsOnlyTheCellsInView) {
@@ -155,6 +170,12 @@ TEST_F(CollectionTest, HoldsOnlyTheCellsInView) {
     view->reloadData();
     EXPECT_THAT(centerOf(*view->cellAtIndex(20)), isAt(60, 140));
     EXPECT_EQ(made, 8);
+    // Cells that stay in view, and indices past the count, are never asked for again.
+    const int before = asked;
+    pull({170, 105}, {0, 5});
+    view->updateCellAtIndex(count);
+    EXPECT_EQ(asked, before);
+    takeNotes();
 
     count = 0;
     view->reloadData();
