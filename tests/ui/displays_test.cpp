@@ -106,8 +106,7 @@ TEST_F(DisplaysTest, LoadingLayerBlocksTouchesUntilItIsRemoved) {
 }
 
 TEST_F(DisplaysTest, LoadingLayerWritesUnderItsSpinnerInAThirdOfItsHeight) {
-    const auto overlay = add(KSLoadingLayer::create());
-    overlay->setShowText("Loading");
+    const auto overlay = add(KSLoadingLayer::create("Loading"));
     const auto spinner = std::ranges::find_if(overlay->getChildren(), [](const NodePtr& child) {
         return dynamic_cast<const KSIndicator*>(child.get()) != nullptr;
     });
@@ -120,6 +119,8 @@ TEST_F(DisplaysTest, LoadingLayerWritesUnderItsSpinnerInAThirdOfItsHeight) {
     EXPECT_NEAR((*label)->getBoundingBox().center().x, wheel.center().x, 0.5);
     EXPECT_NEAR(static_cast<const Label&>(**label).getFontSize(), wheel.size.height / 3, 0.01);
     EXPECT_EQ(static_cast<const Label&>(**label).getString(), "Loading");
+    overlay->setShowText("Still loading");
+    EXPECT_EQ(static_cast<const Label&>(**label).getString(), "Still loading");
 }
 
 TEST_F(DisplaysTest, DownloadingBarWritesBesideItsSpinner) {
