@@ -3,6 +3,7 @@
 #include "core/common.h"
 #include "core/debug_manager.h"
 #include "engine/audio/audio_player.h"
+#include "engine/scene/director.h"
 #include "support/engine_test.h"
 #include "support/sound_recorder.h"
 
@@ -53,6 +54,14 @@ TEST_F(AudioManagerTest, OnlyTheMusicComesBackFromAFreeze) {
     audio.resumeBGM();
     EXPECT_TRUE(player.isPlaying(music));
     EXPECT_FALSE(player.isPlaying(effect));
+
+    // The game's own freeze, while a video plays, holds the director too.
+    auto& director = Director::getInstance();
+    Common::allFreeze();
+    EXPECT_FALSE(player.isPlaying(music));
+    EXPECT_TRUE(director.isPaused() && director.isFrameLoopStopped());
+    director.resume();
+    director.startFrameLoop();
 }
 
 TEST_F(AudioManagerTest, AFadeLowersThenPausesThenCallsBack) {
@@ -142,6 +151,8 @@ TEST_F(AudioManagerTest, EachKindOfSoundKeepsToItsOwnVolume) {
     EXPECT_FLOAT_EQ(audio.getBGM_Volume(), 0.5f);
     audio.setSE_Volume(1);
     EXPECT_FLOAT_EQ(player.getVolume(effect), 0.2f);
+    audio.changeSEVolume(kTap, 0.7f);
+    EXPECT_FLOAT_EQ(player.getVolume(effect), 0.7f);
     EXPECT_FLOAT_EQ(player.getVolume(audio.playBGM(kTap)), 0.5f);
 }
 

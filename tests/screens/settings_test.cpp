@@ -5,7 +5,9 @@
 #include "core/setting_data_manager.h"
 #include "core/user_data_manager.h"
 #include "engine/audio/audio_player.h"
+#include "engine/scene/clipping_node.h"
 #include "platform/native_bridge.h"
+#include "screens/fittings.h"
 #include "screens/screens_test.h"
 #include "support/finger.h"
 #include "support/host_recorder.h"
@@ -180,6 +182,56 @@ TEST_F(SettingsTest, TheRoundButtonsClickAndReachTheMakerEachInItsOwnWay) {
     EXPECT_THAT(recorder.take(), ElementsAre("tap.mp3"));
     EXPECT_TRUE(isOnScreen("INFORMATION"));
     EXPECT_THAT(layers(), ElementsAre("OmbrelAlert"));
+    // Each of the about box's links opens its own page.
+    for (const auto& [picture, address] : {std::pair{"link_news.png", settings::kNewsLink},
+                                           {"link_photos.png", settings::kPhotosLink},
+                                           {"link_videos.png", settings::kVideosLink}}) {
+        SCOPED_TRACE(picture);
+        host.clear();
+        play(std::string("press ") + picture + "; settle");
+        EXPECT_THAT(recorder.take(), ElementsAre("tap.mp3"));
+        EXPECT_THAT(host.getArguments("NativeBridge.openUrl"), ElementsAre(VariantList{address}));
+    }
+}
+
+TEST_F(SettingsTest, EachRowHoldsItsControlAndItsNameInItsQuarterOfTheWindow) {
+    openSettings();
+    const auto shown = sliders();
+    ASSERT_EQ(shown.size(), 2U);
+    const auto* window = dynamic_cast<const ClippingNode*>(shown[0]->getParent());
+    ASSERT_TRUE(window && window->getStencil()) << "the sliders are not in the window";
+    const Rect box = window->getStencil()->getBoundingBox();
+    const float top = window->convertToWorldSpace({0, box.maxY()}).y;
+    const float row = (top - window->convertToWorldSpace(box.origin).y) / 4;
+    const auto worldOf = [](const Node& node) { return node.getParent()->convertToWorldSpace(node.getPosition()); };
+    const auto contact = screen::findButton("support.png");
+    ASSERT_TRUE(contact && vibrationSwitch());
+    const struct {
+        const Node* control;
+        std::string name;
+        float height;
+    } rows[] = {
+        {shown[0], "BGM", 0.35f},
+        {shown[1], "SE", 0.35f},
+        {vibrationSwitch(), getMessage("vibe"), 0.35f},
+        {contact.get(), "", 0.6f},
+    };
+    for (int index = 0; const auto& [control, name, height] : rows) {
+        SCOPED_TRACE(index);
+        const float bottom = top - static_cast<float>(++index) * row;
+        const Vec2 at = worldOf(*control);
+        EXPECT_NEAR(at.y, bottom + height * row, 0.5);
+        if (name.empty())
+            continue;
+        const auto label = screen::findTopmost([&name](const Node& node) {
+            const auto* text = dynamic_cast<const Label*>(&node);
+            return text != nullptr && text->getString() == name;
+        });
+        ASSERT_TRUE(label) << "no name " << name;
+        EXPECT_THAT(worldOf(*label),
+                    testing::AllOf(testing::Field(&Vec2::x, testing::FloatNear(at.x, 0.5f)),
+                                   testing::Field(&Vec2::y, testing::FloatNear(bottom + 0.85f * row, 0.5f))));
+    }
 }
 
 } // namespace
