@@ -1,5 +1,8 @@
 // The three dialogs: their layout, their ways of closing, and text entry.
+#include <cmath>
+
 #include "core/theme.h"
+#include "engine/scene/clipping_node.h"
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
 #include "engine/widget/nine_slice_sprite.h"
@@ -260,8 +263,12 @@ TEST_F(AlertTest, PictureDialogMakesRoomForItsContents) {
     EXPECT_NEAR(bodyHeight(), 206.55, 0.01);
 
     alert->setContentsMessage("Caption");
-    const float caption = findIn<Label>(*alert, "messageLabel").getContentSize().height + 76.8f / 2;
+    const auto& label = findIn<Label>(*alert, "messageLabel");
+    const float caption = label.getContentSize().height + 76.8f / 2;
     EXPECT_NEAR(bodyHeight(), 206.55 + caption, 0.01);
+    // The caption stands centred at the holder's foot, under the window that subclasses find by its name.
+    EXPECT_THAT(label.getBoundingBox().center(), isAt(459, label.getContentSize().height / 2));
+    EXPECT_NO_THROW(findIn<ClippingNode>(*alert, "clipName"));
 
     alert->setSubContentsSprite(Sprite::create()); // has no width to scale by
     EXPECT_NEAR(bodyHeight(), caption, 0.01);
@@ -334,8 +341,10 @@ TEST_F(TextEntryTest, ShowsItsPlaceholderWithinTheBoxUntilSomethingIsTyped) {
     EXPECT_TRUE(placeholder->isVisible());
     EXPECT_LE(size.height, box.getContentSize().height);
     EXPECT_LT(size.width, box.getContentSize().width);
+    EXPECT_EQ(placeholder->getFontSize(), std::trunc(0.5f * box.getContentSize().height));
     keys.typeText("1");
     EXPECT_FALSE(placeholder->isVisible());
+    EXPECT_EQ(findText(box, "1").getFontSize(), std::trunc(0.8f * box.getContentSize().height));
 }
 
 TEST_F(TextEntryTest, ReportsWhenTheTextWouldTakeAnotherHeight) {

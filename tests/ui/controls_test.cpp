@@ -69,6 +69,17 @@ TEST_F(ControlsTest, TextButtonShrinksOnlyATitleThatIsTooWide) {
     };
     EXPECT_FLOAT_EQ(titleOf("OK")->getFontSize(), 48);
     EXPECT_NEAR(titleOf("A title that is far too long")->getContentSize().width, 280, 20);
+
+    // A shadowed button has a dark strip hanging under its rectangle.
+    const auto shadowed = TextMenuItem::create("OK", {300, 80}, colors::kRed, {}, {.isShadow = true});
+    const Node* strip = nullptr;
+    for (const auto& child : shadowed->getNormalImage()->getChildren())
+        if (child->getTag() != TextMenuItem::kTitleTag)
+            strip = child.get();
+    ASSERT_TRUE(strip);
+    EXPECT_THAT(strip->getBoundingBox().size.at(1, 1), isAt(300, 3.2));
+    EXPECT_NEAR(strip->getBoundingBox().maxY(), 0, 0.01);
+    EXPECT_EQ(strip->getColor(), (Color3{0x44, 0x44, 0x44}));
 }
 
 // The thumb and the labels stand in the track picture's own units: the bundled picture is 192 x 96, so on a switch 40
@@ -149,8 +160,22 @@ TEST_F(ControlsPixels, TabsShowTheSelectionAndReportOnlyAChange) {
     EXPECT_THAT(pixelAt(right), looksLike({84, 202, 196}));
 }
 
+TEST_F(ControlsTest, TabsAreParted) {
+    for (const auto& [texts, borders] : {std::pair{std::vector<std::string>{"A"}, std::vector<float>{}},
+                                         {{"A", "B"}, {0}},
+                                         {{"A", "B", "C"}, {-50, 50}}}) {
+        const auto tabs = KSSegmentedControl::create(texts, {300, 40}, {});
+        std::vector<float> found;
+        for (const auto& child : tabs->getChildren())
+            if (child->getLocalZOrder() == 100)
+                found.push_back(child->getPosition().x);
+        EXPECT_EQ(found, borders) << texts.size();
+    }
+}
+
 TEST_F(ControlsTest, PanelKeepsItsPageWhenATabIsRefused) {
     const auto panel = addCentered(KSSegmentedControlContents::create({"A", "B", "C"}, {300, 200}));
+    EXPECT_EQ(panel->getColor(), (Color3{0xE7, 0xE7, 0xE7}));
     panel->setIsSelectableToggle([](int index) { return index != 2; });
     panel->setOnToggleTapped([&](int index, bool accepted) { note(format("%d %s", index, accepted ? "yes" : "no")); });
     for (const float x : {0.5f, 0.9f, 0.5f, 0.9f})

@@ -46,6 +46,25 @@ TEST_F(DisplaysPixels, GaugeFillsFromItsMidPoint) {
     EXPECT_THAT(colorAt(-3), looksLike(colors::kGray));
 }
 
+TEST_F(DisplaysTest, GaugeLabelsGoToTheCentreOrToEitherEnd) {
+    const auto gauge = GaugeSprite::create({200, 20});
+    gauge->createDisplayLabel("50%", 10);
+    const Label& label = *gauge->getDisplayLabel();
+    const Size size = label.getContentSize();
+    const struct {
+        LabelPos where;
+        Vec2 at;
+    } cases[] = {
+        {LabelPos::Left, {size.width / 2, size.height}},
+        {LabelPos::Right, {200 - size.width / 2, 0}},
+        {LabelPos::Center, {100, 10}},
+    };
+    for (const auto& [where, at] : cases) {
+        gauge->setDisplayLabelPos(where);
+        EXPECT_THAT(label.getPosition(), isAt(at.x, at.y)) << static_cast<int>(where);
+    }
+}
+
 TEST_F(DisplaysPixels, RoundedGaugeFillsFromTheLeftWithinItsMargin) {
     addCentered(GaugeSprite::create({200, 40}, 10, 10, 4))->setPercentage(50);
     for (const auto& [x, color] : {std::pair{-98.f, colors::kGray}, {-93, kFill}, {-3, kFill}, {3, colors::kGray}})
@@ -139,6 +158,8 @@ TEST_F(DisplaysTest, DownloadingBarWritesBesideItsSpinner) {
 
 TEST_F(DisplaysPixels, PieChartFillsClockwise) {
     addBlankFrames({"disc.png"});
+    // On black, where neither a slice nor the chart's own picture may show.
+    addCentered(Sprite::createRectangle(kWindow, colors::kBlack));
     const auto show = [](float unit, bool animate) {
         auto chart = KSPieChart::create("disc.png");
         chart->addPieChartDetails({{"", unit, "FF0000"}, {"", unit, "00FF00"}, {"", 2 * unit, "0000FF"}});
@@ -158,10 +179,10 @@ TEST_F(DisplaysPixels, PieChartFillsClockwise) {
         double seconds;
         std::vector<Color3> expected;
     } cases[] = {
-        {1, true, 0.1, {kRed, kWhite, kWhite, kWhite}},
+        {1, true, 0.1, {kRed, kBlack, kBlack, kBlack}},
         {1, true, 0.4, {kRed, kGreen, kBlue, kBlue}},
         {1, false, 0.05, {kRed, kGreen, kBlue, kBlue}},
-        {0, false, 0.05, {kWhite, kWhite, kWhite, kWhite}},
+        {0, false, 0.05, {kBlack, kBlack, kBlack, kBlack}},
     };
     for (const auto& [unit, animate, seconds, expected] : cases) {
         const auto chart = show(unit, animate);
