@@ -252,6 +252,15 @@ TEST_F(AlertTest, EditBoxTellsItsDelegateInBothFormsAndAnnouncesTheKeyboard) {
     EXPECT_FLOAT_EQ(details["duration"].asFloat(), 0.25f);
 }
 
+TEST_F(AlertTest, ATapThatCountsGivesBackEveryButtonItsOwnerTookAway) {
+    const auto entry = TextFieldAlert::create("Code", "", {"OK", "Cancel"}, "", noting("did"));
+    open(*entry);
+    entry->getMenuItemAtIndex(1)->setEnabled(false);
+    tap(*entry->getMenuItemAtIndex(0));
+    EXPECT_EQ(takeNotes(), "did");
+    EXPECT_TRUE(entry->getMenuItemAtIndex(1)->isEnabled());
+}
+
 TEST_F(AlertTest, PictureDialogMakesRoomForItsContents) {
     Director::getInstance().setWinSize({1080, 1920});
     const auto alert = ContentsAlert::create(Sprite::createRectangle({400, 300}), "Title", "", {"OK"});

@@ -46,12 +46,15 @@ TEST_F(ScrollingTest, MenuTakesTapsInsideItsViewUntilTheViewScrolls) {
 
 TEST_F(ScrollingTest, ListReportsEachPressAndCancelsButtonsWhenItScrolls) {
     const auto list = add(KSListView::create({200, 300}));
+    std::weak_ptr<Node> firstMenu;
     for (int row = 0; row < 10; ++row) {
         const auto item = Sprite::createRectangle({200, 100});
         const auto menu = MenuForScroll::create({createButton({100, 100})});
         item->addChild(menu);
         list->pushBackItem(item);
         list->addMenu(menu);
+        if (row == 0)
+            firstMenu = menu;
     }
     list->addEventListener([this](KSListView&, KSListView::EventType type) {
         note(std::array{"pressed", "released", "tapped", "cancelled"}[static_cast<int>(type)]);
@@ -68,6 +71,7 @@ TEST_F(ScrollingTest, ListReportsEachPressAndCancelsButtonsWhenItScrolls) {
     list->reset();
     tap({50, 150});
     EXPECT_EQ(takeNotes(), "");
+    EXPECT_TRUE(firstMenu.expired());
 }
 
 TEST_F(ScrollingTest, TableCentresACellAndRecyclesTheOthers) {
