@@ -85,6 +85,7 @@ TEST_F(AlertTest, LaysItsButtonsOut) {
         EXPECT_THAT(onPanel(0), isAt(first.x, first.y));
         EXPECT_THAT(onPanel(1), isAt(last.x, last.y));
         EXPECT_THAT(findText(*alert, "Title").getPosition(), isAt(459, 576 - 76.8));
+        EXPECT_EQ(findText(*alert, "Title").getTextColor(), withAlpha(colors::kBlack));
         // The message stands in the middle, between the title and the buttons.
         const Rect message = findText(*alert, "Message").getBoundingBox();
         EXPECT_NEAR(message.center().x, 459, 0.05);

@@ -51,6 +51,7 @@ TEST_F(DisplaysTest, GaugeLabelsGoToTheCentreOrToEitherEnd) {
     gauge->createDisplayLabel("50%", 10);
     const Label& label = *gauge->getDisplayLabel();
     const Size size = label.getContentSize();
+    EXPECT_THAT(label.getPosition(), isAt(100, 10));
     const struct {
         LabelPos where;
         Vec2 at;

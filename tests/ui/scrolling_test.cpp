@@ -161,8 +161,10 @@ TEST_F(CollectionTest, BreaksRowsAtTheColumnCountOrTheWidth) {
     view->reloadData();
     std::vector<float> headers;
     for (const auto& child : view->getInnerContainer().getChildren())
-        if (!dynamic_cast<const KSCollectionViewCell*>(child.get()))
+        if (!dynamic_cast<const KSCollectionViewCell*>(child.get())) {
             headers.push_back(child->getPosition().y);
+            EXPECT_EQ(child->getOpacity(), 0); // the data source draws on it, if it likes
+        }
     EXPECT_THAT(headers, testing::ElementsAre(380, 300, 220));
 }
 
