@@ -1,7 +1,11 @@
 // Music and effects by name, their volumes, and the fade.
 #include "core/audio_manager.h"
+#include "core/common.h"
+#include "core/debug_manager.h"
 #include "engine/audio/audio_player.h"
+#include "engine/scene/director.h"
 #include "support/engine_test.h"
+#include "support/sound_recorder.h"
 
 namespace ombrel {
 namespace {
@@ -50,6 +54,14 @@ TEST_F(AudioManagerTest, OnlyTheMusicComesBackFromAFreeze) {
     audio.resumeBGM();
     EXPECT_TRUE(player.isPlaying(music));
     EXPECT_FALSE(player.isPlaying(effect));
+
+    // The game's own freeze, while a video plays, holds the director too.
+    auto& director = Director::getInstance();
+    Common::allFreeze();
+    EXPECT_FALSE(player.isPlaying(music));
+    EXPECT_TRUE(director.isPaused() && director.isFrameLoopStopped());
+    director.resume();
+    director.startFrameLoop();
 }
 
 TEST_F(AudioManagerTest, AFadeLowersThenPausesThenCallsBack) {
@@ -96,6 +108,90 @@ TEST_F(AudioManagerTest, AFadeWithoutMusicCallsBackAndSparesLaterMusic) {
     EXPECT_TRUE(done);
     EXPECT_TRUE(player.isPlaying(music));
     EXPECT_EQ(player.getVolume(music), 1);
+}
+
+TEST_F(AudioManagerTest, TheCurrentMusicIsNeverStartedAgainUntilItIsStopped) {
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+        bool playing;
+    } cases[] = {
+        {"playing", [] {}, true},
+        {"paused", [&] { audio.pauseBGM(); }, false},
+        {"over", [&] { wait(5); }, false},
+    };
+    for (const auto& [name, leave, playing] : cases) {
+        SCOPED_TRACE(name);
+        const int music = audio.playBGM(kTap, /*loop=*/false);
+        leave();
+        SoundRecorder recorder;
+        EXPECT_EQ(audio.playBGM(kTap), 0);
+        EXPECT_EQ(player.isPlaying(music), playing);
+        EXPECT_TRUE(recorder.take().empty());
+        audio.stopBgm();
+        EXPECT_FALSE(player.isPlaying(music));
+        EXPECT_GT(audio.playBGM(kTap), 0);
+        EXPECT_EQ(recorder.take(), std::vector<std::string>{kTap});
+        audio.stopBgm();
+    }
+}
+
+TEST_F(AudioManagerTest, EachKindOfSoundKeepsToItsOwnVolume) {
+    audio.setBGM_Volume(0.5f);
+    audio.setSE_Volume(0.25f);
+    const int music = audio.playBGM(kCamera);
+    const int effect = audio.playSE(kTap, {.factor = 0.8f});
+    EXPECT_FLOAT_EQ(player.getVolume(music), 0.5f);
+    EXPECT_FLOAT_EQ(player.getVolume(effect), 0.2f);
+
+    // A change of the playing music's volume is not a setting, and leaves the effects alone.
+    audio.changeBGMVolume(0.3f);
+    EXPECT_FLOAT_EQ(player.getVolume(music), 0.3f);
+    EXPECT_FLOAT_EQ(player.getVolume(effect), 0.2f);
+    EXPECT_FLOAT_EQ(audio.getBGM_Volume(), 0.5f);
+    audio.setSE_Volume(1);
+    EXPECT_FLOAT_EQ(player.getVolume(effect), 0.2f);
+    audio.changeSEVolume(kTap, 0.7f);
+    EXPECT_FLOAT_EQ(player.getVolume(effect), 0.7f);
+    EXPECT_FLOAT_EQ(player.getVolume(audio.playBGM(kTap)), 0.5f);
+}
+
+TEST_F(AudioManagerTest, StoppingAllEffectsFreesEveryFileForTheNextStart) {
+    const int effects[] = {audio.playSE(kTap), audio.playSE(kCamera, {.loop = true})};
+    audio.stopAllSE();
+    for (const int effect : effects)
+        EXPECT_FALSE(player.isPlaying(effect));
+    EXPECT_GT(audio.playSE(kTap, {.noOverlap = true}), 0);
+    EXPECT_GT(audio.playSE(kCamera, {.noOverlap = true}), 0);
+}
+
+TEST_F(AudioManagerTest, TheClickAndTheSoundActionPlayAnEffectAndTheClickCanBeSilenced) {
+    SoundRecorder recorder;
+    audio.setSE_Volume(0.5f);
+    Common::playClick();
+    EXPECT_FLOAT_EQ(player.getVolume(recorder.getLastId()), 0.5f);
+    scene().runAction(Common::createSoundAction(kCamera));
+    frame(0);
+    frame();
+    EXPECT_EQ(recorder.take(), (std::vector<std::string>{kTap, kCamera}));
+
+    DebugManager::getInstance().init({.environment = BuildEnvironment::Debug, .silenced = true});
+    Common::playClick();
+    Common::playClickSmallButton();
+    EXPECT_TRUE(recorder.take().empty());
+    DebugManager::getInstance().init();
+}
+
+TEST_F(AudioManagerTest, AFadeEndsWithTheSceneItStartedOn) {
+    const int music = audio.playBGM(kCamera);
+    bool done = false;
+    audio.fadeoutBGM(1, [&] { done = true; });
+    wait(0.5);
+    run(Scene::create());
+    wait(1);
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(player.isPlaying(music));
+    EXPECT_NEAR(player.getVolume(music), 0.5f, 0.05f);
 }
 
 } // namespace

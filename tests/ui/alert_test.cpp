@@ -1,7 +1,13 @@
 // The three dialogs: their layout, their ways of closing, and text entry.
+#include <cmath>
+
+#include "core/theme.h"
+#include "engine/scene/clipping_node.h"
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
+#include "engine/widget/nine_slice_sprite.h"
 #include "engine/window/view.h"
+#include "support/blank_frames.h"
 #include "support/sound_recorder.h"
 #include "ui/ks_label.h"
 #include "ui/text_field_alert.h"
@@ -78,6 +84,8 @@ TEST_F(AlertTest, LaysItsButtonsOut) {
         EXPECT_THAT(alert->getMenuItemAtIndex(0)->getContentSize().at(1, 1), isAt(width, 99.84));
         EXPECT_THAT(onPanel(0), isAt(first.x, first.y));
         EXPECT_THAT(onPanel(1), isAt(last.x, last.y));
+        EXPECT_THAT(findText(*alert, "Title").getPosition(), isAt(459, 576 - 76.8));
+        EXPECT_EQ(findText(*alert, "Title").getTextColor(), withAlpha(colors::kBlack));
         // The message stands in the middle, between the title and the buttons.
         const Rect message = findText(*alert, "Message").getBoundingBox();
         EXPECT_NEAR(message.center().x, 459, 0.05);
@@ -92,6 +100,10 @@ TEST_F(AlertTest, GrowsWithALongMessageAndShrinksWhenThatIsFitted) {
     EXPECT_GT(panelOf(*alert).getContentSize().height, 400);
     alert->messageLabelSizeToHeight(100);
     EXPECT_FLOAT_EQ(panelOf(*alert).getContentSize().height, 324);
+
+    const std::string wordy = "A message long enough to need more than one line on a dialog of this width";
+    const auto wrapped = CustomAlert::create("Title", wordy, {"OK"});
+    EXPECT_LE(findText(*wrapped, wordy).getContentSize().width, 0.8f * panelOf(*wrapped).getContentSize().width);
 }
 
 TEST_F(AlertTest, IgnoresAllInputWhilePoppingIn) {
@@ -113,7 +125,9 @@ TEST_F(AlertTest, ButtonReportsAtOnceAndAgainAfterTheClose) {
     auto alert = createAlert();
     alert->setCloseDuration(1);
     open(*alert);
+    EXPECT_FALSE(alert->getIsClosing());
     tap(*alert->getMenuItemAtIndex(1));
+    EXPECT_TRUE(alert->getIsClosing());
     EXPECT_EQ(sounds.take().size(), 1u);
     wait(1.1);
     EXPECT_EQ(takeNotes(), "will");
@@ -126,6 +140,7 @@ TEST_F(AlertTest, ButtonReportsAtOnceAndAgainAfterTheClose) {
 }
 
 TEST_F(AlertTest, ClosesOnceOrNotAtAll) {
+    const std::string kCross = "cross.png";
     const auto tapButton = [this](CustomAlert& alert) { tap(*alert.getMenuItemAtIndex(0)); };
     const auto tapCross = [this](CustomAlert& alert) { tap(findIn<Node>(alert, "closeMenuItemName")); };
     const struct {
@@ -138,9 +153,14 @@ TEST_F(AlertTest, ClosesOnceOrNotAtAll) {
         {"button, then touch", [&](auto& a) { tapButton(a), tap(kOutside); }, "will, did 0, gone"},
         {"touch when forbidden", [&](auto& a) { a.setAllowTouchClose(false), tap(kOutside); }, ""},
         {"disabled button", [&](auto& a) { a.setDisableButton(true), tapButton(a); }, ""},
+        {"disabled button, then touch", [&](auto& a) { a.setDisableButton(true), tapButton(a), tap(kOutside); },
+         "gone"},
         {"cross", [&](auto& a) { a.setAllowTouchClose(false), a.displayCloseButton(noting("x")), tapCross(a); }, "x"},
         {"disabled cross", [&](auto& a) { a.setDisableButton(true), a.displayCloseButton(), tapCross(a); }, ""},
+        {"picture cross", [&](auto& a) { a.setAllowTouchClose(false), a.displayCloseButton(kCross), tapCross(a); },
+         "gone"},
     };
+    addBlankFrames({kCross});
     for (const auto& [name, act, notes] : cases) {
         const auto alert = createAlert();
         open(*alert);
@@ -150,6 +170,96 @@ TEST_F(AlertTest, ClosesOnceOrNotAtAll) {
         EXPECT_EQ(alert->isRunning(), *notes == '\0') << name;
         alert->dismiss();
     }
+}
+
+TEST_F(AlertTest, AButtonSoundsOnlyWhenItCountsAndPlaysTheSoundItsDialogNames) {
+    struct Picky : CustomAlert {
+        bool canClose() override { return closes; }
+        void chime(std::string file) { buttonSoundName = std::move(file); }
+        bool closes = false;
+    };
+    const auto alert = make<Picky>("Title", "Message", std::vector<std::string>{"OK"}, noting("did"),
+                                   AlertOptions{.willPush = noting("will")});
+    SoundRecorder sounds;
+    open(*alert);
+    tap(*alert->getMenuItemAtIndex(0));
+    wait(1);
+    EXPECT_EQ(takeNotes(), "");
+    EXPECT_TRUE(sounds.take().empty());
+    EXPECT_TRUE(alert->isRunning());
+
+    alert->closes = true;
+    tap(*alert->getMenuItemAtIndex(0));
+    EXPECT_EQ(sounds.take(), std::vector<std::string>{"tap.mp3"});
+    wait(1);
+    EXPECT_EQ(takeNotes(), "will, did");
+
+    const auto chiming =
+        make<Picky>("Title", "Message", std::vector<std::string>{"OK"}, AlertCallback{}, AlertOptions{});
+    chiming->closes = true;
+    chiming->chime("camera.mp3");
+    open(*chiming);
+    tap(*chiming->getMenuItemAtIndex(0));
+    EXPECT_EQ(sounds.take(), std::vector<std::string>{"camera.mp3"});
+}
+
+TEST_F(AlertTest, ChangesItsMessageFontsAndWidthInPlace) {
+    const auto alert = createAlert();
+    const float height = panelOf(*alert).getContentSize().height;
+    alert->setMessage("1\n2\n3\n4\n5\n6\n7\n8\n9");
+    EXPECT_NO_THROW(findText(*alert, "1\n2\n3\n4\n5\n6\n7\n8\n9"));
+    EXPECT_EQ(panelOf(*alert).getContentSize().height, height);
+
+    alert->setAlertFont(fonts::kCjk);
+    for (const char* text : {"Title", "YES", "NO"}) {
+        EXPECT_EQ(findText(*alert, text).getFontPath(), Common::getUsableFontPath(fonts::kCjk)) << text;
+    }
+
+    // The close button keeps to the corner of the panel, whatever its width.
+    alert->displayCloseButton();
+    alert->setMainWidth(300);
+    const Node& cross = findIn<Node>(*alert, "closeMenuItemName");
+    EXPECT_EQ(panelOf(*alert).getContentSize().width, 300);
+    EXPECT_NEAR(cross.getPosition().x, 300 - 0.75f * cross.getBoundingBox().size.width, 0.01);
+}
+
+TEST_F(AlertTest, EditBoxTellsItsDelegateInBothFormsAndAnnouncesTheKeyboard) {
+    struct Box : KSEditBox {
+        using KSEditBox::onKeyboard;
+    };
+    struct Listener : KSEditBoxDelegate {
+        void customEditBoxEditingDidBegin() override { notes += "begin "; }
+        void customEditBoxEditingDidBegin(EditBox&) override { notes += "begin(box) "; }
+        void customEditBoxDidReturn() override { notes += "return "; }
+        void customEditBoxDidReturn(EditBox&) override { notes += "return(box) "; }
+        void customEditBoxTextChanged(bool, float) override { notes += "text "; }
+        void customEditBoxTextChanged(EditBox&, bool, float) override { notes += "text(box) "; }
+        std::string notes;
+    } listener;
+    const auto box = add(make<Box>(Size{300, 40}, NineSliceSprite::create("image.png")));
+    box->setDelegate(&listener);
+    box->openKeyBoard();
+    EventDispatcher::getInstance().typeText("1");
+    EventDispatcher::getInstance().releaseKey(Key::Enter);
+    EXPECT_EQ(listener.notes, "begin begin(box) text text(box) return return(box) ");
+    box->setDelegate(nullptr);
+
+    Variant details;
+    scene().addEventListener("KeyboardDidShowNotification", [&](const Variant& posted) { details = posted; });
+    box->onKeyboard({KeyboardNotification::Phase::DidShow, {{0, 0}, {540, 0}}, {{0, 0}, {540, 300}}, 0.25f});
+    EXPECT_EQ(details["end"]["height"].asFloat(), 300);
+    EXPECT_EQ(details["end"]["width"].asFloat(), 540);
+    EXPECT_EQ(details["begin"]["height"].asFloat(), 0);
+    EXPECT_FLOAT_EQ(details["duration"].asFloat(), 0.25f);
+}
+
+TEST_F(AlertTest, ATapThatCountsGivesBackEveryButtonItsOwnerTookAway) {
+    const auto entry = TextFieldAlert::create("Code", "", {"OK", "Cancel"}, "", noting("did"));
+    open(*entry);
+    entry->getMenuItemAtIndex(1)->setEnabled(false);
+    tap(*entry->getMenuItemAtIndex(0));
+    EXPECT_EQ(takeNotes(), "did");
+    EXPECT_TRUE(entry->getMenuItemAtIndex(1)->isEnabled());
 }
 
 TEST_F(AlertTest, PictureDialogMakesRoomForItsContents) {
@@ -163,8 +273,12 @@ TEST_F(AlertTest, PictureDialogMakesRoomForItsContents) {
     EXPECT_NEAR(bodyHeight(), 206.55, 0.01);
 
     alert->setContentsMessage("Caption");
-    const float caption = findIn<Label>(*alert, "messageLabel").getContentSize().height + 76.8f / 2;
+    const auto& label = findIn<Label>(*alert, "messageLabel");
+    const float caption = label.getContentSize().height + 76.8f / 2;
     EXPECT_NEAR(bodyHeight(), 206.55 + caption, 0.01);
+    // The caption stands centred at the holder's foot, under the window that subclasses find by its name.
+    EXPECT_THAT(label.getBoundingBox().center(), isAt(459, label.getContentSize().height / 2));
+    EXPECT_NO_THROW(findIn<ClippingNode>(*alert, "clipName"));
 
     alert->setSubContentsSprite(Sprite::create()); // has no width to scale by
     EXPECT_NEAR(bodyHeight(), caption, 0.01);
@@ -237,8 +351,10 @@ TEST_F(TextEntryTest, ShowsItsPlaceholderWithinTheBoxUntilSomethingIsTyped) {
     EXPECT_TRUE(placeholder->isVisible());
     EXPECT_LE(size.height, box.getContentSize().height);
     EXPECT_LT(size.width, box.getContentSize().width);
+    EXPECT_EQ(placeholder->getFontSize(), std::trunc(0.5f * box.getContentSize().height));
     keys.typeText("1");
     EXPECT_FALSE(placeholder->isVisible());
+    EXPECT_EQ(findText(box, "1").getFontSize(), std::trunc(0.8f * box.getContentSize().height));
 }
 
 TEST_F(TextEntryTest, ReportsWhenTheTextWouldTakeAnotherHeight) {

@@ -43,6 +43,25 @@ TEST_F(ControlsTest, ButtonGivesWayAndNeverCreeps) {
     EXPECT_EQ(takeNotes(), "");
 }
 
+TEST_F(ControlsTest, ButtonShowsItsPressedPictureWhileHeldAndDarkensWithoutOne) {
+    const auto normal = Sprite::createRectangle({100, 100});
+    const auto pressed = Sprite::createRectangle({100, 100});
+    add(Menu::create({MenuItemScale::create(normal, pressed)}));
+    Finger finger(kCenter);
+    EXPECT_TRUE(pressed->isVisible());
+    EXPECT_FALSE(normal->isVisible());
+    finger.lift();
+    EXPECT_FALSE(pressed->isVisible());
+    EXPECT_TRUE(normal->isVisible());
+
+    const auto fromFile = MenuItemScale::create("thumb.png", "");
+    ASSERT_TRUE(fromFile);
+    const auto& images = fromFile->getChildren();
+    ASSERT_EQ(images.size(), 2u);
+    for (const auto& image : images)
+        EXPECT_EQ(image->getColor(), (image == fromFile->getNormalImage() ? colors::kWhite : Color3{105, 105, 105}));
+}
+
 TEST_F(ControlsTest, TextButtonShrinksOnlyATitleThatIsTooWide) {
     const auto titleOf = [](const std::string& text) {
         const auto button = TextMenuItem::create(text, {300, 80}, colors::kRed, {});
@@ -50,6 +69,17 @@ TEST_F(ControlsTest, TextButtonShrinksOnlyATitleThatIsTooWide) {
     };
     EXPECT_FLOAT_EQ(titleOf("OK")->getFontSize(), 48);
     EXPECT_NEAR(titleOf("A title that is far too long")->getContentSize().width, 280, 20);
+
+    // A shadowed button has a dark strip hanging under its rectangle.
+    const auto shadowed = TextMenuItem::create("OK", {300, 80}, colors::kRed, {}, {.isShadow = true});
+    const Node* strip = nullptr;
+    for (const auto& child : shadowed->getNormalImage()->getChildren())
+        if (child->getTag() != TextMenuItem::kTitleTag)
+            strip = child.get();
+    ASSERT_TRUE(strip);
+    EXPECT_THAT(strip->getBoundingBox().size.at(1, 1), isAt(300, 3.2));
+    EXPECT_NEAR(strip->getBoundingBox().maxY(), 0, 0.01);
+    EXPECT_EQ(strip->getColor(), (Color3{0x44, 0x44, 0x44}));
 }
 
 // The thumb and the labels stand in the track picture's own units: the bundled picture is 192 x 96, so on a switch 40
@@ -90,6 +120,11 @@ TEST_F(ControlsTest, SwitchEndsAtItsSideWhateverItsPicturesMeasureAndHoweverFast
         EXPECT_THAT(centerOf(thumb) - kCenter, isAt(-travel, 0));
         EXPECT_EQ(track.getDisplayedColor(), withAlpha(colors::kGray, 100));
         EXPECT_EQ(takeNotes(), "on, off, on");
+        // Each side's text shows only on its side, and the track takes a colour of the side it is on at once.
+        EXPECT_EQ(parts[1]->getOpacity(), 0);
+        EXPECT_EQ(parts[2]->getOpacity(), 255);
+        toggle->setOffColor(colors::kRed);
+        EXPECT_EQ(track.getColor(), colors::kRed);
         toggle->removeFromParent();
     }
 }
@@ -125,8 +160,22 @@ TEST_F(ControlsPixels, TabsShowTheSelectionAndReportOnlyAChange) {
     EXPECT_THAT(pixelAt(right), looksLike({84, 202, 196}));
 }
 
+TEST_F(ControlsTest, TabsAreParted) {
+    for (const auto& [texts, borders] : {std::pair{std::vector<std::string>{"A"}, std::vector<float>{}},
+                                         {{"A", "B"}, {0}},
+                                         {{"A", "B", "C"}, {-50, 50}}}) {
+        const auto tabs = KSSegmentedControl::create(texts, {300, 40}, {});
+        std::vector<float> found;
+        for (const auto& child : tabs->getChildren())
+            if (child->getLocalZOrder() == 100)
+                found.push_back(child->getPosition().x);
+        EXPECT_EQ(found, borders) << texts.size();
+    }
+}
+
 TEST_F(ControlsTest, PanelKeepsItsPageWhenATabIsRefused) {
     const auto panel = addCentered(KSSegmentedControlContents::create({"A", "B", "C"}, {300, 200}));
+    EXPECT_EQ(panel->getColor(), (Color3{0xE7, 0xE7, 0xE7}));
     panel->setIsSelectableToggle([](int index) { return index != 2; });
     panel->setOnToggleTapped([&](int index, bool accepted) { note(format("%d %s", index, accepted ? "yes" : "no")); });
     for (const float x : {0.5f, 0.9f, 0.5f, 0.9f})

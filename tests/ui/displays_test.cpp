@@ -1,5 +1,6 @@
 // The widgets that only show something: boxes, gauges, labels, indicators and the pie chart.
 #include "core/theme.h"
+#include "engine/application.h"
 #include "support/blank_frames.h"
 #include "ui/gauge_sprite.h"
 #include "ui/ks_downloading_bar.h"
@@ -33,6 +34,7 @@ TEST_F(DisplaysPixels, GaugeFillsFromItsMidPoint) {
     gauge->setPercentage(25, false, 0, 0, noting("never"));
     EXPECT_THAT(colorAt(-53), looksLike(kFill));
     EXPECT_THAT(colorAt(-47), looksLike(colors::kGray));
+    EXPECT_THAT(pixelAt(kCenter + Vec2{-60, 15}), looksLike(colors::kWhite)); // it grows along, not across
 
     gauge->setMidPoint({1, 0.5f});
     gauge->setPercentage(50, true, 0.5f, 0.2f, noting("done"));
@@ -42,6 +44,26 @@ TEST_F(DisplaysPixels, GaugeFillsFromItsMidPoint) {
     EXPECT_EQ(takeNotes(), "done");
     EXPECT_THAT(colorAt(3), looksLike(kFill));
     EXPECT_THAT(colorAt(-3), looksLike(colors::kGray));
+}
+
+TEST_F(DisplaysTest, GaugeLabelsGoToTheCentreOrToEitherEnd) {
+    const auto gauge = GaugeSprite::create({200, 20});
+    gauge->createDisplayLabel("50%", 10);
+    const Label& label = *gauge->getDisplayLabel();
+    const Size size = label.getContentSize();
+    EXPECT_THAT(label.getPosition(), isAt(100, 10));
+    const struct {
+        LabelPos where;
+        Vec2 at;
+    } cases[] = {
+        {LabelPos::Left, {size.width / 2, size.height}},
+        {LabelPos::Right, {200 - size.width / 2, 0}},
+        {LabelPos::Center, {100, 10}},
+    };
+    for (const auto& [where, at] : cases) {
+        gauge->setDisplayLabelPos(where);
+        EXPECT_THAT(label.getPosition(), isAt(at.x, at.y)) << static_cast<int>(where);
+    }
 }
 
 TEST_F(DisplaysPixels, RoundedGaugeFillsFromTheLeftWithinItsMargin) {
@@ -116,6 +138,9 @@ TEST_F(DisplaysTest, LoadingLayerWritesUnderItsSpinnerInAThirdOfItsHeight) {
     EXPECT_NEAR((*label)->getBoundingBox().maxY(), wheel.minY(), 0.5);
     EXPECT_NEAR((*label)->getBoundingBox().center().x, wheel.center().x, 0.5);
     EXPECT_NEAR(static_cast<const Label&>(**label).getFontSize(), wheel.size.height / 3, 0.01);
+    EXPECT_EQ(static_cast<const Label&>(**label).getString(), "Loading");
+    overlay->setShowText("Still loading");
+    EXPECT_EQ(static_cast<const Label&>(**label).getString(), "Still loading");
 }
 
 TEST_F(DisplaysTest, DownloadingBarWritesBesideItsSpinner) {
@@ -124,11 +149,18 @@ TEST_F(DisplaysTest, DownloadingBarWritesBesideItsSpinner) {
     EXPECT_EQ(label->getString(), "Downloading");
     bar->setText("3 of 7");
     EXPECT_EQ(label->getString(), "3 of 7");
-    EXPECT_GT(label->getBoundingBox().minX(), bar->getChildren().front()->getBoundingBox().maxX());
+    const Node& spinner = *bar->getChildren().front();
+    EXPECT_GT(label->getBoundingBox().minX(), spinner.getBoundingBox().maxX());
+    EXPECT_NEAR(spinner.getPosition().y, bar->getContentSize().height / 2, 0.01);
+
+    Application::getDevice().language = Language::Japanese;
+    EXPECT_EQ(KSDownloadingBar::create()->getChildByName<Label>("label")->getString(), "ダウンロード中");
 }
 
 TEST_F(DisplaysPixels, PieChartFillsClockwise) {
     addBlankFrames({"disc.png"});
+    // On black, where neither a slice nor the chart's own picture may show.
+    addCentered(Sprite::createRectangle(kWindow, colors::kBlack));
     const auto show = [](float unit, bool animate) {
         auto chart = KSPieChart::create("disc.png");
         chart->addPieChartDetails({{"", unit, "FF0000"}, {"", unit, "00FF00"}, {"", 2 * unit, "0000FF"}});
@@ -148,10 +180,10 @@ TEST_F(DisplaysPixels, PieChartFillsClockwise) {
         double seconds;
         std::vector<Color3> expected;
     } cases[] = {
-        {1, true, 0.1, {kRed, kWhite, kWhite, kWhite}},
+        {1, true, 0.1, {kRed, kBlack, kBlack, kBlack}},
         {1, true, 0.4, {kRed, kGreen, kBlue, kBlue}},
         {1, false, 0.05, {kRed, kGreen, kBlue, kBlue}},
-        {0, false, 0.05, {kWhite, kWhite, kWhite, kWhite}},
+        {0, false, 0.05, {kBlack, kBlack, kBlack, kBlack}},
     };
     for (const auto& [unit, animate, seconds, expected] : cases) {
         const auto chart = show(unit, animate);

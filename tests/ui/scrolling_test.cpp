@@ -46,12 +46,15 @@ TEST_F(ScrollingTest, MenuTakesTapsInsideItsViewUntilTheViewScrolls) {
 
 TEST_F(ScrollingTest, ListReportsEachPressAndCancelsButtonsWhenItScrolls) {
     const auto list = add(KSListView::create({200, 300}));
+    std::weak_ptr<Node> firstMenu;
     for (int row = 0; row < 10; ++row) {
         const auto item = Sprite::createRectangle({200, 100});
         const auto menu = MenuForScroll::create({createButton({100, 100})});
         item->addChild(menu);
         list->pushBackItem(item);
         list->addMenu(menu);
+        if (row == 0)
+            firstMenu = menu;
     }
     list->addEventListener([this](KSListView&, KSListView::EventType type) {
         note(std::array{"pressed", "released", "tapped", "cancelled"}[static_cast<int>(type)]);
@@ -68,6 +71,7 @@ TEST_F(ScrollingTest, ListReportsEachPressAndCancelsButtonsWhenItScrolls) {
     list->reset();
     tap({50, 150});
     EXPECT_EQ(takeNotes(), "");
+    EXPECT_TRUE(firstMenu.expired());
 }
 
 TEST_F(ScrollingTest, TableCentresACellAndRecyclesTheOthers) {
@@ -101,6 +105,7 @@ protected:
     Size collectionCellSizeForIndex(KSCollectionView&, int) override { return {100, 50}; }
     Size headerSizeForCollectionView(KSCollectionView&, int) override { return header; }
     CollectionCellPtr collectionCellAtIndex(KSCollectionView& view, int) override {
+        ++asked;
         const auto cell = view.dequeueCell();
         return cell ? cell : (++made, KSCollectionViewCell::create());
     }
@@ -119,6 +124,7 @@ protected:
 
     int count = 40;
     int made = 0;
+    int asked = 0;
     Size header;
 };
 
@@ -145,6 +151,21 @@ TEST_F(CollectionTest, BreaksRowsAtTheColumnCountOrTheWidth) {
             EXPECT_THAT(view->rectFromIndex(index++).origin, isAt(corner.x, corner.y));
         EXPECT_EQ(view->getInnerContainer().getChildren().size(), each.nodes);
     }
+
+    // A row that breaks at the width starts its running width anew; each header stands over its row.
+    count = 5;
+    header = {};
+    const auto view = KSCollectionView::create({10, 10, 0}, *this, {230, 400});
+    EXPECT_THAT(view->rectFromIndex(4).origin, isAt(10, 400 - 3 * 60));
+    header = {80, 20};
+    view->reloadData();
+    std::vector<float> headers;
+    for (const auto& child : view->getInnerContainer().getChildren())
+        if (!dynamic_cast<const KSCollectionViewCell*>(child.get())) {
+            headers.push_back(child->getPosition().y);
+            EXPECT_EQ(child->getOpacity(), 0); // the data source draws on it, if it likes
+        }
+    EXPECT_THAT(headers, testing::ElementsAre(380, 300, 220));
 }
 
 TEST_F(CollectionTest, HoldsOnlyTheCellsInView) {
@@ -155,6 +176,12 @@ TEST_F(CollectionTest, HoldsOnlyTheCellsInView) {
     view->reloadData();
     EXPECT_THAT(centerOf(*view->cellAtIndex(20)), isAt(60, 140));
     EXPECT_EQ(made, 8);
+    // Cells that stay in view, and indices past the count, are never asked for again.
+    const int before = asked;
+    pull({170, 105}, {0, 5});
+    view->updateCellAtIndex(count);
+    EXPECT_EQ(asked, before);
+    takeNotes();
 
     count = 0;
     view->reloadData();
