@@ -8,6 +8,7 @@
 #include "core/value_helper.h"
 #include "interaction/answer_manager.h"
 #include "interaction/room_test.h"
+#include "interaction/warp_manager.h"
 #include "sprites/rotate_sprite.h"
 #include "sprites/slider_sprite.h"
 #include "sprites/switch_sprite.h"
@@ -164,6 +165,60 @@ TEST_F(AnswerTest, AnItemGoesWithTheFlagOfTheAnswersMomentAndPhotosAreRenumbered
     EXPECT_THAT(data.ownedItemIDs, IsEmpty());
     press({1});
     EXPECT_THAT(data.getPhotoIDs(PhotoType::Camera), ElementsAre(9, 5, 9));
+}
+
+TEST_F(AnswerTest, NumbersAboveNineAreLettersInAPasscode) {
+    const std::pair<int, const char*> symbols[] = {{0, "0"}, {9, "9"}, {10, "a"}, {12, "c"}, {17, "h"}};
+    for (const auto& [number, symbol] : symbols) {
+        EXPECT_EQ(AnswerManager::transformNumberToString(number), symbol);
+        EXPECT_EQ(AnswerManager::transformStringToNumber(symbol), number);
+    }
+    EXPECT_EQ(AnswerManager::transformNumberToString(18), "");
+    for (const char* other : {"x", "A", "", "ab"})
+        EXPECT_EQ(AnswerManager::transformStringToNumber(other), 0) << other;
+    EXPECT_EQ(AnswerManager::transformStringToNumber("7"), 7);
+}
+
+TEST_F(AnswerTest, WhatIsEnteredGoesToTheCloseUpWhileAnItemIsShown) {
+    answers.appendPasscode("12");
+    data.setShowingItemID(4);
+    answers.appendPasscode("34");
+    EXPECT_EQ(answers.getPasscode(), "34");
+    answers.erasePasscode(2, /*onItem=*/true);
+    answers.erasePasscode(0, /*onItem=*/false);
+    EXPECT_EQ(answers.getPasscode(true), "34");
+    data.setShowingItemID(0);
+    EXPECT_EQ(answers.getPasscode(), "2");
+}
+
+TEST_F(AnswerTest, ARightAnswerQueuesItsWarpAndItsFlagsGoAfterTheAreas) {
+    data.setTemporaryFlag("lamp", 0);
+    const struct {
+        Map record;
+        std::vector<Warp> warps;
+    } cases[] = {
+        {{{"warpID", 12}}, {{12, ReplaceType::Fade}}},
+        {{{"warpID", 12}, {"replaceType", 0}}, {{12, ReplaceType::None}}},
+        {{{"replaceType", 0}, {"shelfID", 0}}, {}},
+        // A shelf that the back lacks is left alone.
+        {{{"warpID", 12}, {"shelfID", 3}}, {{12, ReplaceType::Fade}}},
+    };
+    for (const auto& [record, warps] : cases) {
+        SCOPED_TRACE(ValueHelper::getDumpString(record));
+        answers.manageAnswer(record, {});
+        EXPECT_TRUE(answers.queuedTemporaryFlags.empty());
+        std::vector<Warp> queued;
+        while (const auto warp = WarpManager::getInstance().take())
+            queued.push_back(*warp);
+        EXPECT_EQ(queued, warps);
+        wait(1);
+    }
+
+    answers.manageAnswer({{"enFlagID", 0}, {"setTemporaryFlag", Map{{"key", "lamp"}, {"value", 2}}}}, {});
+    EXPECT_THAT(answers.queuedFlagIDs, IsEmpty());
+    answers.manageEnFlagIDs({{"setTemporaryFlag", Map{{"key", "lamp"}, {"value", 1}}}, {"enFlagID", -1}});
+    EXPECT_EQ(data.getTemporaryFlag("lamp").asInt(), 2);
+    EXPECT_TRUE(data.getFlagMap().empty());
 }
 
 TEST_F(AnswerTest, TemporaryFlagsAreSetOrErasedAndWhatTheyHeldComesBackToPutThemBack) {

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_player.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "interaction/room_test.h"
+#include "interaction/warp_manager.h"
 #include "screens/clear_scene.h"
 #include "sprites/drag_sprite.h"
 #include "sprites/pattern_sprite.h"
@@ -57,6 +58,8 @@ TEST_F(TouchAreaTest, ShapesContainTheirPoints) {
         // A sector holds the edge that it starts from but not the one that it ends at.
         {sector(90, 180), {220, 150}, true},
         {sector(90, 180), {180, 150}, false},
+        // Without an extent the sector is the whole circle.
+        {Map{{"x", 0.5}, {"y", 0.5}, {"radius", 0.1}, {"startAngle", 90}}, {170, 150}, true},
     };
     for (const auto& [area, point, contained] : cases)
         EXPECT_EQ(TouchManager::getInstance().isContained(*picture, area, point), contained)
@@ -123,6 +126,24 @@ TEST_F(TouchAreaTest, TheFirstGroupOfConditionsThatRefusesDecidesWhetherItIsHear
     }
 }
 
+TEST_F(TouchAreaTest, ARefusalIsNotHeardAgainWhileItsSoundPlays) {
+    play({});
+    SoundRecorder sounds;
+    const Map area{{"needFlagID", 1}, {"disableSE", "kacha.mp3"}};
+    EXPECT_FALSE(TouchManager::getInstance().checkTouchEnable(area));
+    EXPECT_FALSE(TouchManager::getInstance().checkTouchEnable(area));
+    EXPECT_THAT(sounds.take(), ElementsAre("kacha.mp3"));
+}
+
+TEST_F(TouchAreaTest, AskingForTheSideBarPostsItsSide) {
+    play({});
+    std::vector<int> asked;
+    scene().addEventListener(events::kShowSideBar, [&asked](const Variant& side) { asked.push_back(side.asInt()); });
+    TouchManager::getInstance().showSideBar(SideBarType::Right);
+    TouchManager::getInstance().showSideBar(SideBarType::Left);
+    EXPECT_THAT(asked, ElementsAre(static_cast<int>(SideBarType::Right), static_cast<int>(SideBarType::Left)));
+}
+
 TEST_F(TouchAreaTest, APriorityWarpWinsOnlyWhenAllItsFlagsAreSet) {
     play({});
     data.setEnableFlag(1);
@@ -175,6 +196,44 @@ TEST_F(TouchAreaTest, AnAreaThatSaysSoStopsTheSoundsWhetherOrNotItTakesTheTouch)
         touches.manageTouchStart(area, nullptr, *stage->room, false);
         EXPECT_EQ(AudioPlayer::getInstance().isPlaying(first), !stops);
         EXPECT_EQ(AudioPlayer::getInstance().isPlaying(second), !stops);
+    }
+}
+
+using WarpTest = RoomTest;
+
+TEST_F(WarpTest, TheLaterRulesOfAMapWinAndAnItemIsGivenInPlace) {
+    data.setEnableFlag(12);
+    data.setEnableFlag(31);
+    data.setTemporaryFlag("lamp", 2);
+    const auto byFlag = [](Variant flag) { return Map{{"flagID", flag}, {"warpID", 14}}; };
+    const auto byLamp = [](Variant value) { return Map{{"key", "lamp"}, {"value", value}, {"warpID", 15}}; };
+    const auto priority = [](Map keys) {
+        keys.set("warp", 16);
+        return keys;
+    };
+    const struct {
+        Map map;
+        Warp warp;
+    } cases[] = {
+        {{}, {0, ReplaceType::Fade}},
+        {{{"warpID", 12}, {"warpWithFlag", byFlag(30)}}, {12, ReplaceType::Fade}},
+        {{{"warpID", 12}, {"warpWithFlag", byFlag(31)}}, {14, ReplaceType::Fade}},
+        {{{"warpWithFlag", byFlag(12.5)}}, {14, ReplaceType::Fade}},
+        {{{"warpID", 12}, {"warpWithTemporary", byLamp(1)}}, {12, ReplaceType::Fade}},
+        {{{"warpWithTemporary", Map{{"key", "unset"}, {"value", 0}, {"warpID", 15}}}}, {15, ReplaceType::Fade}},
+        {{{"warpWithFlag", byFlag(31)}, {"warpWithTemporary", byLamp(2)}}, {15, ReplaceType::Fade}},
+        {{{"warpWithFlag", byFlag(31)}, {"warpWithTemporary", byLamp(2)}, {"priorityWarp", priority({{"flag", 12}})}},
+         {16, ReplaceType::Fade}},
+        {{{"warpID", 12}, {"priorityWarp", priority({{"flag", 30}})}}, {12, ReplaceType::Fade}},
+        {{{"warpID", 12}, {"priorityWarp", priority({{"flagIDs", List{12}}})}}, {12, ReplaceType::Fade}},
+        {{{"warpID", 12}, {"replaceType", 2}}, {12, ReplaceType{2}}},
+        {{{"warpID", 12}, {"replaceType", 2}, {"getItemID", 0}}, {12, ReplaceType::None}},
+    };
+    for (const auto& [map, warp] : cases) {
+        SCOPED_TRACE(ValueHelper::getDumpString(map));
+        const Warp made = WarpManager::getWarpStruct(map);
+        EXPECT_EQ(made.warpID, warp.warpID);
+        EXPECT_EQ(made.replaceType, warp.replaceType);
     }
 }
 
