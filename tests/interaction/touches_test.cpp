@@ -475,6 +475,121 @@ TEST_F(CloseUpTest, TurnsToItsLastAngleAndThenCloses) {
     EXPECT_EQ(data.getShowingItemID(), 0);
 }
 
+TEST_F(CloseUpTest, EachAngleSoundsItsOwnSoundIfItHasOne) {
+    open({Map{{"changeAngle", true}}}, {{"angles", Map{{"images", List{"item.png", "item.png", "item.png"}},
+                                                       {"ses", List{"kacha.mp3", "pop.mp3"}}}}});
+    SoundRecorder sounds;
+    for (const auto& heard : {std::vector<std::string>{"kacha.mp3"}, {"pop.mp3"}, {}}) {
+        press({0});
+        EXPECT_EQ(sounds.take(), heard);
+    }
+    EXPECT_EQ(data.getShowingAngle(), 3);
+}
+
+TEST_F(CloseUpTest, AnItemUsedUpMakesWayForTheNewOneAtTheEnd) {
+    open({Map{{"removeAfterUse", true}, {"getItemID", 9}, {"setAngle", 1}}});
+    SoundRecorder sounds;
+    const auto panel = stage->closeUp.lock()->baseSprite;
+    press({0});
+    EXPECT_THAT(data.ownedItemIDs, ElementsAre(5, 9));
+    EXPECT_EQ(data.getShowingItemID(), 9);
+    EXPECT_EQ(data.getShowingAngle(), 1);
+    EXPECT_THAT(sounds.take(), ElementsAre("p.mp3"));
+    ASSERT_TRUE(isOpen());
+    EXPECT_NE(stage->closeUp.lock()->baseSprite, panel) << "the new item's panel opens";
+}
+
+TEST_F(CloseUpTest, AClosingAreaGivesItsItemQuietlyAndGoesAtOnce) {
+    open({Map{{"close", true}, {"getItemID", 9}, {"enFlagID", 1}}});
+    SoundRecorder sounds;
+    tapButton(0);
+    EXPECT_FALSE(isOpen());
+    settle();
+    EXPECT_TRUE(isSet(1));
+    EXPECT_THAT(data.ownedItemIDs, ElementsAre(9, 5));
+    EXPECT_EQ(data.getShowingItemID(), 0);
+    EXPECT_THAT(sounds.take(), IsEmpty());
+    EXPECT_EQ(stage->closings, 0);
+}
+
+TEST_F(CloseUpTest, OnlyARightAnswerMovesTheRoomAndItsCutInIsDropped) {
+    const Map lever{{"sprites", List{Map{{"name", "a"}, {"count", 2}}}},
+                    {"answer", Map{{"answer", List{}}, {"warpID", 2}, {"animationID", 1}}}};
+    const Map record{
+        {"name", "item.png"},
+        {"switchSprites", lever},
+        {"touches", buttons({Map{{"warpID", 3}}, Map{{"customActionKey", "switch_0"}, {"animationID", 2}}})}};
+    play({.items = {{"4", record}},
+          .touches = {{"2", buttons({Map{{"enFlagID", 1}}})}},
+          .animations = {{"1", Map{{"images", List{List{"item.png"}}}, {"ses", List{"p.mp3"}}}},
+                         {"2", Map{{"images", List{List{"item.png"}}}, {"ses", List{"pop.mp3"}}}}}});
+    openItem(4);
+    SoundRecorder sounds;
+    press({0});
+    EXPECT_EQ(data.getNowBack(), 1);
+    press({1});
+    EXPECT_EQ(data.getNowBack(), 2);
+    EXPECT_THAT(sounds.take(), ElementsAre("pop.mp3"));
+    pressBackKey();
+    settle();
+    press({0});
+    EXPECT_TRUE(isSet(1));
+    EXPECT_THAT(sounds.take(), IsEmpty()) << "the answer's cut-in waited for the room";
+}
+
+TEST_F(CloseUpTest, ARefusedAreaPassesTheTouchOnOnlyWhenItSays) {
+    const auto everywhere = [](Map area) {
+        area.set("width", 1);
+        area.set("height", 1);
+        return area;
+    };
+    const List areas{everywhere({{"touchThrough", true}, {"change", Map{{"needFlagID", 9}}}, {"enFlagID", 1}}),
+                     everywhere({{"needFlagID", 8}, {"enFlagID", 2}}), everywhere({{"enFlagID", 3}})};
+    play({.items = {{"4", Map{{"name", "item.png"}, {"touches", areas}}}}});
+    openItem(4);
+    press({0});
+    EXPECT_FALSE(isOpen());
+    data.setEnableFlag(8);
+    openItem(4);
+    press({0});
+    EXPECT_TRUE(isOpen());
+    EXPECT_THAT(std::vector({isSet(1), isSet(2), isSet(3)}), ElementsAre(false, true, false));
+}
+
+TEST_F(CloseUpTest, AShakeGoesToTheShownItemsShakeMapUnlessATouchIsBusy) {
+    const auto item = [](const Variant& shakeMap) {
+        Map record{{"name", "item.png"}, {"touches", buttons({Map{{"enFlagID", 2}}})}};
+        if (!shakeMap.isNull())
+            record.set("shakeMap", shakeMap);
+        return record;
+    };
+    play({.items = {{"4", item(Map{{"needFlagID", 9}, {"enFlagID", 1}})}, {"6", item({})}}});
+    const auto shake = [this] {
+        EventDispatcher::getInstance().postEvent(events::kShake);
+        settle();
+    };
+    openItem(6);
+    shake();
+    EXPECT_TRUE(isOpen()) << "its item has no shake map";
+    pressBackKey();
+    settle();
+
+    openItem(4);
+    shake();
+    EXPECT_FALSE(isOpen()) << "its shake map refused";
+    data.setEnableFlag(9);
+    openItem(4);
+    TouchManager::getInstance().setIsManagingTouch(true);
+    EventDispatcher::getInstance().postEvent(events::kShake);
+    wait(1);
+    EXPECT_FALSE(isSet(1));
+    press({0});
+    EXPECT_TRUE(isSet(2)) << "touches go on";
+    shake();
+    EXPECT_TRUE(isSet(1));
+    EXPECT_TRUE(isOpen());
+}
+
 TEST_F(CloseUpTest, AnAngleWithoutAPictureIsShownBlank) {
     open({Map{{"changeAngle", true}}}, {{"angles", Map{{"images", List{"lost.png", "item.png"}}}}});
     HostRecorder host;
