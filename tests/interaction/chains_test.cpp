@@ -1,8 +1,10 @@
 // What a tap on the room view sets off when the finger lifts: its sounds, the steps of its chain in their order, and
 // which of several effects wins.
+#include "core/value_helper.h"
 #include "interaction/answer_manager.h"
 #include "interaction/room_test.h"
 #include "sprites/count_up_label.h"
+#include "sprites/order_sprite.h"
 #include "sprites/switch_sprite.h"
 #include "supplements/supplements_manager.h"
 
@@ -162,6 +164,7 @@ TEST_F(ChainTest, APriorityWarpChangesTheBackAndThenSounds) {
     EXPECT_EQ(data.getNowBack(), 2);
     EXPECT_NE(stage->room, first) << "replaced, with a fade";
     EXPECT_THAT(sounds.take(), ElementsAre("pop.mp3"));
+    EXPECT_THAT(SupplementsManager::getInstance().shownPanelIDs, IsEmpty()) << "the panel goes with the room";
     EXPECT_FALSE(isSet(1));
 }
 
@@ -249,6 +252,65 @@ TEST_F(ChainTest, KeysThatOnlyLookLikeAPartsGoToTheTitlesScripts) {
     }
     EXPECT_TRUE(isSet(9)) << "a label that is not there still has its answer checked";
     EXPECT_EQ(SupplementsManager::getInstance().countUpLabels.at(0)->getString(), label);
+}
+
+TEST_F(ChainTest, TwoSlotsThatSwapSoundOnce) {
+    addBlankFrames({"a_1.png", "a_2.png", "b_1.png", "b_2.png"});
+    const List slots{Map{{"name", "a"}, {"index", Map{{"default", 1}}}},
+                     Map{{"name", "b"}, {"index", Map{{"default", 2}}}}};
+    play({.backs = {{"1", Map{{"orderSprites", Map{{"sprites", slots}, {"playSE", "pop.mp3"}}}}}},
+          .touches = {{"1", buttons({key("order_0"), key("order_1")})}}});
+    press({0});
+    SoundRecorder sounds;
+    press({1});
+    EXPECT_THAT(sounds.take(), ElementsAre("pop.mp3"));
+    const auto& parts = SupplementsManager::getInstance().orderSprites;
+    EXPECT_EQ(parts.at(0)->getIndex(), 2);
+    EXPECT_EQ(parts.at(1)->getIndex(), 1);
+}
+
+TEST_F(ChainTest, AnInputGoesInOnceWhereItsSectionSaysSoByDefaultUnlessItsTypeSaysOtherwise) {
+    const auto input = [](Map section) {
+        section.set("answer", Map{{"answer", "99"}});
+        return section;
+    };
+    const std::pair<Map, const char*> cases[] = {
+        {input({{"defaultAdd", 2}}), "1"},
+        {input({{"defaultAdd", 2}, {"addType", 1}}), "11"},
+        {input({}), "11"},
+    };
+    for (const auto& [section, entered] : cases) {
+        SCOPED_TRACE(ValueHelper::getDumpString(section));
+        play({.backs = {{"1", Map{{"useInput", section}}}}, .touches = {{"1", buttons({key("input_1")})}}});
+        press({0, 0});
+        EXPECT_EQ(AnswerManager::getInstance().getPasscode(), entered);
+    }
+}
+
+TEST_F(ChainTest, TheRoomFillsItsRectangleAndKeepsItsWidthWhenItsBackChangesInPlace) {
+    play({.touches = {{"1", buttons({Map{{"warpID", 4}, {"replaceType", 0}}})}}});
+    addBlankFrames({data.getBackName(4)}, {100, 100});
+    const auto room = MainSprite::create({{300, 400}, {400, 300}});
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->getScaleX(), 2);
+    EXPECT_EQ(room->getScaleY(), 1);
+    EXPECT_EQ(room->getBoundingBox(), (Rect{{100, 250}, {400, 300}}));
+
+    press({0});
+    ASSERT_EQ(data.getNowBack(), 4);
+    EXPECT_EQ(stage->room->getBoundingBox().size, (Size{540, 540}));
+}
+
+TEST_F(ChainTest, TheRoomCanHoldTouchesOffForAWhile) {
+    play({});
+    int calls = 0;
+    stage->room->delayAndCallBack(0.5f, [&calls] { ++calls; });
+    wait(0.45);
+    EXPECT_NE(scene().getChildByName(kTouchBlockerName), nullptr);
+    EXPECT_EQ(calls, 0);
+    wait(0.1);
+    EXPECT_EQ(scene().getChildByName(kTouchBlockerName), nullptr);
+    EXPECT_EQ(calls, 1);
 }
 
 } // namespace
