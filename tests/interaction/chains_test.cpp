@@ -1,10 +1,13 @@
 // What a tap on the room view sets off when the finger lifts: its sounds, the steps of its chain in their order, and
 // which of several effects wins.
 #include "core/value_helper.h"
+#include "engine/render/sprite_frame_cache.h"
 #include "interaction/answer_manager.h"
 #include "interaction/room_test.h"
 #include "sprites/count_up_label.h"
+#include "sprites/drag_sprite.h"
 #include "sprites/order_sprite.h"
+#include "sprites/slider_sprite.h"
 #include "sprites/switch_sprite.h"
 #include "supplements/supplements_manager.h"
 
@@ -267,6 +270,64 @@ TEST_F(ChainTest, TwoSlotsThatSwapSoundOnce) {
     const auto& parts = SupplementsManager::getInstance().orderSprites;
     EXPECT_EQ(parts.at(0)->getIndex(), 2);
     EXPECT_EQ(parts.at(1)->getIndex(), 1);
+}
+
+TEST_F(ChainTest, SlotsTakeNoTouchWhileTheirSectionRefusesIt) {
+    addBlankFrames({"a_1.png"});
+    const Map slots{{"sprites", List{Map{{"name", "a"}, {"index", Map{{"default", 1}}}}}}, {"needItemID", 4}};
+    play({.backs = {{"1", Map{{"orderSprites", slots}}}},
+          .touches = {{"1", buttons({Map{{"customActionKey", "order_0"}, {"enFlagID", 1}}})}}});
+    const auto& slot = *SupplementsManager::getInstance().orderSprites.at(0);
+    press({0});
+    EXPECT_FALSE(slot.getIsSelected());
+    data.addNewItem(4);
+    data.setSelectedItemID(4);
+    press({0});
+    EXPECT_TRUE(slot.getIsSelected());
+    EXPECT_FALSE(isSet(1)) << "lifting a slot ends the chain";
+}
+
+TEST_F(ChainTest, APlacedPieceNeedsTheFlagsOfItsAnswerAndSoundsAsItLands) {
+    addBlankFrames({"a.png", "b.png"});
+    const Map piece{{"name", "a.png"}, {"x", 0.2},         {"y", 0.2},          {"end_x", 0.7},
+                    {"end_y", 0.7},    {"end_width", 0.2}, {"end_height", 0.2}, {"end_filename", "b.png"}};
+    const Map section{
+        {"sprites", List{piece}}, {"playSE", "pop.mp3"}, {"answer", Map{{"needFlagIDs", List{9}}, {"enFlagID", 2}}}};
+    play({.backs = {{"1", Map{{"dragSprites", section}}}},
+          .touches = {{"1", List{Map{{"width", 0.4}, {"height", 0.4}, {"customActionKey", "drag_0"}}}}}});
+    const auto& dragged = *SupplementsManager::getInstance().dragSprites.at(0);
+    SoundRecorder sounds;
+    drag({pointAt({0.2f, 0.2f}), pointAt({0.8f, 0.8f})});
+    settle();
+    EXPECT_EQ(dragged.getPosition(), dragged.getDefaultPosition());
+    EXPECT_THAT(sounds.take(), IsEmpty());
+    EXPECT_EQ(stage->room->getChildByName("b.png"), nullptr);
+
+    data.setEnableFlag(9);
+    drag({pointAt({0.2f, 0.2f}), pointAt({0.8f, 0.8f})});
+    settle();
+    EXPECT_THAT(sounds.take(), ElementsAre("pop.mp3"));
+    EXPECT_TRUE(isSet(2));
+    EXPECT_EQ(dragged.getOpacity(), 0);
+    const auto placed = std::ranges::find_if(stage->room->getChildren(), [](const auto& child) {
+        const auto* sprite = dynamic_cast<Sprite*>(child.get());
+        return sprite && sprite->getSpriteFrame() == SpriteFrameCache::getInstance().getSpriteFrameByName("b.png");
+    });
+    ASSERT_NE(placed, stage->room->getChildren().end());
+    EXPECT_EQ((*placed)->getPosition(), stage->room->getContentSize().center());
+}
+
+TEST_F(ChainTest, ASliderWithoutAnAnswerEndsItsChainWhereASwitchGoesOn) {
+    const List track{Map{{"x", 0.1}}, Map{{"x", 0.9}}};
+    play(
+        {.backs = {{"1", Map{{"sliderSprites", Map{{"sprites", List{Map{{"name", "item.png"}, {"positions", track}}}}}},
+                             {"switchSprites", levers()}}}},
+         .touches = {{"1", buttons({Map{{"customActionKey", "slider_0"}, {"enFlagID", 1}},
+                                    Map{{"customActionKey", "switch_0"}, {"enFlagID", 2}}})}}});
+    press({0, 1});
+    EXPECT_EQ(SupplementsManager::getInstance().sliderSprites.at(0)->getPosIndex(), 1);
+    EXPECT_FALSE(isSet(1));
+    EXPECT_TRUE(isSet(2));
 }
 
 TEST_F(ChainTest, AnInputGoesInOnceWhereItsSectionSaysSoByDefaultUnlessItsTypeSaysOtherwise) {
