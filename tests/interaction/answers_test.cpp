@@ -9,6 +9,7 @@
 #include "interaction/answer_manager.h"
 #include "interaction/room_test.h"
 #include "interaction/warp_manager.h"
+#include "sprites/changing_sprite.h"
 #include "sprites/rotate_sprite.h"
 #include "sprites/slider_sprite.h"
 #include "sprites/switch_sprite.h"
@@ -52,6 +53,9 @@ TEST_F(AnswerTest, DisabledSwitchesAndSlidersAreLeftOutOfThePasscodeButDisabledD
     supplements.sliderSprites = {standingAt<SliderSprite>(2, true), standingAt<SliderSprite>(1)};
     supplements.rotateSprites = {standingAt<RotateSprite>(3), standingAt<RotateSprite>(11, true)};
     supplements.switchSpritesOnPopUp = {standingAt<SwitchSprite>(2, true), standingAt<SwitchSprite>(0)};
+    supplements.changingSprites = {standingAt<ChangingSprite>(5), standingAt<ChangingSprite>(3)};
+    supplements.changingSprites[0]->setStoped(true);
+    supplements.changingSprites[1]->setStoped(false); // still turning
     const struct {
         const char* type;
         const char* passcode;
@@ -60,6 +64,7 @@ TEST_F(AnswerTest, DisabledSwitchesAndSlidersAreLeftOutOfThePasscodeButDisabledD
     } cases[] = {
         {"switch", "102", true},  {"switch", "1021", false}, {"slider", "1", true},       {"slider", "21", false},
         {"rotate", "0311", true}, {"rotate", "03", false},   {"switch", "0", true, true}, {"switch", "20", false, true},
+        {"changing", "5", true},  {"changing", "53", false},
     };
     for (const auto& [type, passcode, right, onItem] : cases) {
         SCOPED_TRACE(std::string(type) + " " + passcode);

@@ -135,6 +135,24 @@ TEST_F(ChainTest, AGivenItemOpensItsCloseUpAndRebuildsTheRoomUnlessTheAreaSaysNo
     }
 }
 
+TEST_F(ChainTest, WhatARightAnswerGaveIsGivenOnce) {
+    const auto answer = alwaysRight({{"getItemID", 7}, {"setTemporaryFlag", Map{{"key", "lamp"}, {"value", 1}}}});
+    play({.backs = {{"1", Map{{"switchSprites", levers(answer)}}}},
+          .items = {{"7", Map{{"name", "item.png"}}}},
+          .touches = {{"1", buttons({key("switch_0"), Map{{"enFlagID", 1}}})}}});
+    press({0});
+    ASSERT_EQ(data.getShowingItemID(), 7);
+    stage->closeUp.lock()->dismiss();
+    data.setShowingItemID(0);
+    data.setTemporaryFlag("lamp", 2);
+    SoundRecorder sounds;
+    press({1});
+    EXPECT_TRUE(isSet(1));
+    EXPECT_EQ(data.getShowingItemID(), 0);
+    EXPECT_THAT(sounds.take(), IsEmpty());
+    EXPECT_EQ(data.getTemporaryFlag("lamp").asInt(), 2);
+}
+
 TEST_F(ChainTest, OnlyTheFirstOfTheWarpsOfRightAnswersIsMade) {
     const Map labels{{"fontSize", 0.1}, {"labels", List{Map{}}}, {"answer", alwaysRight({{"warpID", 3}})}};
     play(
@@ -332,20 +350,37 @@ TEST_F(ChainTest, ASliderWithoutAnAnswerEndsItsChainWhereASwitchGoesOn) {
 
 TEST_F(ChainTest, AnInputGoesInOnceWhereItsSectionSaysSoByDefaultUnlessItsTypeSaysOtherwise) {
     const auto input = [](Map section) {
-        section.set("answer", Map{{"answer", "99"}});
+        section.set("answer", Map{{"answer", "9999"}});
         return section;
     };
-    const std::pair<Map, const char*> cases[] = {
-        {input({{"defaultAdd", 2}}), "1"},
-        {input({{"defaultAdd", 2}, {"addType", 1}}), "11"},
-        {input({}), "11"},
+    const struct {
+        Map section;
+        std::vector<int> taps;
+        const char* entered;
+    } cases[] = {
+        {input({{"defaultAdd", 2}}), {0, 0}, "1"},
+        {input({{"defaultAdd", 2}, {"addType", 1}}), {0, 0}, "11"},
+        {input({}), {0, 0}, "11"},
+        // Ten is entered as "A", and it is that letter which tells whether it is in already.
+        {input({{"addType", 2}}), {0, 1, 2, 2}, "10A"},
     };
-    for (const auto& [section, entered] : cases) {
+    for (const auto& [section, taps, entered] : cases) {
         SCOPED_TRACE(ValueHelper::getDumpString(section));
-        play({.backs = {{"1", Map{{"useInput", section}}}}, .touches = {{"1", buttons({key("input_1")})}}});
-        press({0, 0});
+        play({.backs = {{"1", Map{{"useInput", section}}}},
+              .touches = {{"1", buttons({key("input_1"), key("input_0"), key("input_10")})}}});
+        for (const int button : taps)
+            press({button});
         EXPECT_EQ(AnswerManager::getInstance().getPasscode(), entered);
     }
+}
+
+TEST_F(ChainTest, AShakeOnADraggingKeyDragsNothing) {
+    const List dots{Map{{"x", 0.2}, {"y", 0.2}}, Map{{"x", 0.8}, {"y", 0.2}}};
+    play({.backs = {{"1", Map{{"pattern", Map{{"startPoses", dots}, {"startAreaWidth", 0.2}}},
+                              {"shakeMap", Map{{"customActionKey", "pattern"}, {"useDrag", true}}}}}}});
+    EventDispatcher::getInstance().postEvent(events::kShake);
+    settle();
+    EXPECT_THAT(SupplementsManager::getInstance().patternSprites, IsEmpty());
 }
 
 TEST_F(ChainTest, TheRoomFillsItsRectangleAndKeepsItsWidthWhenItsBackChangesInPlace) {

@@ -3,9 +3,11 @@
 #include "core/value_helper.h"
 #include "engine/audio/audio_player.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "engine/scene/clipping_node.h"
 #include "interaction/room_test.h"
 #include "interaction/warp_manager.h"
 #include "screens/clear_scene.h"
+#include "sprites/animate_layer.h"
 #include "sprites/drag_sprite.h"
 #include "sprites/pattern_sprite.h"
 #include "supplements/supplements_manager.h"
@@ -702,6 +704,53 @@ TEST_F(CloseUpTest, ASolvedPatternGoesWhenThePictureIsRedrawn) {
     press({1});
     EXPECT_EQ(data.getShowingAngle(), 1);
     EXPECT_EQ(locks(), 0);
+}
+
+TEST_F(CloseUpTest, OnlyAnAreaThatSaysSoTakesTheMovesOfTheFinger) {
+    const Map lock{{"startPoses", List{Map{{"x", 0.05}, {"y", 0.2}}, Map{{"x", 0.8}, {"y", 0.8}}}},
+                   {"startAreaWidth", 0.2},
+                   {"centeringAnchor", true},
+                   {"answer", Map{{"answer", "01"}, {"enFlagID", 1}}}};
+    open({Map{{"customActionKey", "pattern"}}}, {{"pattern", lock}});
+    drag({pointAt({0.05f, 0.2f}), pointAt({0.06f, 0.2f}), pointAt({0.8f, 0.8f})});
+    settle();
+    EXPECT_FALSE(isSet(1));
+}
+
+TEST_F(CloseUpTest, ACutInCoversThePanelOrTheWholeRoom) {
+    const auto cutIn = [](const Variant& onPopUp) {
+        Map record{{"images", List{List{"item.png"}}}, {"duration", 1}};
+        if (!onPopUp.isNull())
+            record.set("onPopUp", onPopUp);
+        return record;
+    };
+    const Map record{{"name", "item.png"},
+                     {"touches", buttons({Map{{"animationID", 1}}, Map{{"animationID", 2}}, Map{{"animationID", 3}}})}};
+    play({.items = {{"4", record}}, .animations = {{"1", cutIn({})}, {"2", cutIn(true)}, {"3", cutIn(false)}}});
+    openItem(4);
+    const float panel = stage->closeUp.lock()->baseSprite->getContentSize().width;
+    for (const auto& [button, width] : {std::pair{0, panel}, {1, panel}, {2, kWindow.width}}) {
+        SCOPED_TRACE(button);
+        tapButton(button);
+        wait(0.5);
+        const auto layers = scene().getChildren();
+        const auto layer = std::ranges::find_if(
+            layers, [](const auto& child) { return dynamic_cast<AnimateLayer*>(child.get()) != nullptr; });
+        ASSERT_NE(layer, layers.end());
+        ASSERT_FALSE((*layer)->getChildren().empty());
+        EXPECT_FLOAT_EQ((*layer)->getChildren().front()->getBoundingBox().size.width, width);
+        settle();
+    }
+}
+
+TEST_F(CloseUpTest, FadesOutAllItsPartsTogetherWhenAsked) {
+    open({});
+    const auto closeUp = stage->closeUp.lock();
+    closeUp->runAction(closeUp->fadeOutAll(0.5f));
+    wait(0.6);
+    for (const Node* part : std::initializer_list<const Node*>{closeUp.get(), closeUp->baseSprite.get(),
+                                                               closeUp->clippingNode.get(), closeUp->itemSprite.get()})
+        EXPECT_EQ(part->getOpacity(), 0);
 }
 
 TEST_F(CloseUpTest, LeavesTouchesInItsThroughRectangleAlone) {
