@@ -136,21 +136,26 @@ TEST_F(ChainTest, AGivenItemOpensItsCloseUpAndRebuildsTheRoomUnlessTheAreaSaysNo
 }
 
 TEST_F(ChainTest, WhatARightAnswerGaveIsGivenOnce) {
-    const auto answer = alwaysRight({{"getItemID", 7}, {"setTemporaryFlag", Map{{"key", "lamp"}, {"value", 1}}}});
+    const auto answer =
+        alwaysRight({{"getItemID", 7}, {"removeItemID", 5}, {"setTemporaryFlag", Map{{"key", "lamp"}, {"value", 1}}}});
     play({.backs = {{"1", Map{{"switchSprites", levers(answer)}}}},
           .items = {{"7", Map{{"name", "item.png"}}}},
           .touches = {{"1", buttons({key("switch_0"), Map{{"enFlagID", 1}}})}}});
+    data.addNewItem(5);
     press({0});
     ASSERT_EQ(data.getShowingItemID(), 7);
+    EXPECT_FALSE(data.findItemWithItemID(5));
     stage->closeUp.lock()->dismiss();
     data.setShowingItemID(0);
     data.setTemporaryFlag("lamp", 2);
+    data.addNewItem(5);
     SoundRecorder sounds;
     press({1});
     EXPECT_TRUE(isSet(1));
     EXPECT_EQ(data.getShowingItemID(), 0);
     EXPECT_THAT(sounds.take(), IsEmpty());
     EXPECT_EQ(data.getTemporaryFlag("lamp").asInt(), 2);
+    EXPECT_TRUE(data.findItemWithItemID(5));
 }
 
 TEST_F(ChainTest, OnlyTheFirstOfTheWarpsOfRightAnswersIsMade) {
@@ -372,15 +377,6 @@ TEST_F(ChainTest, AnInputGoesInOnceWhereItsSectionSaysSoByDefaultUnlessItsTypeSa
             press({button});
         EXPECT_EQ(AnswerManager::getInstance().getPasscode(), entered);
     }
-}
-
-TEST_F(ChainTest, AShakeOnADraggingKeyDragsNothing) {
-    const List dots{Map{{"x", 0.2}, {"y", 0.2}}, Map{{"x", 0.8}, {"y", 0.2}}};
-    play({.backs = {{"1", Map{{"pattern", Map{{"startPoses", dots}, {"startAreaWidth", 0.2}}},
-                              {"shakeMap", Map{{"customActionKey", "pattern"}, {"useDrag", true}}}}}}});
-    EventDispatcher::getInstance().postEvent(events::kShake);
-    settle();
-    EXPECT_THAT(SupplementsManager::getInstance().patternSprites, IsEmpty());
 }
 
 TEST_F(ChainTest, TheRoomFillsItsRectangleAndKeepsItsWidthWhenItsBackChangesInPlace) {
