@@ -88,6 +88,9 @@ TEST_F(AnswerTest, AStringAnswerTakesEitherPasscodeButNeverAnEmptyOne) {
         {"switch", {{"answer", 12}}, false},
         {"switch", {{"answer", "12"}, {"disableFlagID", 3}}, false},
         {"switch", {{"answer", "12"}, {"disableFlagID", 4}}, true},
+        {"switch", {{"answer", "12"}, {"needFlagID", 3}, {"needFlagIDs", List{3}}}, true},
+        {"switch", {{"answer", "12"}, {"needFlagID", 4}}, false},
+        {"switch", {{"answer", "12"}, {"needFlagIDs", List{3, 4}}}, false},
         {"label", {{"answer", ""}}, false},
         {"unknown", {{"answer", ""}, {"answer_1", ""}}, false},
     };
@@ -219,10 +222,27 @@ TEST_F(AnswerTest, ARightAnswerQueuesItsWarpAndItsFlagsGoAfterTheAreas) {
         wait(1);
     }
 
+    // The shelf is the switch of that number on the back that the warp leads to.
+    addBlankFrames({"a_0.png", "b_0.png"});
+    install(
+        {.backs = {{"12", Map{{"switchSprites", Map{{"sprites", List{Map{{"name", "a"}}, Map{{"name", "b"}}}}}}}}}});
+    answers.manageAnswer({{"warpID", 12}, {"shelfID", 1}}, {});
+    ASSERT_EQ(answers.queuedTemporaryFlags.size(), 1U);
+    EXPECT_EQ(answers.queuedTemporaryFlags[0]["key"], Variant("switch_b"));
+    EXPECT_EQ(answers.queuedTemporaryFlags[0]["value"].asInt(), 1);
+    wait(1);
+    answers.clear();
+    WarpManager::getInstance().clear();
+
     answers.manageAnswer({{"enFlagID", 0}, {"setTemporaryFlag", Map{{"key", "lamp"}, {"value", 2}}}}, {});
     EXPECT_THAT(answers.queuedFlagIDs, IsEmpty());
-    answers.manageEnFlagIDs({{"setTemporaryFlag", Map{{"key", "lamp"}, {"value", 1}}}, {"enFlagID", -1}});
+    answers.manageEnFlagIDs({{"setTemporaryFlag", Map{{"key", "lamp"}, {"value", 1}}},
+                             {"setTemporaryFlags", List{Map{{"key", "door"}, {"value", 3}}}},
+                             {"setOtherFlag", Map{{"key", "bell"}, {"value", 4}}},
+                             {"enFlagID", -1}});
     EXPECT_EQ(data.getTemporaryFlag("lamp").asInt(), 2);
+    EXPECT_EQ(data.getTemporaryFlag("door").asInt(), 3);
+    EXPECT_EQ(data.getOtherFlag("bell").asInt(), 4);
     EXPECT_TRUE(data.getFlagMap().empty());
 }
 

@@ -7,6 +7,7 @@
 #include "sprites/count_up_label.h"
 #include "sprites/drag_sprite.h"
 #include "sprites/order_sprite.h"
+#include "sprites/rotate_sprite.h"
 #include "sprites/slider_sprite.h"
 #include "sprites/switch_sprite.h"
 #include "supplements/supplements_manager.h"
@@ -338,6 +339,26 @@ TEST_F(ChainTest, APlacedPieceNeedsTheFlagsOfItsAnswerAndSoundsAsItLands) {
     });
     ASSERT_NE(placed, stage->room->getChildren().end());
     EXPECT_EQ((*placed)->getPosition(), stage->room->getContentSize().center());
+}
+
+TEST_F(ChainTest, ADialFlashesAsItTurnsAndAHiddenOneDoesNotTurn) {
+    addBlankFrames({"a.png", "lit.png"});
+    const List dials{Map{{"name", "a.png"}, {"angle", 90}, {"flashFileName", "lit.png"}},
+                     Map{{"name", "a.png"}, {"angle", 90}, {"needFlagID", 9}}};
+    play({.backs = {{"1", Map{{"rotateSprites", Map{{"sprites", dials}}}}}},
+          .touches = {{"1", buttons({key("rotate_0"), Map{{"customActionKey", "rotate_1"}, {"enFlagID", 1}}})}}});
+    tapButton(0);
+    wait(0.05);
+    const auto flash = stage->room->getChildByName("lit.png");
+    ASSERT_NE(flash, nullptr);
+    EXPECT_EQ(flash->getOpacity(), 255);
+    wait(0.15);
+    EXPECT_EQ(flash->getOpacity(), 0) << "it is held for a tenth of a second";
+    settle();
+
+    press({1});
+    EXPECT_EQ(SupplementsManager::getInstance().rotateSprites.at(1)->getIndex(), 0);
+    EXPECT_FALSE(isSet(1));
 }
 
 TEST_F(ChainTest, ASliderWithoutAnAnswerEndsItsChainWhereASwitchGoesOn) {
