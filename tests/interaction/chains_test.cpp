@@ -352,7 +352,7 @@ TEST_F(ChainTest, ADialFlashesAsItTurnsAndAHiddenOneDoesNotTurn) {
     const auto flash = stage->room->getChildByName("lit.png");
     ASSERT_NE(flash, nullptr);
     EXPECT_EQ(flash->getOpacity(), 255);
-    wait(0.15);
+    wait(0.1);
     EXPECT_EQ(flash->getOpacity(), 0) << "it is held for a tenth of a second";
     settle();
 
