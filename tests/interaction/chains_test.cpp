@@ -400,6 +400,16 @@ TEST_F(ChainTest, AnInputGoesInOnceWhereItsSectionSaysSoByDefaultUnlessItsTypeSa
     }
 }
 
+TEST_F(ChainTest, AnInputThatIsInAlreadyEndsItsChain) {
+    const Map section{{"addType", 2}, {"answer", Map{{"answer", "1"}}}};
+    play({.backs = {{"1", Map{{"useInput", section}}}},
+          .touches = {{"1", buttons({Map{{"customActionKey", "input_1"}, {"enFlagID", 1}},
+                                     Map{{"customActionKey", "input_1"}, {"enFlagID", 2}}})}}});
+    press({0, 1});
+    EXPECT_TRUE(isSet(1));
+    EXPECT_FALSE(isSet(2));
+}
+
 TEST_F(ChainTest, TheRoomFillsItsRectangleAndKeepsItsWidthWhenItsBackChangesInPlace) {
     play({.touches = {{"1", buttons({Map{{"warpID", 4}, {"replaceType", 0}}})}}});
     addBlankFrames({data.getBackName(4)}, {100, 100});
