@@ -539,6 +539,14 @@ TEST_F(CloseUpTest, OnlyARightAnswerMovesTheRoomAndItsCutInIsDropped) {
     EXPECT_THAT(sounds.take(), IsEmpty()) << "the answer's cut-in waited for the room";
 }
 
+TEST_F(CloseUpTest, ARightAnswersWarpGoesBeforeTheReloadOfTheRoomBehind) {
+    const Map lever{{"sprites", List{Map{{"name", "a"}, {"count", 2}}}},
+                    {"answer", Map{{"answer", List{}}, {"warpID", 2}}}};
+    open({Map{{"customActionKey", "switch_0"}, {"needReload", true}}}, {{"switchSprites", lever}});
+    press({0});
+    EXPECT_EQ(data.getNowBack(), 2);
+}
+
 TEST_F(CloseUpTest, ARefusedAreaPassesTheTouchOnOnlyWhenItSays) {
     const auto everywhere = [](Map area) {
         area.set("width", 1);
