@@ -234,7 +234,10 @@ TEST_F(AnswerTest, ARightAnswerQueuesItsWarpAndItsFlagsGoAfterTheAreas) {
     answers.clear();
     WarpManager::getInstance().clear();
 
-    answers.manageAnswer({{"enFlagID", 0}, {"setTemporaryFlag", Map{{"key", "lamp"}, {"value", 2}}}}, {});
+    answers.manageAnswer({{"enFlagID", 0},
+                          {"setTemporaryFlag", Map{{"key", "lamp"}, {"value", 2}}},
+                          {"setTemporaryFlags", List{Map{{"key", "chest"}, {"value", 6}}}}},
+                         {});
     EXPECT_THAT(answers.queuedFlagIDs, IsEmpty());
     answers.manageEnFlagIDs({{"setTemporaryFlag", Map{{"key", "lamp"}, {"value", 1}}},
                              {"setTemporaryFlags", List{Map{{"key", "door"}, {"value", 3}}}},
@@ -242,6 +245,7 @@ TEST_F(AnswerTest, ARightAnswerQueuesItsWarpAndItsFlagsGoAfterTheAreas) {
                              {"enFlagID", -1}});
     EXPECT_EQ(data.getTemporaryFlag("lamp").asInt(), 2);
     EXPECT_EQ(data.getTemporaryFlag("door").asInt(), 3);
+    EXPECT_EQ(data.getTemporaryFlag("chest").asInt(), 6);
     EXPECT_EQ(data.getOtherFlag("bell").asInt(), 4);
     EXPECT_TRUE(data.getFlagMap().empty());
 }
