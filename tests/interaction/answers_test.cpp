@@ -8,6 +8,8 @@
 #include "core/value_helper.h"
 #include "interaction/answer_manager.h"
 #include "interaction/room_test.h"
+#include "interaction/warp_manager.h"
+#include "sprites/changing_sprite.h"
 #include "sprites/rotate_sprite.h"
 #include "sprites/slider_sprite.h"
 #include "sprites/switch_sprite.h"
@@ -51,6 +53,9 @@ TEST_F(AnswerTest, DisabledSwitchesAndSlidersAreLeftOutOfThePasscodeButDisabledD
     supplements.sliderSprites = {standingAt<SliderSprite>(2, true), standingAt<SliderSprite>(1)};
     supplements.rotateSprites = {standingAt<RotateSprite>(3), standingAt<RotateSprite>(11, true)};
     supplements.switchSpritesOnPopUp = {standingAt<SwitchSprite>(2, true), standingAt<SwitchSprite>(0)};
+    supplements.changingSprites = {standingAt<ChangingSprite>(5), standingAt<ChangingSprite>(3)};
+    supplements.changingSprites[0]->setStoped(true);
+    supplements.changingSprites[1]->setStoped(false); // still turning
     const struct {
         const char* type;
         const char* passcode;
@@ -59,6 +64,7 @@ TEST_F(AnswerTest, DisabledSwitchesAndSlidersAreLeftOutOfThePasscodeButDisabledD
     } cases[] = {
         {"switch", "102", true},  {"switch", "1021", false}, {"slider", "1", true},       {"slider", "21", false},
         {"rotate", "0311", true}, {"rotate", "03", false},   {"switch", "0", true, true}, {"switch", "20", false, true},
+        {"changing", "5", true},  {"changing", "53", false},
     };
     for (const auto& [type, passcode, right, onItem] : cases) {
         SCOPED_TRACE(std::string(type) + " " + passcode);
@@ -82,6 +88,9 @@ TEST_F(AnswerTest, AStringAnswerTakesEitherPasscodeButNeverAnEmptyOne) {
         {"switch", {{"answer", 12}}, false},
         {"switch", {{"answer", "12"}, {"disableFlagID", 3}}, false},
         {"switch", {{"answer", "12"}, {"disableFlagID", 4}}, true},
+        {"switch", {{"answer", "12"}, {"needFlagID", 3}, {"needFlagIDs", List{3}}}, true},
+        {"switch", {{"answer", "12"}, {"needFlagID", 4}}, false},
+        {"switch", {{"answer", "12"}, {"needFlagIDs", List{3, 4}}}, false},
         {"label", {{"answer", ""}}, false},
         {"unknown", {{"answer", ""}, {"answer_1", ""}}, false},
     };
@@ -164,6 +173,81 @@ TEST_F(AnswerTest, AnItemGoesWithTheFlagOfTheAnswersMomentAndPhotosAreRenumbered
     EXPECT_THAT(data.ownedItemIDs, IsEmpty());
     press({1});
     EXPECT_THAT(data.getPhotoIDs(PhotoType::Camera), ElementsAre(9, 5, 9));
+}
+
+TEST_F(AnswerTest, NumbersAboveNineAreLettersInAPasscode) {
+    const std::pair<int, const char*> symbols[] = {{0, "0"}, {9, "9"}, {10, "a"}, {12, "c"}, {17, "h"}};
+    for (const auto& [number, symbol] : symbols) {
+        EXPECT_EQ(AnswerManager::transformNumberToString(number), symbol);
+        EXPECT_EQ(AnswerManager::transformStringToNumber(symbol), number);
+    }
+    EXPECT_EQ(AnswerManager::transformNumberToString(18), "");
+    for (const char* other : {"x", "A", "", "ab"})
+        EXPECT_EQ(AnswerManager::transformStringToNumber(other), 0) << other;
+    EXPECT_EQ(AnswerManager::transformStringToNumber("7"), 7);
+}
+
+TEST_F(AnswerTest, WhatIsEnteredGoesToTheCloseUpWhileAnItemIsShown) {
+    answers.appendPasscode("12");
+    data.setShowingItemID(4);
+    answers.appendPasscode("34");
+    EXPECT_EQ(answers.getPasscode(), "34");
+    answers.erasePasscode(2, /*onItem=*/true);
+    answers.erasePasscode(0, /*onItem=*/false);
+    EXPECT_EQ(answers.getPasscode(true), "34");
+    data.setShowingItemID(0);
+    EXPECT_EQ(answers.getPasscode(), "2");
+}
+
+TEST_F(AnswerTest, ARightAnswerQueuesItsWarpAndItsFlagsGoAfterTheAreas) {
+    data.setTemporaryFlag("lamp", 0);
+    const struct {
+        Map record;
+        std::vector<Warp> warps;
+    } cases[] = {
+        {{{"warpID", 12}}, {{12, ReplaceType::Fade}}},
+        {{{"warpID", 12}, {"replaceType", 0}}, {{12, ReplaceType::None}}},
+        {{{"replaceType", 0}, {"shelfID", 0}}, {}},
+        // A shelf that the back lacks is left alone.
+        {{{"warpID", 12}, {"shelfID", 3}}, {{12, ReplaceType::Fade}}},
+    };
+    for (const auto& [record, warps] : cases) {
+        SCOPED_TRACE(ValueHelper::getDumpString(record));
+        answers.manageAnswer(record, {});
+        EXPECT_TRUE(answers.queuedTemporaryFlags.empty());
+        std::vector<Warp> queued;
+        while (const auto warp = WarpManager::getInstance().take())
+            queued.push_back(*warp);
+        EXPECT_EQ(queued, warps);
+        wait(1);
+    }
+
+    // The shelf is the switch of that number on the back that the warp leads to.
+    addBlankFrames({"a_0.png", "b_0.png"});
+    install(
+        {.backs = {{"12", Map{{"switchSprites", Map{{"sprites", List{Map{{"name", "a"}}, Map{{"name", "b"}}}}}}}}}});
+    answers.manageAnswer({{"warpID", 12}, {"shelfID", 1}}, {});
+    ASSERT_EQ(answers.queuedTemporaryFlags.size(), 1U);
+    EXPECT_EQ(answers.queuedTemporaryFlags[0]["key"], Variant("switch_b"));
+    EXPECT_EQ(answers.queuedTemporaryFlags[0]["value"].asInt(), 1);
+    wait(1);
+    answers.clear();
+    WarpManager::getInstance().clear();
+
+    answers.manageAnswer({{"enFlagID", 0},
+                          {"setTemporaryFlag", Map{{"key", "lamp"}, {"value", 2}}},
+                          {"setTemporaryFlags", List{Map{{"key", "chest"}, {"value", 6}}}}},
+                         {});
+    EXPECT_THAT(answers.queuedFlagIDs, IsEmpty());
+    answers.manageEnFlagIDs({{"setTemporaryFlag", Map{{"key", "lamp"}, {"value", 1}}},
+                             {"setTemporaryFlags", List{Map{{"key", "door"}, {"value", 3}}}},
+                             {"setOtherFlag", Map{{"key", "bell"}, {"value", 4}}},
+                             {"enFlagID", -1}});
+    EXPECT_EQ(data.getTemporaryFlag("lamp").asInt(), 2);
+    EXPECT_EQ(data.getTemporaryFlag("door").asInt(), 3);
+    EXPECT_EQ(data.getTemporaryFlag("chest").asInt(), 6);
+    EXPECT_EQ(data.getOtherFlag("bell").asInt(), 4);
+    EXPECT_TRUE(data.getFlagMap().empty());
 }
 
 TEST_F(AnswerTest, TemporaryFlagsAreSetOrErasedAndWhatTheyHeldComesBackToPutThemBack) {

@@ -3,8 +3,11 @@
 #include "core/value_helper.h"
 #include "engine/audio/audio_player.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "engine/scene/clipping_node.h"
 #include "interaction/room_test.h"
+#include "interaction/warp_manager.h"
 #include "screens/clear_scene.h"
+#include "sprites/animate_layer.h"
 #include "sprites/drag_sprite.h"
 #include "sprites/pattern_sprite.h"
 #include "supplements/supplements_manager.h"
@@ -57,6 +60,8 @@ TEST_F(TouchAreaTest, ShapesContainTheirPoints) {
         // A sector holds the edge that it starts from but not the one that it ends at.
         {sector(90, 180), {220, 150}, true},
         {sector(90, 180), {180, 150}, false},
+        // Without an extent the sector is the whole circle.
+        {Map{{"x", 0.5}, {"y", 0.5}, {"radius", 0.1}, {"startAngle", 90}}, {170, 150}, true},
     };
     for (const auto& [area, point, contained] : cases)
         EXPECT_EQ(TouchManager::getInstance().isContained(*picture, area, point), contained)
@@ -123,6 +128,24 @@ TEST_F(TouchAreaTest, TheFirstGroupOfConditionsThatRefusesDecidesWhetherItIsHear
     }
 }
 
+TEST_F(TouchAreaTest, ARefusalIsNotHeardAgainWhileItsSoundPlays) {
+    play({});
+    SoundRecorder sounds;
+    const Map area{{"needFlagID", 1}, {"disableSE", "kacha.mp3"}};
+    EXPECT_FALSE(TouchManager::getInstance().checkTouchEnable(area));
+    EXPECT_FALSE(TouchManager::getInstance().checkTouchEnable(area));
+    EXPECT_THAT(sounds.take(), ElementsAre("kacha.mp3"));
+}
+
+TEST_F(TouchAreaTest, AskingForTheSideBarPostsItsSide) {
+    play({});
+    std::vector<int> asked;
+    scene().addEventListener(events::kShowSideBar, [&asked](const Variant& side) { asked.push_back(side.asInt()); });
+    TouchManager::getInstance().showSideBar(SideBarType::Right);
+    TouchManager::getInstance().showSideBar(SideBarType::Left);
+    EXPECT_THAT(asked, ElementsAre(static_cast<int>(SideBarType::Right), static_cast<int>(SideBarType::Left)));
+}
+
 TEST_F(TouchAreaTest, APriorityWarpWinsOnlyWhenAllItsFlagsAreSet) {
     play({});
     data.setEnableFlag(1);
@@ -175,6 +198,44 @@ TEST_F(TouchAreaTest, AnAreaThatSaysSoStopsTheSoundsWhetherOrNotItTakesTheTouch)
         touches.manageTouchStart(area, nullptr, *stage->room, false);
         EXPECT_EQ(AudioPlayer::getInstance().isPlaying(first), !stops);
         EXPECT_EQ(AudioPlayer::getInstance().isPlaying(second), !stops);
+    }
+}
+
+using WarpTest = RoomTest;
+
+TEST_F(WarpTest, TheLaterRulesOfAMapWinAndAnItemIsGivenInPlace) {
+    data.setEnableFlag(12);
+    data.setEnableFlag(31);
+    data.setTemporaryFlag("lamp", 2);
+    const auto byFlag = [](Variant flag) { return Map{{"flagID", flag}, {"warpID", 14}}; };
+    const auto byLamp = [](Variant value) { return Map{{"key", "lamp"}, {"value", value}, {"warpID", 15}}; };
+    const auto priority = [](Map keys) {
+        keys.set("warp", 16);
+        return keys;
+    };
+    const struct {
+        Map map;
+        Warp warp;
+    } cases[] = {
+        {{}, {0, ReplaceType::Fade}},
+        {{{"warpID", 12}, {"warpWithFlag", byFlag(30)}}, {12, ReplaceType::Fade}},
+        {{{"warpID", 12}, {"warpWithFlag", byFlag(31)}}, {14, ReplaceType::Fade}},
+        {{{"warpWithFlag", byFlag(12.5)}}, {14, ReplaceType::Fade}},
+        {{{"warpID", 12}, {"warpWithTemporary", byLamp(1)}}, {12, ReplaceType::Fade}},
+        {{{"warpWithTemporary", Map{{"key", "unset"}, {"value", 0}, {"warpID", 15}}}}, {15, ReplaceType::Fade}},
+        {{{"warpWithFlag", byFlag(31)}, {"warpWithTemporary", byLamp(2)}}, {15, ReplaceType::Fade}},
+        {{{"warpWithFlag", byFlag(31)}, {"warpWithTemporary", byLamp(2)}, {"priorityWarp", priority({{"flag", 12}})}},
+         {16, ReplaceType::Fade}},
+        {{{"warpID", 12}, {"priorityWarp", priority({{"flag", 30}})}}, {12, ReplaceType::Fade}},
+        {{{"warpID", 12}, {"priorityWarp", priority({{"flagIDs", List{12}}})}}, {12, ReplaceType::Fade}},
+        {{{"warpID", 12}, {"replaceType", 2}}, {12, ReplaceType{2}}},
+        {{{"warpID", 12}, {"replaceType", 2}, {"getItemID", 0}}, {12, ReplaceType::None}},
+    };
+    for (const auto& [map, warp] : cases) {
+        SCOPED_TRACE(ValueHelper::getDumpString(map));
+        const Warp made = WarpManager::getWarpStruct(map);
+        EXPECT_EQ(made.warpID, warp.warpID);
+        EXPECT_EQ(made.replaceType, warp.replaceType);
     }
 }
 
@@ -416,6 +477,129 @@ TEST_F(CloseUpTest, TurnsToItsLastAngleAndThenCloses) {
     EXPECT_EQ(data.getShowingItemID(), 0);
 }
 
+TEST_F(CloseUpTest, EachAngleSoundsItsOwnSoundIfItHasOne) {
+    open({Map{{"changeAngle", true}}}, {{"angles", Map{{"images", List{"item.png", "item.png", "item.png"}},
+                                                       {"ses", List{"kacha.mp3", "pop.mp3"}}}}});
+    SoundRecorder sounds;
+    for (const auto& heard : {std::vector<std::string>{"kacha.mp3"}, {"pop.mp3"}, {}}) {
+        press({0});
+        EXPECT_EQ(sounds.take(), heard);
+    }
+    EXPECT_EQ(data.getShowingAngle(), 3);
+}
+
+TEST_F(CloseUpTest, AnItemUsedUpMakesWayForTheNewOneAtTheEnd) {
+    open({Map{{"removeAfterUse", true}, {"getItemID", 9}, {"setAngle", 1}}});
+    SoundRecorder sounds;
+    const auto panel = stage->closeUp.lock()->baseSprite;
+    press({0});
+    EXPECT_THAT(data.ownedItemIDs, ElementsAre(5, 9));
+    EXPECT_EQ(data.getShowingItemID(), 9);
+    EXPECT_EQ(data.getShowingAngle(), 1);
+    EXPECT_THAT(sounds.take(), ElementsAre("p.mp3"));
+    ASSERT_TRUE(isOpen());
+    EXPECT_NE(stage->closeUp.lock()->baseSprite, panel) << "the new item's panel opens";
+}
+
+TEST_F(CloseUpTest, AClosingAreaGivesItsItemQuietlyAndGoesAtOnce) {
+    open({Map{{"close", true}, {"getItemID", 9}, {"enFlagID", 1}}});
+    SoundRecorder sounds;
+    tapButton(0);
+    EXPECT_FALSE(isOpen());
+    settle();
+    EXPECT_TRUE(isSet(1));
+    EXPECT_THAT(data.ownedItemIDs, ElementsAre(9, 5));
+    EXPECT_EQ(data.getShowingItemID(), 0);
+    EXPECT_THAT(sounds.take(), IsEmpty());
+    EXPECT_EQ(stage->closings, 0);
+}
+
+TEST_F(CloseUpTest, OnlyARightAnswerMovesTheRoomAndItsCutInIsDropped) {
+    const Map lever{{"sprites", List{Map{{"name", "a"}, {"count", 2}}}},
+                    {"answer", Map{{"answer", List{}}, {"warpID", 2}, {"animationID", 1}}}};
+    const Map record{
+        {"name", "item.png"},
+        {"switchSprites", lever},
+        {"touches", buttons({Map{{"warpID", 3}}, Map{{"customActionKey", "switch_0"}, {"animationID", 2}}})}};
+    play({.items = {{"4", record}},
+          .touches = {{"2", buttons({Map{{"enFlagID", 1}}})}},
+          .animations = {{"1", Map{{"images", List{List{"item.png"}}}, {"ses", List{"p.mp3"}}}},
+                         {"2", Map{{"images", List{List{"item.png"}}}, {"ses", List{"pop.mp3"}}}}}});
+    openItem(4);
+    SoundRecorder sounds;
+    press({0});
+    EXPECT_EQ(data.getNowBack(), 1);
+    press({1});
+    EXPECT_EQ(data.getNowBack(), 2);
+    EXPECT_THAT(sounds.take(), ElementsAre("pop.mp3"));
+    pressBackKey();
+    settle();
+    press({0});
+    EXPECT_TRUE(isSet(1));
+    EXPECT_THAT(sounds.take(), IsEmpty()) << "the answer's cut-in waited for the room";
+}
+
+TEST_F(CloseUpTest, ARightAnswersWarpGoesBeforeTheReloadOfTheRoomBehind) {
+    const Map lever{{"sprites", List{Map{{"name", "a"}, {"count", 2}}}},
+                    {"answer", Map{{"answer", List{}}, {"warpID", 2}}}};
+    open({Map{{"customActionKey", "switch_0"}, {"needReload", true}}}, {{"switchSprites", lever}});
+    press({0});
+    EXPECT_EQ(data.getNowBack(), 2);
+}
+
+TEST_F(CloseUpTest, ARefusedAreaPassesTheTouchOnOnlyWhenItSays) {
+    const auto everywhere = [](Map area) {
+        area.set("width", 1);
+        area.set("height", 1);
+        return area;
+    };
+    const List areas{everywhere({{"touchThrough", true}, {"change", Map{{"needFlagID", 9}}}, {"enFlagID", 1}}),
+                     everywhere({{"needFlagID", 8}, {"enFlagID", 2}}), everywhere({{"enFlagID", 3}})};
+    play({.items = {{"4", Map{{"name", "item.png"}, {"touches", areas}}}}});
+    openItem(4);
+    press({0});
+    EXPECT_FALSE(isOpen());
+    data.setEnableFlag(8);
+    openItem(4);
+    press({0});
+    EXPECT_TRUE(isOpen());
+    EXPECT_THAT(std::vector({isSet(1), isSet(2), isSet(3)}), ElementsAre(false, true, false));
+}
+
+TEST_F(CloseUpTest, AShakeGoesToTheShownItemsShakeMapUnlessATouchIsBusy) {
+    const auto item = [](const Variant& shakeMap) {
+        Map record{{"name", "item.png"}, {"touches", buttons({Map{{"enFlagID", 2}}})}};
+        if (!shakeMap.isNull())
+            record.set("shakeMap", shakeMap);
+        return record;
+    };
+    play({.items = {{"4", item(Map{{"needFlagID", 9}, {"enFlagID", 1}})}, {"6", item({})}}});
+    const auto shake = [this] {
+        EventDispatcher::getInstance().postEvent(events::kShake);
+        settle();
+    };
+    openItem(6);
+    shake();
+    EXPECT_TRUE(isOpen()) << "its item has no shake map";
+    pressBackKey();
+    settle();
+
+    openItem(4);
+    shake();
+    EXPECT_FALSE(isOpen()) << "its shake map refused";
+    data.setEnableFlag(9);
+    openItem(4);
+    TouchManager::getInstance().setIsManagingTouch(true);
+    EventDispatcher::getInstance().postEvent(events::kShake);
+    wait(1);
+    EXPECT_FALSE(isSet(1));
+    press({0});
+    EXPECT_TRUE(isSet(2)) << "touches go on";
+    shake();
+    EXPECT_TRUE(isSet(1));
+    EXPECT_TRUE(isOpen());
+}
+
 TEST_F(CloseUpTest, AnAngleWithoutAPictureIsShownBlank) {
     open({Map{{"changeAngle", true}}}, {{"angles", Map{{"images", List{"lost.png", "item.png"}}}}});
     HostRecorder host;
@@ -528,6 +712,53 @@ TEST_F(CloseUpTest, ASolvedPatternGoesWhenThePictureIsRedrawn) {
     press({1});
     EXPECT_EQ(data.getShowingAngle(), 1);
     EXPECT_EQ(locks(), 0);
+}
+
+TEST_F(CloseUpTest, OnlyAnAreaThatSaysSoTakesTheMovesOfTheFinger) {
+    const Map lock{{"startPoses", List{Map{{"x", 0.05}, {"y", 0.2}}, Map{{"x", 0.8}, {"y", 0.8}}}},
+                   {"startAreaWidth", 0.2},
+                   {"centeringAnchor", true},
+                   {"answer", Map{{"answer", "01"}, {"enFlagID", 1}}}};
+    open({Map{{"customActionKey", "pattern"}}}, {{"pattern", lock}});
+    drag({pointAt({0.05f, 0.2f}), pointAt({0.06f, 0.2f}), pointAt({0.8f, 0.8f})});
+    settle();
+    EXPECT_FALSE(isSet(1));
+}
+
+TEST_F(CloseUpTest, ACutInCoversThePanelOrTheWholeRoom) {
+    const auto cutIn = [](const Variant& onPopUp) {
+        Map record{{"images", List{List{"item.png"}}}, {"duration", 1}};
+        if (!onPopUp.isNull())
+            record.set("onPopUp", onPopUp);
+        return record;
+    };
+    const Map record{{"name", "item.png"},
+                     {"touches", buttons({Map{{"animationID", 1}}, Map{{"animationID", 2}}, Map{{"animationID", 3}}})}};
+    play({.items = {{"4", record}}, .animations = {{"1", cutIn({})}, {"2", cutIn(true)}, {"3", cutIn(false)}}});
+    openItem(4);
+    const float panel = stage->closeUp.lock()->baseSprite->getContentSize().width;
+    for (const auto& [button, width] : {std::pair{0, panel}, {1, panel}, {2, kWindow.width}}) {
+        SCOPED_TRACE(button);
+        tapButton(button);
+        wait(0.5);
+        const auto layers = scene().getChildren();
+        const auto layer = std::ranges::find_if(
+            layers, [](const auto& child) { return dynamic_cast<AnimateLayer*>(child.get()) != nullptr; });
+        ASSERT_NE(layer, layers.end());
+        ASSERT_FALSE((*layer)->getChildren().empty());
+        EXPECT_FLOAT_EQ((*layer)->getChildren().front()->getBoundingBox().size.width, width);
+        settle();
+    }
+}
+
+TEST_F(CloseUpTest, FadesOutAllItsPartsTogetherWhenAsked) {
+    open({});
+    const auto closeUp = stage->closeUp.lock();
+    closeUp->runAction(closeUp->fadeOutAll(0.5f));
+    wait(0.6);
+    for (const Node* part : std::initializer_list<const Node*>{closeUp.get(), closeUp->baseSprite.get(),
+                                                               closeUp->clippingNode.get(), closeUp->itemSprite.get()})
+        EXPECT_EQ(part->getOpacity(), 0);
 }
 
 TEST_F(CloseUpTest, LeavesTouchesInItsThroughRectangleAlone) {
