@@ -2,7 +2,9 @@
 #include <filesystem>
 
 #include <gmock/gmock.h>
+#include <zlib.h>
 
+#include "core/build_settings.h"
 #include "core/events.h"
 #include "engine/io/disk.h"
 #include "engine/net/http.h"
@@ -21,6 +23,58 @@ using testing::ElementsAre;
 
 /// A zip archive with no entries: only its end record.
 const std::string kEmptyArchive = std::string("PK\x05\x06", 4) + std::string(18, '\0');
+
+/// The little-endian bytes of a number, as zip archives hold them.
+std::string encode(std::uint32_t value, int bytes) {
+    std::string encoded;
+    for (int byte = 0; byte < bytes; ++byte)
+        encoded += static_cast<char>(value >> (8 * byte) & 0xFF);
+    return encoded;
+}
+
+/// An archive of entries "0", "1", ... of `mebibytes` MiB of zeros each, with true checksums, each of which says that
+/// it unpacks to 1,000 bytes. Made by hand, since packing that many bytes would take seconds.
+std::string makeUnderstatedArchive(int entries, int mebibytes) {
+    const std::string zeros(1 << 20, '\0');
+    std::string block(zeros.size(), '\0');
+    z_stream stream{};
+    deflateInit2(&stream, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    const auto deflateSome = [&](std::string input, int flush) {
+        stream.next_in = reinterpret_cast<Bytef*>(input.data());
+        stream.avail_in = static_cast<uInt>(input.size());
+        stream.next_out = reinterpret_cast<Bytef*>(block.data());
+        stream.avail_out = static_cast<uInt>(block.size());
+        deflate(&stream, flush);
+        return block.substr(0, block.size() - stream.avail_out);
+    };
+    // A full flush leaves nothing for the next copy of the mebibyte to refer back to.
+    const std::string mebibyte = deflateSome(zeros, Z_FULL_FLUSH);
+    std::string data;
+    for (int copy = 0; copy < mebibytes; ++copy)
+        data += mebibyte;
+    data += deflateSome("", Z_FINISH);
+    deflateEnd(&stream);
+    uLong checksum = crc32(0, nullptr, 0);
+    for (int copy = 0; copy < mebibytes; ++copy)
+        checksum = crc32(checksum, reinterpret_cast<const Bytef*>(zeros.data()), static_cast<uInt>(zeros.size()));
+
+    std::string local;
+    std::string central;
+    for (int entry = 0; entry < entries; ++entry) {
+        const std::string name = std::to_string(entry);
+        const std::string stated = encode(8, 2) + encode(0, 2) + encode(0x21, 2) +
+                                   encode(static_cast<std::uint32_t>(checksum), 4) +
+                                   encode(static_cast<std::uint32_t>(data.size()), 4) + encode(1000, 4) +
+                                   encode(static_cast<std::uint32_t>(name.size()), 2) + encode(0, 2);
+        central += encode(0x02014b50, 4) + encode(20, 2) + encode(20, 2) + encode(0, 2) + stated + encode(0, 2) +
+                   encode(0, 2) + encode(0, 2) + encode(0, 4) + encode(static_cast<std::uint32_t>(local.size()), 4) +
+                   name;
+        local += encode(0x04034b50, 4) + encode(20, 2) + encode(0, 2) + stated + name + data;
+    }
+    return local + central + encode(0x06054b50, 4) + encode(0, 4) + encode(entries, 2) + encode(entries, 2) +
+           encode(static_cast<std::uint32_t>(central.size()), 4) + encode(static_cast<std::uint32_t>(local.size()), 4) +
+           encode(0, 2);
+}
 
 class Downloads : public EngineTest {
 protected:
@@ -143,6 +197,19 @@ TEST_F(Downloads, ADownloaderReportsProgressThenUnpackingThenTheEnd) {
     HttpAccessManager::downloadZip(server.serve("/void", {""}), output, note());
     ASSERT_TRUE(awaitEnd());
     EXPECT_THAT(heard, ElementsAre(events::kUnzip, "done", "failed", "failed"));
+}
+
+TEST_F(Downloads, WhatEachEntryUnpacksIsTakenFromTheBudgetOfTheNext) {
+    // Each entry alone is within the budget; the second outgrows what the first has left of it.
+    const int half = static_cast<int>(settings::kArchiveBudget >> 21) + 1;
+    const std::vector<std::string> archives = {makeUnderstatedArchive(1, half), makeUnderstatedArchive(2, half)};
+    for (const auto& archive : archives) {
+        fs::remove_all(output);
+        HttpAccessManager::pushToUnzip(note(), output, std::vector<std::uint8_t>(archive.begin(), archive.end()));
+        ASSERT_TRUE(awaitEnd());
+    }
+    EXPECT_THAT(heard, ElementsAre(events::kUnzip, "done", events::kUnzip, "failed"));
+    EXPECT_FALSE(fs::exists(output / "0"));
 }
 
 TEST_F(Downloads, WritesOnThePoolLandInTheOrderAskedAndTellWhetherTheyLanded) {
