@@ -164,6 +164,15 @@ TEST_F(Downloads, BytesInMemoryAreUnpackedFolderFirstAndToldOnceAfterTheLastFile
     }
 }
 
+TEST_F(Downloads, OfTwoEntriesOfOneNameTheLaterIsWhatIsLeft) {
+    ASSERT_TRUE(runInScratch("python3 -W ignore -c \"import zipfile; z = zipfile.ZipFile('twice.zip', 'w'); "
+                             "z.writestr('a', 'the longer one'); z.writestr('a', 'short'); z.close()\""));
+    const std::string archive = readScratch("twice.zip");
+    HttpAccessManager::pushToUnzip(note(), output, std::vector<std::uint8_t>(archive.begin(), archive.end()));
+    ASSERT_TRUE(awaitEnd());
+    EXPECT_EQ(disk::read(output / "a"), "short");
+}
+
 TEST_F(Downloads, AnEmptyArchiveEndsInSuccessOnEveryRoad) {
     const std::string url = server.serve("/empty.zip", {kEmptyArchive});
     HttpAccessManager::downloadZip(url, output, note());

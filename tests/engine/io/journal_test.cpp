@@ -1,5 +1,6 @@
 // What the save journal keeps when a group fails part of the way, and where it lies.
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 
 #include <gmock/gmock.h>
@@ -94,6 +95,34 @@ TEST_F(Journal, AChangeMadeAtOnceLandsAfterTheSavesAskedBeforeIt) {
     EXPECT_EQ(files.read(spelled), formatPropertyList(VariantList{4}));
     frame();
     EXPECT_EQ(onDisk("flags"), 4);
+}
+
+TEST_F(Journal, AWriteCutShortLeavesNothingInTheNextWriteOfTheFile) {
+    VariantList many;
+    for (int number = 0; number < 1000; ++number)
+        many.push_back(number);
+    if (const pid_t child = fork(); child == 0) {
+        disk::setFaultHook(
+            [](disk::Step step, const std::string&) { return step == disk::Step::Rename ? raise(SIGKILL) : 0; });
+        writer.writeNow(pathOf("flags"), many);
+        _exit(0);
+    } else {
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
+    EXPECT_EQ(onDisk("flags"), kNoFile);
+    save("flags", 7);
+    frame();
+    EXPECT_EQ(onDisk("flags"), 7);
+}
+
+TEST_F(Journal, AFolderThatIsRemovedTakesTheSavesAskedBeforeWithIt) {
+    const std::string folder = files.getWritablePath() + "Data/";
+    save("flags", 1);
+    ASSERT_TRUE(files.removeDirectory(folder));
+    frame();
+    EXPECT_FALSE(fs::exists(folder));
 }
 
 TEST_F(Journal, ARelativeFolderIsKeptAbsoluteAndItsJournalLands) {
