@@ -1,5 +1,6 @@
 // What the downloads and the unpacking tell their callers, and in which order.
 #include <filesystem>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <zlib.h>
@@ -100,6 +101,7 @@ protected:
     HttpAccessManager::Completion note() {
         ++started;
         return [this](bool succeeded) {
+            EXPECT_EQ(std::this_thread::get_id(), mainThread);
             heard.push_back(succeeded ? "done" : "failed");
             ++ended;
         };
@@ -118,6 +120,7 @@ protected:
     std::vector<Variant> unzipValues;
     int started = 0;
     int ended = 0;
+    const std::thread::id mainThread = std::this_thread::get_id();
 };
 
 TEST_F(Downloads, NotificationsCarryTheirValueOrNone) {
@@ -219,6 +222,19 @@ TEST_F(Downloads, WhatEachEntryUnpacksIsTakenFromTheBudgetOfTheNext) {
     }
     EXPECT_THAT(heard, ElementsAre(events::kUnzip, "done", events::kUnzip, "failed"));
     EXPECT_FALSE(fs::exists(output / "0"));
+}
+
+TEST_F(Downloads, ACallerMayLeaveTheCompletionEmpty) {
+    const std::string url = server.serve("/a.zip", {makeArchive()});
+    for (const auto start : {HttpAccessManager::downloadZip, HttpAccessManager::downloadZipp})
+        for (const auto& address : {url, server.getUrl("/none")})
+            start(address, output, {});
+    HttpAccessManager::pushToUnzip({}, output, std::vector<std::uint8_t>(kEmptyArchive.begin(), kEmptyArchive.end()));
+    ASSERT_TRUE(waitForNetwork(*this, [&] { return std::ranges::count(heard, events::kUnzip) == 2; }));
+    // A download started after them has ended, and so have they.
+    HttpAccessManager::downloadZip(server.getUrl("/none"), output, note());
+    ASSERT_TRUE(awaitEnd());
+    EXPECT_EQ(disk::read(output / "img/a.png"), "a\n");
 }
 
 TEST_F(Downloads, WritesOnThePoolLandInTheOrderAskedAndTellWhetherTheyLanded) {

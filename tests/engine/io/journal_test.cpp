@@ -86,6 +86,10 @@ TEST_F(Journal, AChangeMadeAtOnceLandsAfterTheSavesAskedBeforeIt) {
     ASSERT_TRUE(files.write(pathOf("flags"), formatPropertyList(VariantList{2})));
     frame();
     EXPECT_EQ(onDisk("flags"), 2);
+    save("flags", 1);
+    ASSERT_TRUE(writer.writeNow(pathOf("flags"), VariantList{2}));
+    frame();
+    EXPECT_EQ(onDisk("flags"), 2);
 
     // However a caller spells the path, it is one file.
     const std::string spelled = files.getWritablePath() + "Data/./x/../flags";
