@@ -129,6 +129,28 @@ TEST_F(Journal, AFolderThatIsRemovedTakesTheSavesAskedBeforeWithIt) {
     EXPECT_FALSE(fs::exists(folder));
 }
 
+TEST_F(Journal, ADamagedFileThatCannotBeKeptAsideIsNotToldAsReplaced) {
+    disk::setFaultHook([](disk::Step step, const std::string&) { return step == disk::Step::Rename ? EIO : 0; });
+    writeScratch(pathOf("flags"), "garbled");
+    EXPECT_TRUE(readSaveFile(pathOf("flags"), Variant::Kind::List).asList().empty());
+    std::vector<bool> told;
+    save("flags", 1, [&](bool landed) { told.push_back(landed); });
+    wait(0.1);
+    EXPECT_THAT(told, ElementsAre(false));
+    EXPECT_EQ(readScratch(pathOf("flags")), "garbled");
+
+    disk::setFaultHook({});
+    save("items", 1);
+    frame();
+    EXPECT_EQ(onDisk("flags"), 1);
+    EXPECT_EQ(readScratch(pathOf("flags.damaged")), "garbled");
+    // Once kept aside, the file is the game's own again.
+    save("flags", 2);
+    frame();
+    EXPECT_EQ(onDisk("flags"), 2);
+    EXPECT_FALSE(fs::exists(pathOf("flags.damaged2")));
+}
+
 TEST_F(Journal, ARelativeFolderIsKeptAbsoluteAndItsJournalLands) {
     const fs::path before = fs::current_path();
     ASSERT_EQ(chdir(scratchDir().c_str()), 0);
