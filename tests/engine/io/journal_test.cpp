@@ -151,6 +151,30 @@ TEST_F(Journal, ADamagedFileThatCannotBeKeptAsideIsNotToldAsReplaced) {
     EXPECT_FALSE(fs::exists(pathOf("flags.damaged2")));
 }
 
+TEST_F(Journal, AFailedWriteLeavesOnlyTheOldFileAndAFileTooLargeIsNotRead) {
+    save("flags", 1);
+    frame();
+    for (const disk::Step step : {disk::Step::Write, disk::Step::Sync, disk::Step::Rename}) {
+        disk::setFaultHook([step](disk::Step taken, const std::string&) { return taken == step ? EIO : 0; });
+        save("flags", 2);
+        frame();
+        disk::setFaultHook({});
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(pathOf("")))
+            names.push_back(entry.path().filename());
+        EXPECT_THAT(names, ElementsAre("flags")) << static_cast<int>(step);
+        EXPECT_EQ(onDisk("flags"), 1);
+        save("flags", 1);
+        writer.flush();
+    }
+
+    // Sparse, so that it takes no room.
+    const std::string large = pathOf("large");
+    ASSERT_TRUE(runInScratch("truncate -s 257M '" + large + "'"));
+    EXPECT_FALSE(files.read(large));
+    EXPECT_EQ(disk::getLastFailure().error, EFBIG);
+}
+
 TEST_F(Journal, ARelativeFolderIsKeptAbsoluteAndItsJournalLands) {
     const fs::path before = fs::current_path();
     ASSERT_EQ(chdir(scratchDir().c_str()), 0);
