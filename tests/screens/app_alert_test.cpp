@@ -117,6 +117,17 @@ TEST_F(AppAlertTest, ButtonsHangBelowThePanelWhichRisesForThemAndAMessageIsWritt
             panel.getChildren(), [](const NodePtr& child) { return dynamic_cast<const Menu*>(child.get()); });
         EXPECT_EQ(menus, buttons ? 1 : 0);
         EXPECT_EQ(alert->getMenuItemAtIndex(1) != nullptr, buttons);
+        // The title band is above the body, and a margin of a twentieth of the panel's width below it.
+        const Node& body = alert->getContentsSp();
+        const float bodyTop = body.getPosition().y + body.getContentSize().height / 2;
+        const Label* title = findLabel(panel, "TITLE");
+        ASSERT_TRUE(title);
+        EXPECT_NEAR(title->getPosition().y, bodyTop + band / 2, 0.01);
+        if (buttons) {
+            const float panelBottom = bodyTop - body.getContentSize().height - 0.05f * 0.85f * window.width;
+            const Node& menu = *alert->getMenuItemAtIndex(0)->getParent();
+            EXPECT_NEAR(menu.getPosition().y, panelBottom - 0.6f * band, 0.01) << "the buttons hang below the panel";
+        }
         const Label* message = findLabel(alert->getContentsSp(), "Words");
         ASSERT_TRUE(message) << "the message is not in the body";
         EXPECT_EQ(message->getTextColor().rgb(), (Color3{0x51, 0x4D, 0x45}));
@@ -240,10 +251,10 @@ TEST_F(AppAlertTest, AHollowWoodShowsWhatLiesBelowItsHole) {
     Director::getInstance().setView(View::openOffscreen(scene().getContentSize()));
     const auto ground = ColorLayer::create(withAlpha(colors::kBlack));
     scene().addChild(ground, 1000);
-    OmbrelCommon::addHollowWoodClip(*ground, {400, 400}, {250, 500}, {}, {250, 500}, {200, 200});
-    EXPECT_THAT(Pixels::pixelAt(250, 500), looksLike(colors::kBlack));
-    EXPECT_THAT(Pixels::pixelAt(250, 350), testing::Not(looksLike(colors::kBlack, 20)));
-    EXPECT_THAT(Pixels::pixelAt(250, 750), looksLike(colors::kBlack));
+    OmbrelCommon::addHollowWoodClip(*ground, {400, 400}, {250, 500}, {}, {200, 450}, {100, 100});
+    EXPECT_THAT(Pixels::pixelAt(200, 450), looksLike(colors::kBlack)) << "the hole";
+    EXPECT_THAT(Pixels::pixelAt(300, 550), testing::Not(looksLike(colors::kBlack, 20))) << "the frame";
+    EXPECT_THAT(Pixels::pixelAt(250, 750), looksLike(colors::kBlack)) << "beyond the frame";
 }
 
 TEST_F(AppAlertTest, TheOtherAppsButtonsClickAndOpenTheirPages) {

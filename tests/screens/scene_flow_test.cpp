@@ -2,6 +2,7 @@
 #include "core/build_settings.h"
 #include "core/debug_manager.h"
 #include "core/placeholder.h"
+#include "core/theme.h"
 #include "core/user_data_manager.h"
 #include "engine/application.h"
 #include "engine/window/view.h"
@@ -56,6 +57,7 @@ TEST_F(SceneFlowTest, TheSplashWaitsThenAsksForConsentSetsUpTheAdsAndLoadsThePic
     player->wait(0.1);
     EXPECT_THAT(asked(), ElementsAre("UMPBridge.requestConsentForm"));
     EXPECT_EQ(screen::getSceneName(), "Scene") << "the splash is a plain scene";
+    EXPECT_EQ(scene().getChildren().at(0)->getColor(), colors::kWhite);
 
     // Whatever the player answers, the ads are set up next.
     UMPBridge::formCallback(false);
@@ -74,6 +76,8 @@ TEST_F(SceneFlowTest, TheSplashWaitsThenAsksForConsentSetsUpTheAdsAndLoadsThePic
                                      "InterstitialBridge.loadAppOpen", "BannerBridge.createBanner",
                                      "AdmobRewardBridge.loadRewardAd"));
     reach("EscapeLoadingScene");
+    reach("TitleScene");
+    EXPECT_THAT(asked(), Contains("NotificationBridge.registerNotificationSetting")) << "the work of the first loading";
 }
 
 TEST_F(SceneFlowTest, TheTrackingPageShowsOnceOffAndroidTakesOneTapAndLeavesTheBackKeyAlone) {

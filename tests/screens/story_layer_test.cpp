@@ -53,7 +53,11 @@ TEST_F(StoryLayerTest, SkippingDoesAtOnceWhatTheRemainingPagesWould) {
     SoundRecorder sounds;
     tell({say("One"), say("Two", {{"backID", 2}, {"getItemId", 2}}),
           say("Three", {{"getItemID", 1}, {"playEndingBGM", true}})});
-    play("settle; press SKIP>; settle; expect back 2");
+    play("settle; press SKIP>; wait 0.25");
+    const auto view = GameScene::findMainSprite();
+    ASSERT_TRUE(view);
+    EXPECT_LT(view->getOpacity(), 255) << "the last back comes with a slow fade";
+    play("settle; expect back 2");
     EXPECT_THAT(data.ownedItemIDs, ElementsAre(2, 1));
     EXPECT_THAT(sounds.take(), ElementsAre("finale.mp3"));
     EXPECT_EQ(endings, 1);
@@ -151,6 +155,13 @@ TEST_F(StoryLayerTest, AStartDelayIsWaitedBeforeEveryPage) {
         player->wait(0.45);
         EXPECT_FALSE(story->getCanClose() || story->getChildByName("sprite"));
         EXPECT_FALSE(isOnScreen(page));
+        if (page == std::string("One")) {
+            // Nor does a tap close the first page before it is built, even if a script lets it.
+            story->setCanClose(true);
+            player->tap(scene().getContentSize().center());
+            story->setCanClose(false);
+            EXPECT_EQ(story->getShowMessage().text, page);
+        }
         player->wait(0.1);
         EXPECT_TRUE(isOnScreen(page));
         play("wait 0.6; tap 0.5 0.5; wait 0.35");
@@ -159,23 +170,31 @@ TEST_F(StoryLayerTest, AStartDelayIsWaitedBeforeEveryPage) {
 
 TEST_F(StoryLayerTest, TheSkipButtonShowsFromTheFirstPageToTheLastAndTheStoryEndsAfterItsFadeOuts) {
     tell({say("One"), say("Two")});
-    NodePtr skip;
+    std::shared_ptr<MenuItem> skip;
     Common::recursive(*story, [&](Node& node) {
         if (const auto* label = dynamic_cast<const Label*>(&node); label && label->getString() == "SKIP>")
-            skip = node.getParent()->shared_from_this();
+            skip = std::dynamic_pointer_cast<MenuItem>(node.getParent()->shared_from_this());
     });
     ASSERT_TRUE(skip) << "no skip button";
     EXPECT_EQ(skip->getOpacity(), 0);
+    // While it is unseen it does nothing, even if a script lets the page close.
+    story->setCanClose(true);
+    skip->activate();
+    story->setCanClose(false);
     play("settle");
+    EXPECT_EQ(endings, 0);
     EXPECT_EQ(skip->getOpacity(), 255);
     play("tap 0.5 0.5; wait 0.4");
     EXPECT_EQ(skip->getOpacity(), 255) << "it stays between the pages";
     play("settle");
 
-    // A sound that a script of the page plays ends with it.
+    // A sound that a script of the page plays ends with it, and what it drew on the band fades with the band.
     const int sound = AudioManager::getInstance().playSE("tap.mp3", {.loop = true});
+    const auto drawn = Sprite::createRectangle({10, 10}, colors::kWhite);
+    story->cutInBand->addChild(drawn);
     play("tap 0.5 0.5; wait 0.25");
     EXPECT_EQ(endings, 0);
+    EXPECT_LT(drawn->getOpacity(), 128);
     EXPECT_TRUE(AudioPlayer::getInstance().isPlaying(sound));
     EXPECT_GT(skip->getOpacity(), 0);
     play("wait 0.1");
@@ -258,9 +277,12 @@ TEST_F(StoryLayerTest, AStoryOfTheTitleIsFoundByItsNameAndHandsItselfToItsEnd) {
 }
 
 TEST_F(StoryLayerTest, ColoursAreNamedAndThoseMissingFromTheListGiveABlackBandAndWhiteText) {
-    const auto pages = getMessageVector({Map{}, Map{{"backColorCode", "nosuch"}, {"textColorCode", "cream"}},
-                                         Map{{"speakerName", "nobody"}, {"backColorCode", "cream"}}});
-    ASSERT_EQ(pages.size(), 3u);
+    const auto pages =
+        getMessageVector({Map{}, Map{{"backColorCode", "nosuch"}, {"textColorCode", "cream"}},
+                          Map{{"speakerName", "nobody"}, {"backColorCode", "cream"}}, Map{{"showAfterAction", true}}});
+    ASSERT_EQ(pages.size(), 4u);
+    EXPECT_FALSE(pages[0].showAfterAction);
+    EXPECT_TRUE(pages[3].showAfterAction);
     EXPECT_EQ(pages[0].backColor, colors::kBlack);
     EXPECT_EQ(pages[0].textColor, withAlpha(colors::kWhite));
     EXPECT_EQ(pages[1].backColor, colors::kBlack);
