@@ -96,6 +96,16 @@ TEST_F(SceneFlowTest, TheTrackingPageShowsOnceOffAndroidTakesOneTapAndLeavesTheB
          {getMessage("request_tracking_message_0"), fillPlaceholder(getMessage("request_tracking_title"), emphasis),
           fillPlaceholder(getMessage("request_tracking_message_1"), emphasis), std::string("TOUCH")})
         EXPECT_TRUE(isOnScreen(text)) << text;
+    // The choice is named in red in the heading.
+    const std::string title = fillPlaceholder(getMessage("request_tracking_title"), emphasis);
+    const auto heading = std::dynamic_pointer_cast<Label>(screen::findTopmost([&](const Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        return label != nullptr && label->getString() == title;
+    }));
+    ASSERT_TRUE(heading);
+    const int red = static_cast<int>(title.find(emphasis));
+    EXPECT_EQ(heading->getLetterColor(red), (Color3{0xB5, 0x17, 0x00}));
+    EXPECT_EQ(heading->getLetterColor(red - 1), (Color3{0x38, 0x38, 0x38}));
 
     const auto prompt = scene().getChildByName("touch");
     ASSERT_TRUE(prompt) << "no prompt";
@@ -136,6 +146,7 @@ TEST_F(SceneFlowTest, TheLoadingSceneWaitsAfterItsFadeAndFadesToTheNextThroughCr
     player->wait(0.02);
     ASSERT_FALSE(director.isChangingScene());
     EXPECT_THAT(Pixels::pixelAt(scene().getContentSize().center()), looksLike(colors::kCream)) << "the ground";
+    EXPECT_TRUE(isOnScreen("Loading..."));
 
     // Then it waits, and gives way halfway through a fade as long again.
     int frames = 0;

@@ -85,6 +85,7 @@ TEST_F(StoryLayerTest, APageKeepsItsTextWithinItsMarginsAndOnTheLeftOfItsPicture
         EXPECT_NEAR(words.minX(), 0.075f * width, 0.5);
         if (const auto picture = story->getChildByName("sprite"); pictured) {
             ASSERT_TRUE(picture) << "no picture";
+            EXPECT_NEAR(picture->getPosition().x, width - 0.625f * 0.15f * scene().getContentSize().height, 0.5);
             EXPECT_LE(words.maxX(), picture->getBoundingBox().minX());
             EXPECT_GT(words.maxX(), picture->getBoundingBox().minX() - picture->getBoundingBox().size.width / 2);
             EXPECT_LE(picture->getBoundingBox().maxX(), width);
@@ -142,6 +143,12 @@ TEST_F(StoryLayerTest, APageFadesSlowlyToItsBackAndAfterASecondCutsInItsBandAndG
     EXPECT_EQ(band.getContentSize(), (Size{window.width, 0.25f * window.height}));
     EXPECT_EQ(band.getPosition(), window.center());
     EXPECT_EQ(band.getColor(), colors::kCream);
+    const auto text = std::dynamic_pointer_cast<Label>(screen::findTopmost([](const Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        return label != nullptr && label->getString() == "One";
+    }));
+    ASSERT_TRUE(text);
+    EXPECT_FLOAT_EQ(text->getFontSize(), 0.03f * window.height);
     player->wait(0.5);
     EXPECT_EQ(band.getOpacity(), 180);
     EXPECT_TRUE(story->getCanClose());
