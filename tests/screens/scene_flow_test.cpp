@@ -14,6 +14,7 @@
 #include "screens/screens_test.h"
 #include "support/host_recorder.h"
 #include "support/pixel_test.h"
+#include "ui/ks_indicator.h"
 
 namespace ombrel {
 namespace {
@@ -58,6 +59,9 @@ TEST_F(SceneFlowTest, TheSplashWaitsThenAsksForConsentSetsUpTheAdsAndLoadsThePic
     EXPECT_THAT(asked(), ElementsAre("UMPBridge.requestConsentForm"));
     EXPECT_EQ(screen::getSceneName(), "Scene") << "the splash is a plain scene";
     EXPECT_EQ(scene().getChildren().at(0)->getColor(), colors::kWhite);
+    const auto indicator = screen::findTopmost<KSIndicator>();
+    ASSERT_TRUE(indicator) << "the splash turns no indicator";
+    EXPECT_EQ(indicator->getPosition(), scene().getContentSize().at(1, 1) - indicator->getContentSize().at(0.7f, 0.7f));
 
     // Whatever the player answers, the ads are set up next.
     UMPBridge::formCallback(false);
