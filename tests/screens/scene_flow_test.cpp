@@ -37,7 +37,7 @@ protected:
         std::vector<std::string> names;
         for (const std::string& name : host->getCallNames())
             if (!name.starts_with("NativeBridge.") && !name.ends_with("Height") && !name.ends_with("Width") &&
-                !name.starts_with("FireBaseBridge.") && !name.starts_with("AnalyticsManager"))
+                !name.starts_with("FireBaseBridge."))
                 names.push_back(name);
         host->clear();
         return names;
@@ -92,8 +92,6 @@ TEST_F(SceneFlowTest, TheTrackingPageShowsOnceOffAndroidTakesOneTapAndLeavesTheB
     player->wait(0.3);
     EXPECT_THAT(layers(), IsEmpty()) << "the splash asks nothing";
     reach("RequestScene");
-    play("wait 1; back; wait 0.5");
-    EXPECT_THAT(layers(), IsEmpty()) << "the tracking page asks nothing";
     asked();
     const std::string emphasis = getMessage("request_tracking_emphasis");
     for (const std::string& text :
@@ -114,13 +112,16 @@ TEST_F(SceneFlowTest, TheTrackingPageShowsOnceOffAndroidTakesOneTapAndLeavesTheB
     const auto prompt = scene().getChildByName("touch");
     ASSERT_TRUE(prompt) << "no prompt";
     const std::size_t children = scene().getChildren().size();
-    play("tap 0.5 0.5; wait 0.25");
+    play("wait 1; tap 0.5 0.5; wait 0.25"); // soon after its opening, while the prompt shows
     EXPECT_THAT(asked(), ElementsAre("UMPBridge.requestConsentForm"));
     EXPECT_TRUE(UserDataManager::getInstance().getValue("RequestATTVersion").asBool());
     EXPECT_GT(prompt->getOpacity(), 0);
     EXPECT_EQ(scene().getChildren().size(), children + 1) << "the indicator";
     play("wait 0.3");
     EXPECT_EQ(prompt->getOpacity(), 0);
+    play("back; wait 1.4");
+    EXPECT_EQ(prompt->getOpacity(), 0) << "the prompt blinks no more";
+    EXPECT_THAT(layers(), IsEmpty()) << "the tracking page asks nothing";
 
     // The page stays until the chain goes on, and answers no further tap.
     play("tap 0.5 0.5; wait 1; expect scene RequestScene");
