@@ -3,7 +3,9 @@
 #include <numbers>
 
 #include "core/debug_manager.h"
+#include "core/theme.h"
 #include "engine/scene/draw_node.h"
+#include "engine/scene/particle_system.h"
 #include "engine/text/label.h"
 #include "sprites/changing_sprite.h"
 #include "sprites/count_up_label.h"
@@ -13,6 +15,7 @@
 #include "sprites/rotate_sprite.h"
 #include "sprites/slider_sprite.h"
 #include "supplements/supplements_manager.h"
+#include "support/host_recorder.h"
 #include "support/stage_test.h"
 
 namespace ombrel {
@@ -175,11 +178,9 @@ TEST_F(BuilderTest, SectionsLendTheirSoundsAndTimes) {
     const auto section = [&](const char* key) { return Map{{key, List{own, Map{}}}, {"playSE", "lent"}}; };
     Map slider = section("sprites");
     slider.set("duration", 0);
-    Map reels{{"name", "reel"},
-              {"duration", 2},
-              {"zOrder", 3},
-              {"playSE", "lent"},
-              {"sprites", List{Map{{"indexs", List{0}}}}}};
+    const Map reels{{"name", "reel"},     {"duration", 2},
+                    {"zOrder", 3},        {"playSE", "lent"},
+                    {"deflection", 0.2f}, {"sprites", List{Map{{"indexs", List{0}}, {"x", 0.25f}, {"y", 0.5f}}}}};
     build({{"rotateSprites", section("sprites")},
            {"sliderSprites", slider},
            {"labelSupplements", section("labels")},
@@ -201,6 +202,9 @@ TEST_F(BuilderTest, SectionsLendTheirSoundsAndTimes) {
     const auto& reel = *manager.changingSprites.at(0);
     EXPECT_EQ(std::pair(reel.getDelay(), reel.getDuration()), std::pair(1.0f, 2.0f));
     EXPECT_EQ(reel.getLocalZOrder(), 3);
+    EXPECT_EQ(reel.getDeflection(), 0.2f);
+    EXPECT_THAT(reel.getAnchorPoint(), isAt(0.25f, 0.5f));
+    EXPECT_THAT(reel.getPosition(), isAt(150, 450));
 }
 
 // Sounds play only in play and in the enlarged answer and hint; nothing drawn for an answer sounds on its own.
@@ -332,6 +336,58 @@ TEST_F(BuilderTest, TouchAreasAreDrawnInTheViewsOwnMeasures) {
     addPictures({"box.png"});
     install({.items = {{"3", Map{{"name", "box.png"}}}}});
     EXPECT_EQ(manager.createItemBox(3)->getChildByName<Label>("debugNameLabel")->getString(), "item_3");
+}
+
+TEST_F(BuilderTest, MissingPicturesAreReportedAndClippedOnesFadeWithTheirView) {
+    HostRecorder host;
+    addPictures({"mask", "fish"});
+    build({{"supplements_other", List{Map{{"name", "lost"}, {"key", "k"}, {"values", List{0}}}}},
+           {"clippingNodes", List{Map{{"name", "mask"}, {"supplements", List{Map{{"name", "fish"}}}}}}}});
+    std::vector<std::string> notes;
+    for (const auto& arguments : host.getArguments("FireBaseBridge.logForCrashlytics"))
+        notes.push_back(arguments[0].asString());
+    EXPECT_THAT(notes, testing::Contains(testing::EndsWith("スプライトネームlost")));
+
+    view->setCascadeOpacityEnabled(true);
+    view->setOpacity(0);
+    EXPECT_EQ(view->getChildByName("mask")->getChildByName("fish")->getDisplayedColor().a, 0);
+}
+
+TEST_F(BuilderTest, CloseUpHasParticlesAndLabelsTakeTheSectionsLook) {
+    installFile("embers.plist", Map{{"maxParticles", 20}});
+    buildItem({{"particles", List{Map{{"name", "embers.plist"}}}},
+               {"labelSupplements", Map{{"enableOutline", true}, {"fontSize", 0.1f}, {"labels", List{Map{}}}}}},
+              0);
+    ASSERT_EQ(manager.particles.size(), 1u);
+    EXPECT_EQ(manager.particles[0]->getParent(), view.get());
+    EXPECT_GT(manager.countUpLabelsOnPopUp.at(0)->getOutlineSize(), 0);
+}
+
+TEST_F(BuilderTest, PatternLockTakesItsSoundAndAnchoring) {
+    install({.backs = {{"7", Map{{"pattern", Map{{"playSE", "draw.mp3"}, {"centeringAnchor", true}}}}}}});
+    manager.clearPatternSprites(false);
+    manager.addPatternSprite(*view, false, data.getBackData(7), ShowType::Play);
+    EXPECT_EQ(manager.patternSprites.at(0)->getPlaySE(), "draw.mp3");
+    EXPECT_TRUE(manager.patternSprites.at(0)->getCenteringAnchor());
+}
+
+TEST_F(BuilderTest, MarksOfAComposedPicture) {
+    addBlankFrames({"hintline.png", "round_square_icon.png", "comment_mark.png", "box.png"});
+    install({.items = {{"3", Map{{"name", "box.png"}}}}});
+    const auto views = [] {
+        return std::vector<SpritePtr>{Sprite::createRectangle(kView), Sprite::createRectangle(kView)};
+    };
+    const auto plain = manager.createBacksSprite(views(), {}, ShowType::AnswerPreview, true);
+    ASSERT_EQ(plain->getChildren().size(), 3u) << "two views and the dividing lines, no comment without a text";
+    EXPECT_THAT(plain->getChildren().back()->getPosition(), isAt(300, 450));
+
+    const auto marked = manager.createBacksSprite(views(), {{"text", "..."}, {"useItemID", 3}, {"isItem", true}},
+                                                  ShowType::AnswerPreview, true);
+    ASSERT_EQ(marked->getChildren().size(), 5u) << "and a comment mark and a badge";
+    const auto& badge = dynamic_cast<Sprite&>(*marked->getChildren().at(3));
+    EXPECT_EQ(badge.getColor(), colors::kGold) << "the badge of an item";
+    const auto& box = *badge.getChildren().at(0);
+    EXPECT_NEAR(box.getBoundingBox().size.width, 0.9f * badge.getContentSize().width, 0.01f);
 }
 
 } // namespace
