@@ -207,16 +207,23 @@ TEST_F(BuilderTest, SectionsLendTheirSoundsAndTimes) {
     EXPECT_THAT(reel.getPosition(), isAt(150, 450));
 }
 
-// Sounds play only in play and in the enlarged answer and hint; nothing drawn for an answer sounds on its own.
-TEST_F(BuilderTest, AnswerPicturesAreSilent) {
+// Parts sound when the player moves them. However a view is drawn, and whatever its reels do meanwhile, drawing it
+// is silent.
+TEST_F(BuilderTest, DrawingsAreSilent) {
     addNumberedPictures("sup_7_0", 3);
-    const Map part{{"playSE", "tap.mp3"}, {"indexs", List{0}}, {"count", 3}};
-    Map section{{"name", "sup_7"}, {"sprites", List{part}}, {"playSE", "tap.mp3"}, {"answer", Map{{"answer", "2"}}}};
-    for (const auto* key : {"switchSprites", "rotateSprites", "sliderSprites", "orderSprites", "changingSprites"}) {
-        for (const auto type : {ShowType::Answer, ShowType::AnswerPreview}) {
+    const Map part{{"playSE", "tap.mp3"}, {"indexs", List{0, 1, 2}}, {"count", 3}};
+    Map section{{"name", "sup_7"},
+                {"sprites", List{part}},
+                {"labels", List{part}},
+                {"playSE", "tap.mp3"},
+                {"answer", Map{{"answer", "2"}}}};
+    for (const auto* key :
+         {"switchSprites", "rotateSprites", "sliderSprites", "orderSprites", "changingSprites", "labelSupplements"}) {
+        for (const auto type : {ShowType::Play, ShowType::AnswerPreview, ShowType::Answer, ShowType::Photo,
+                                ShowType::HintPreview, ShowType::Hint}) {
             build({{key, section}}, type);
             wait(3);
-            EXPECT_TRUE(sounds.take().empty()) << key;
+            EXPECT_TRUE(sounds.take().empty()) << key << " " << static_cast<int>(type);
         }
     }
 }
@@ -361,6 +368,7 @@ TEST_F(BuilderTest, CloseUpHasParticlesAndLabelsTakeTheSectionsLook) {
     ASSERT_EQ(manager.particles.size(), 1u);
     EXPECT_EQ(manager.particles[0]->getParent(), view.get());
     EXPECT_GT(manager.countUpLabelsOnPopUp.at(0)->getOutlineSize(), 0);
+    EXPECT_EQ(manager.countUpLabelsOnPopUp.at(0)->getFontSize(), 60) << "a tenth of the width";
 }
 
 TEST_F(BuilderTest, PatternLockTakesItsSoundAndAnchoring) {
