@@ -1,9 +1,12 @@
 // The builder's passes, the gates of the part sections and what each drawing may and may not hear.
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
 
 #include "core/debug_manager.h"
 #include "core/theme.h"
+#include "data/escape_data_manager.h"
 #include "engine/scene/draw_node.h"
 #include "engine/scene/particle_system.h"
 #include "engine/text/label.h"
@@ -16,6 +19,7 @@
 #include "sprites/slider_sprite.h"
 #include "supplements/supplements_manager.h"
 #include "support/host_recorder.h"
+#include "support/paths.h"
 #include "support/stage_test.h"
 
 namespace ombrel {
@@ -147,7 +151,6 @@ TEST_F(BuilderTest, AnswersWaiveTheGatesOfSomeSections) {
         {"sliderSprites", {{"sprites", List{Map{{"name", "a"}}}}}, false},
         {"orderSprites", {{"sprites", List{Map{{"name", "a"}}}}}, false},
         {"useInputRotate", {{"supplement", Map{{"name", "crank"}}}}, false},
-        {"spine", {{"name", "cat"}}, false},
     };
     for (const auto& [key, fields, drawn] : cases) {
         Map section = fields;
@@ -158,6 +161,19 @@ TEST_F(BuilderTest, AnswersWaiveTheGatesOfSomeSections) {
         build({{key, section}}, ShowType::Hint);
         EXPECT_TRUE(view->getChildren().empty()) << key;
     }
+}
+
+TEST_F(BuilderTest, SkeletalFigureHasAGate) {
+    const auto folder = installDir() / EscapeDataManager::getInstance().getResourceDir();
+    std::filesystem::copy(resourcesDir() / "kira.png", folder / "page.png");
+    std::ofstream(folder / "cat.atlas") << "page.png\ntail\nbounds:0,0,8,4";
+    std::ofstream(folder / "cat.json") << R"({"bones": [{"name": "root"}]})";
+    const Map record{{"spine", Map{{"name", "cat"}, {"needFlagID", 5}}}};
+    build(record);
+    EXPECT_TRUE(view->getChildren().empty());
+    data.setEnableFlag(5);
+    build(record);
+    EXPECT_THAT(childNames(*view), ElementsAre("cat"));
 }
 
 TEST_F(BuilderTest, DragPiecesHaveGatesOfTheirOwnOnly) {
