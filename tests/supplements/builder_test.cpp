@@ -176,7 +176,8 @@ TEST_F(BuilderTest, SkeletalFigureHasAGate) {
     EXPECT_THAT(childNames(*view), ElementsAre("cat"));
 }
 
-TEST_F(BuilderTest, DragPiecesHaveGatesOfTheirOwnOnly) {
+// Drag pieces have no section gate, only the gates of their entries.
+TEST_F(BuilderTest, PiecesAndSlotsHaveGatesOfTheirOwn) {
     addPictures({"a", "b", "c"});
     data.setShowingAngle(1);
     build({{"dragSprites", Map{{"needFlagID", 5},
@@ -186,6 +187,11 @@ TEST_F(BuilderTest, DragPiecesHaveGatesOfTheirOwnOnly) {
     EXPECT_EQ(view->getChildren().size(), 2u);
     EXPECT_TRUE(shows(*manager.dragSprites[0], "a"));
     EXPECT_TRUE(shows(*manager.dragSprites[1], "c"));
+
+    build({{"orderSprites", Map{{"sprites", List{Map{{"name", "a"}}, Map{{"name", "b"}, {"needAngle", 0}},
+                                                 Map{{"name", "c"}, {"needAngle", 1}}}}}}});
+    ASSERT_EQ(manager.orderSprites.size(), 2u) << "an order slot is gated by the showing angle as well";
+    EXPECT_EQ(manager.orderSprites[1]->getNumber(), 2) << "numbered among all its entries";
 }
 
 TEST_F(BuilderTest, SectionsLendTheirSoundsAndTimes) {
