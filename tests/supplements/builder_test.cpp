@@ -408,6 +408,10 @@ TEST_F(BuilderTest, MarksOfAComposedPicture) {
         return std::vector<SpritePtr>{Sprite::createRectangle(kView), Sprite::createRectangle(kView)};
     };
     const auto plain = manager.createBacksSprite(views(), {}, ShowType::AnswerPreview, true);
+    EXPECT_TRUE(manager.createBacksSprite({}, {{"text", "..."}, {"useItemID", 3}}, ShowType::HintPreview, false)
+                    ->getChildren()
+                    .empty())
+        << "marks need a view";
     ASSERT_EQ(plain->getChildren().size(), 3u) << "two views and the dividing lines, no comment without a text";
     EXPECT_THAT(plain->getChildren().back()->getPosition(), isAt(300, 450));
 
@@ -418,6 +422,14 @@ TEST_F(BuilderTest, MarksOfAComposedPicture) {
     EXPECT_EQ(badge.getColor(), colors::kGold) << "the badge of an item";
     const auto& box = *badge.getChildren().at(0);
     EXPECT_NEAR(box.getBoundingBox().size.width, 0.9f * badge.getContentSize().width, 0.01f);
+
+    // The stage actions are asked to animate a picture by its key, as an answer or as a hint. An answer's replay
+    // goes round for as long as it is shown; a hint that they do not know runs out.
+    const auto answer = add(manager.createBacksSprite({}, {{"key", "unknown"}}, ShowType::Answer, true));
+    const auto hint = add(manager.createBacksSprite({}, {{"key", "unknown"}}, ShowType::Hint, false));
+    wait(2);
+    EXPECT_GT(answer->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(hint->getNumberOfRunningActions(), 0u);
 }
 
 } // namespace
