@@ -7,6 +7,9 @@
 #include "core/debug_manager.h"
 #include "core/theme.h"
 #include "data/escape_data_manager.h"
+#include "engine/render/image.h"
+#include "engine/render/texture.h"
+#include "engine/scene/clipping_node.h"
 #include "engine/scene/draw_node.h"
 #include "engine/scene/particle_system.h"
 #include "engine/text/label.h"
@@ -20,6 +23,7 @@
 #include "supplements/supplements_manager.h"
 #include "support/host_recorder.h"
 #include "support/paths.h"
+#include "support/pixel_test.h"
 #include "support/stage_test.h"
 
 namespace ombrel {
@@ -362,9 +366,12 @@ TEST_F(BuilderTest, TouchAreasAreDrawnInTheViewsOwnMeasures) {
     ASSERT_TRUE(label);
     EXPECT_EQ(label->getString(), "item_3");
     EXPECT_THAT(label->getPosition(), isAt(7, 184));
-    addPictures({"box.png"});
-    install({.items = {{"3", Map{{"name", "box.png"}}}}});
-    EXPECT_EQ(manager.createItemBox(3)->getChildByName<Label>("debugNameLabel")->getString(), "item_3");
+    addPictures({"box.png", "lid"});
+    install({.items = {{"3", Map{{"name", "box.png"}, {"supplements", Map{{"0", List{"lid"}}}}}}}});
+    const auto itemBox = manager.createItemBox(3);
+    EXPECT_EQ(itemBox->getChildByName<Label>("debugNameLabel")->getString(), "item_3");
+    itemBox->setOpacity(0);
+    EXPECT_EQ(itemBox->getChildByName("lid")->getDisplayedColor().a, 0) << "a box fades as a whole";
 }
 
 TEST_F(BuilderTest, MissingPicturesAreReportedAndClippedOnesFadeWithTheirView) {
@@ -430,6 +437,25 @@ TEST_F(BuilderTest, MarksOfAComposedPicture) {
     wait(2);
     EXPECT_GT(answer->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(hint->getNumberOfRunningActions(), 0u);
+}
+
+using ClippedPictureTest = PixelTest;
+
+// A clipped picture shows through every pixel of its stencil that is not wholly clear, so that a mask has its shape.
+TEST_F(ClippedPictureTest, ShowsThroughEveryPixelOfItsStencilThatIsNotClear) {
+    Image steps(3, 1);
+    steps.at(1, 0) = {0, 0, 0, 100};
+    steps.at(2, 0) = {0, 0, 0, 255};
+    const auto stencil = Sprite::createWithTexture(Texture::create(steps));
+    stencil->setAnchorPoint({});
+    stencil->setScale(100);
+    const auto parent = add(Node::create());
+    const auto clip = SupplementsManager::getInstance().createClippingNodeToCenter(stencil, *parent);
+    const auto picture = Sprite::createRectangle({400, 100}, colors::kRed);
+    picture->setPosition(200, 50);
+    clip->addChild(picture);
+    for (const auto& [x, color] : {std::pair{20.0f, colors::kBlack}, {150, colors::kRed}, {280, colors::kRed}})
+        EXPECT_THAT(pixelAt(x, 50), looksLike(color)) << x;
 }
 
 } // namespace
