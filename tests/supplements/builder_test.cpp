@@ -384,6 +384,8 @@ TEST_F(BuilderTest, MissingPicturesAreReportedAndClippedOnesFadeWithTheirView) {
         notes.push_back(arguments[0].asString());
     EXPECT_THAT(notes, testing::Contains(testing::EndsWith("スプライトネームlost")));
 
+    EXPECT_EQ(view->getChildByName("mask")->getChildByName("fish")->getBoundingBox(), (Rect{{}, kView}))
+        << "fitted to the view";
     view->setCascadeOpacityEnabled(true);
     view->setOpacity(0);
     EXPECT_EQ(view->getChildByName("mask")->getChildByName("fish")->getDisplayedColor().a, 0);
