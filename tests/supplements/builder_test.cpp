@@ -402,6 +402,30 @@ TEST_F(BuilderTest, CloseUpHasParticlesAndLabelsTakeTheSectionsLook) {
     EXPECT_EQ(manager.countUpLabelsOnPopUp.at(0)->getFontSize(), 60) << "a tenth of the width";
 }
 
+// A font that is not where the section says is looked for among the title's files.
+TEST_F(BuilderTest, LabelsFindTheirFont) {
+    const auto given = (resourcesDir() / "fonts" / "CooperBlackRegular.ttf").string();
+    for (const auto& [path, used] :
+         {std::pair{given, given},
+          {"fonts/mine.ttf", EscapeDataManager::getInstance().getResourceDirWithFile("fonts/mine.ttf")}}) {
+        build({{"labelSupplements", Map{{"fontPath", path}, {"labels", List{Map{}}}}}});
+        EXPECT_EQ(manager.countUpLabels.at(0)->getFontPath(), used);
+    }
+}
+
+TEST_F(BuilderTest, ItemsHaveTheirDifferences) {
+    addPictures({"box.png", "vase"});
+    install({.items = {{"3", Map{{"name", "box.png"}}}},
+             .minigame = {{"startFlagID", 100},
+                          {"mystery", Map{{"1", Map{{"onItem", true},
+                                                    {"supplements", Map{{"3", List{Map{{"name", "vase"}}}}}}}}}}}});
+    data.loadMysteryMap();
+    data.setEnableFlag(100);
+    manager.addSupplementToPopUp(*view, 3, 0, true, ShowType::Play);
+    EXPECT_THAT(childNames(*view), ElementsAre("vase"));
+    EXPECT_THAT(childNames(*manager.createItemBox(3)), ElementsAre("vase"));
+}
+
 TEST_F(BuilderTest, PatternLockTakesItsSoundAndAnchoring) {
     install({.backs = {{"7", Map{{"pattern", Map{{"playSE", "draw.mp3"}, {"centeringAnchor", true}}}}}}});
     manager.clearPatternSprites(false);
