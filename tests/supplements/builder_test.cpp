@@ -20,6 +20,7 @@
 #include "sprites/pattern_sprite.h"
 #include "sprites/rotate_sprite.h"
 #include "sprites/slider_sprite.h"
+#include "supplements/supplements_manage_sprite.h"
 #include "supplements/supplements_manager.h"
 #include "support/host_recorder.h"
 #include "support/paths.h"
@@ -424,6 +425,12 @@ TEST_F(BuilderTest, ItemsHaveTheirDifferences) {
     manager.addSupplementToPopUp(*view, 3, 0, true, ShowType::Play);
     EXPECT_THAT(childNames(*view), ElementsAre("vase"));
     EXPECT_THAT(childNames(*manager.createItemBox(3)), ElementsAre("vase"));
+}
+
+TEST_F(BuilderTest, KeeperSpriteNamesItselfAndNeedsItsPicture) {
+    addPictures({"box.png"});
+    EXPECT_EQ(SupplementsManageSprite::create("box.png")->getName(), "manageName");
+    EXPECT_EQ(SupplementsManageSprite::create("lost.png"), nullptr);
 }
 
 TEST_F(BuilderTest, PatternLockTakesItsSoundAndAnchoring) {
