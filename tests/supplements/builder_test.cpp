@@ -390,6 +390,13 @@ TEST_F(BuilderTest, MissingPicturesAreReportedAndClippedOnesFadeWithTheirView) {
     view->setCascadeOpacityEnabled(true);
     view->setOpacity(0);
     EXPECT_EQ(view->getChildByName("mask")->getChildByName("fish")->getDisplayedColor().a, 0);
+
+    // Every flag picture is noted before it is made, with the drawing that asked for it.
+    host.clear();
+    build({{"supplements", Map{{"0", List{"mask"}}}}}, ShowType::Photo);
+    const auto crumbs = host.getArguments("FireBaseBridge.logForCrashlytics");
+    ASSERT_EQ(crumbs.size(), 1u);
+    EXPECT_THAT(crumbs[0][0].asString(), testing::EndsWith("：表示背景番号7：スプライトネームmask：ShowType：3"));
 }
 
 TEST_F(BuilderTest, CloseUpHasParticlesAndLabelsTakeTheSectionsLook) {
