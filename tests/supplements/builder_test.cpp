@@ -166,6 +166,9 @@ TEST_F(BuilderTest, AnswersWaiveTheGatesOfSomeSections) {
         build({{key, section}}, ShowType::Hint);
         EXPECT_TRUE(view->getChildren().empty()) << key;
     }
+    build({{"labelSupplements", Map{{"labels", List{Map{}}}, {"answer", Map{{"answer", "7"}}}}}},
+          ShowType::AnswerPreview);
+    EXPECT_EQ(dynamic_cast<CountUpLabel&>(*view->getChildren().at(0)).getString(), "7") << "a preview is solved too";
 }
 
 TEST_F(BuilderTest, SkeletalFigureHasAGate) {
