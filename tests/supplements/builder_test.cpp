@@ -278,6 +278,16 @@ TEST_F(BuilderTest, InputPicturesFollowTheirAddMode) {
     EXPECT_EQ(view->getChildByName("m")->getLocalZOrder(), -1);
 }
 
+TEST_F(BuilderTest, TurningInputIsPlacedByItsHandle) {
+    addPictures({"sup_7"});
+    build({{"useInputRotate", Map{{"zOrder", 2}, {"supplement", Map{{"x", 0.25f}, {"y", 0.5f}}}}}});
+    ASSERT_THAT(childNames(*view), ElementsAre("sup_7")) << "named after the back without a name of its own";
+    const auto& handle = *view->getChildren().front();
+    EXPECT_EQ(handle.getLocalZOrder(), 2);
+    EXPECT_THAT(handle.getPosition(), isAt(150, 450));
+    EXPECT_FLOAT_EQ(handle.getBoundingBox().size.width, 600);
+}
+
 TEST_F(BuilderTest, ChangingPartsStartOnlyOnceTheirFlagsAreSet) {
     addPictures({"reel_0_0.png"});
     const Map record{
