@@ -98,6 +98,18 @@ TEST_F(BuilderTest, IgnoredFlagDrawsNoneOfItsPictures) {
     EXPECT_THAT(childNames(*view), ElementsAre("early", "late"));
 }
 
+TEST_F(BuilderTest, NamedFlagPicturesMindTheirGates) {
+    addPictures({"lit", "open"});
+    const Map record{
+        {"supplements_temporary", List{Map{{"name", "lit"}, {"key", "k"}, {"value", 0}, {"needFlagID", 5}}}},
+        {"supplements_other", List{Map{{"name", "open"}, {"key", "k"}, {"value", 0}, {"needFlagID", 5}}}}};
+    build(record);
+    EXPECT_TRUE(view->getChildren().empty());
+    data.setEnableFlag(5);
+    build(record);
+    EXPECT_THAT(childNames(*view), ElementsAre("lit", "open"));
+}
+
 // A back has no angles: its labels are drawn however an item is turned, and its other parts are gated by that angle.
 TEST_F(BuilderTest, GatesSeeTheAngleOfTheirDrawing) {
     const Map atZero{{"needAngle", 0}};
