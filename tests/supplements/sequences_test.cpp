@@ -60,6 +60,7 @@ TEST_F(SequencesTest, FadeHandsOverFromTheStepsPictureToItsSecondWithItsSound) {
         if (shown)
             manager.addSupplementToCenter(*view, "lid", false, true);
         manager.animateSupplement(*view, SupAnimateType::Fade, 7, 0, section, note());
+        EXPECT_EQ(opacityOf("open"), 0) << "the second picture comes from nothing";
         wait(0.3);
         EXPECT_TRUE(isBlocked());
         if (shown) {
@@ -74,6 +75,44 @@ TEST_F(SequencesTest, FadeHandsOverFromTheStepsPictureToItsSecondWithItsSound) {
         EXPECT_EQ(opacityOf("open"), 255);
         EXPECT_THAT(sounds.take(), ElementsAre("p.mp3"));
         view->removeAllChildren();
+    }
+}
+
+// A flash holds for its duration, and for a tenth of a second when that is shorter.
+TEST_F(SequencesTest, FlashHoldsAtLeastATenthOfASecond) {
+    addPictures({"lamp"});
+    manager.addSupplementToCenter(*view, "lamp", false, true);
+    for (const auto& [duration, hold] : {std::pair(0.0f, 0.1f), {0.05f, 0.1f}, {0.5f, 0.5f}}) {
+        SCOPED_TRACE(duration);
+        const Map section{{"animateSupplements", Map{{"0", "lamp"}}}, {"duration", duration}};
+        manager.animateSupplement(*view, SupAnimateType::Flash, 7, 0, section, note());
+        wait(hold - 0.04f);
+        EXPECT_EQ(opacityOf("lamp"), 0);
+        wait(0.08);
+        EXPECT_EQ(opacityOf("lamp"), 255);
+        EXPECT_EQ(result, true);
+    }
+}
+
+// Replays of a step in a preview or a photo are silent; in play, an answer or a hint the step is heard.
+TEST_F(SequencesTest, StepsAreHeardInPlayAnswersAndHintsAlone) {
+    addPictures({"lamp", "wheel"});
+    manager.addSupplementToCenter(*view, "wheel", false, true);
+    const Map section{{"animateSupplements", Map{{"0", "lamp"}}},
+                      {"supplement", Map{{"name", "wheel"}, {"angles", List{30}}}},
+                      {"playSE", "p.mp3"}};
+    for (const auto type : {SupAnimateType::Flash, SupAnimateType::Fade, SupAnimateType::Rotate}) {
+        for (const auto& [showType, heard] : {std::pair(ShowType::Play, true),
+                                              {ShowType::AnswerPreview, false},
+                                              {ShowType::Answer, true},
+                                              {ShowType::Photo, false},
+                                              {ShowType::HintPreview, false},
+                                              {ShowType::Hint, true}}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(type) << " " << static_cast<int>(showType));
+            view->runAction(manager.getAnimateBySupAnimateType(*view, type, showType, 7, 0, section));
+            wait(0.3);
+            EXPECT_EQ(sounds.take().size(), heard ? 1u : 0u);
+        }
     }
 }
 
