@@ -230,5 +230,57 @@ TEST_F(SequencesTest, DifferenceNeedsTheFlagOfItsDrawing) {
     }
 }
 
+// What a difference reads when its picture set leaves a key out, and where its flashes go.
+TEST_F(SequencesTest, DifferenceFallsBackAndFlashesWhereItIsTold) {
+    addPictures({"vase", "glint", "spark", "ring"});
+    installDifference({{"name", "vase"},
+                       {"flashName", "glint"},
+                       {"flashNames", List{"spark"}},
+                       {"flashParent", "frame"},
+                       {"correctName", "ring"},
+                       {"zOrder", 2}});
+    data.setEnableFlag(100);
+    manager.addMysterySup(*view, false, 1, ShowType::Play);
+    const auto& vase = *view->getChildByName("vase");
+    EXPECT_THAT(vase.getPosition(), isAt(300, 450));
+    EXPECT_EQ(vase.getOpacity(), 255);
+    const auto frame = Sprite::createRectangle(kView);
+    frame->setName("frame");
+    view->addChild(frame);
+    manager.addSupplementToCenter(*view, "glint", false, true);
+
+    for (int tap = 0; tap < 2; ++tap) {
+        SCOPED_TRACE(tap);
+        manager.correctAction(*view, false, 1, note());
+        EXPECT_THAT(childNames(*frame), ElementsAre("spark"));
+        wait(1.4);
+        EXPECT_EQ(result, false) << "not found while its flag is unset";
+        EXPECT_TRUE(frame->getChildren().empty());
+        EXPECT_EQ(opacityOf("glint"), 0) << "a flash of its own stays, unseen";
+        EXPECT_THAT(childNames(*view), testing::UnorderedElementsAre("vase", "frame", "glint", "ring")) << "one mark";
+        EXPECT_EQ(view->getChildByName("ring")->getLocalZOrder(), 2);
+    }
+}
+
+// On an item, the picture set is the one of the close-up's angle.
+TEST_F(SequencesTest, DifferenceOnAnItemFollowsItsAngle) {
+    addPictures({"cup", "lid"});
+    install({.minigame = {
+                 {"startFlagID", 100},
+                 {"mystery",
+                  Map{{"1", Map{{"enFlagID", 101},
+                                {"onItem", true},
+                                {"supplements", Map{{"3", List{Map{{"name", "cup"}}, Map{{"name", "lid"}}}}}}}}}}}});
+    data.loadMysteryMap();
+    data.setEnableFlag(100);
+    data.setShowingItemID(3);
+    data.setShowingAngle(1);
+    manager.addMysterySup(*view, true, 3, ShowType::Play);
+    EXPECT_THAT(childNames(*view), ElementsAre("lid"));
+    manager.correctAction(*view, true, 1, note());
+    wait(0.2);
+    EXPECT_LT(opacityOf("lid"), 128);
+}
+
 } // namespace
 } // namespace ombrel
