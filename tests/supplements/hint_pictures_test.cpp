@@ -233,12 +233,17 @@ TEST_F(HintPicturesTest, AnswersDrawTheBackAsItIsInPlay) {
          {"orderSprites", Map{{"name", "sup_7"}, {"sprites", List{part, part}}}},
          {"switchSprites", solvedSection}});
     data.setTemporaryFlag("lamp", 1);
-    const auto picture = add(manager.createAnswerSprite({{"id", 7}, {"useItemID", 3}}, ShowType::Answer));
+    const auto picture =
+        add(manager.createAnswerSprite({{"backs", List{Map{{"id", 7}, {"useItemID", 3}}}}}, ShowType::Answer));
+    EXPECT_TRUE(std::ranges::any_of(picture->getChildren(), [](const NodePtr& node) {
+        const auto& inside = node->getChildren();
+        const auto* sprite = inside.empty() ? nullptr : dynamic_cast<const Sprite*>(inside.front().get());
+        return sprite && shows(*sprite, "box.png");
+    })) << "the badge";
     wait(5);
     const auto names = childNames(*picture);
     EXPECT_THAT(names, testing::Contains("lamp_1.png"));
     EXPECT_THAT(names, testing::Contains("fire"));
-    EXPECT_EQ(names.back(), "") << "the badge";
     EXPECT_TRUE(std::ranges::any_of(picture->getChildren(), [](const NodePtr& node) {
         const auto* sprite = dynamic_cast<const Sprite*>(node.get());
         return sprite && shows(*sprite, "sup_7_1_2.png");

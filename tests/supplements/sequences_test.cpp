@@ -84,7 +84,10 @@ TEST_F(SequencesTest, FlashHoldsAtLeastATenthOfASecond) {
     manager.addSupplementToCenter(*view, "lamp", false, true);
     for (const auto& [duration, hold] : {std::pair(0.0f, 0.1f), {0.05f, 0.1f}, {0.5f, 0.5f}}) {
         SCOPED_TRACE(duration);
-        const Map section{{"animateSupplements", Map{{"0", "lamp"}}}, {"duration", duration}};
+        // The map of names wins over the list of entries.
+        const Map section{{"animateSupplements", Map{{"0", "lamp"}}},
+                          {"sprites", List{Map{{"name", "other"}}}},
+                          {"duration", duration}};
         manager.animateSupplement(*view, SupAnimateType::Flash, 7, 0, section, note());
         wait(hold - 0.04f);
         EXPECT_EQ(opacityOf("lamp"), 0);
