@@ -1,4 +1,5 @@
 // Hint and answer pictures: what they show, how they are laid out, and that they change nothing.
+#include <algorithm>
 #include <filesystem>
 
 #include "data/escape_data_manager.h"
@@ -190,6 +191,66 @@ TEST_F(HintPicturesTest, MarksStandWhereTheRecordSays) {
     EXPECT_NEAR(child(preview, 0).getBoundingBox().origin.y, 6, 0.01) << "stands on that point";
     EXPECT_THAT(child(preview, 2).getPosition(), isAt(71, 754)) << "the badge, above the finger";
     EXPECT_TRUE(shows(dynamic_cast<Sprite&>(*child(preview, 2).getChildren().at(0)), "box.png"));
+}
+
+// The switch of "shelfIndex" wins over "shelfID"; an item entry forces no switch.
+TEST_F(HintPicturesTest, OnlyABackEntryForcesItsSwitch) {
+    addPictures({"drawer_0.png", "drawer_1.png"});
+    installBack({{"switchSprites", Map{{"sprites", List{Map{{"name", "drawer"}, {"temporaryFlagKey", "drawer"}}}}}}});
+    const auto drawer = [](const SpritePtr& view) {
+        return shows(*view->getChildByName<Sprite>("drawer"), "drawer_1.png") ? 1 : 0;
+    };
+    EXPECT_EQ(drawer(drawHint({{"id", 7}, {"shelfIndex", 0}, {"shelfID", 4}})), 1);
+    const auto picture =
+        drawHint({{"backs", List{Map{{"id", 7}, {"isItem", true}, {"shelfIndex", 0}}, Map{{"id", 7}}}}});
+    EXPECT_EQ(drawer(picture), 0);
+}
+
+// An item's hint lies on paper; its answer on a plain card.
+TEST_F(HintPicturesTest, ItemHintsLieOnPaperAndAnswersOnACard) {
+    const auto hint = drawHint({{"id", 3}, {"onItem", true}});
+    EXPECT_EQ(hint->getName(), "itemBase");
+    EXPECT_EQ(hint->getColor(), (Color3{0xFA, 0xFA, 0xFA}));
+    const auto answer = manager.createAnswerSprite({{"id", 3}, {"onItem", true}}, ShowType::Answer);
+    EXPECT_EQ(answer->getContentSize(), (Size{100, 150}));
+    EXPECT_EQ(answer->getName(), "");
+    EXPECT_EQ(answer->getColor(), colors::kWhite);
+}
+
+// An answer draws the back as the player has it, runs the back's hook and carries its badge; without a key, the
+// first section with an answer is the one solved.
+TEST_F(HintPicturesTest, AnswersDrawTheBackAsItIsInPlay) {
+    installFile("fire.plist", Map{{"maxParticles", 5}, {"duration", -1}});
+    addNumberedPictures("lamp", 2);
+    addNumberedPictures("sup_7_1", 3);
+    addNumberedPictures("sup_7_0", 1);
+    const Map part{{"indexs", List{0}}};
+    Map solvedSection{{"name", "sup_7"}, {"sprites", List{part, part}}};
+    solvedSection.set("answer", Map{{"answer", "02"}});
+    installBack(
+        {{"customActionKey", "fire"},
+         {"supplements_temporary", List{Map{{"name", "lamp"}, {"key", "lamp"}, {"value", 1}, {"dynamic", true}}}},
+         {"orderSprites", Map{{"name", "sup_7"}, {"sprites", List{part, part}}}},
+         {"switchSprites", solvedSection}});
+    data.setTemporaryFlag("lamp", 1);
+    const auto picture =
+        add(manager.createAnswerSprite({{"backs", List{Map{{"id", 7}, {"useItemID", 3}}}}}, ShowType::Answer));
+    EXPECT_TRUE(std::ranges::any_of(picture->getChildren(), [](const NodePtr& node) {
+        const auto& inside = node->getChildren();
+        const auto* sprite = inside.empty() ? nullptr : dynamic_cast<const Sprite*>(inside.front().get());
+        return sprite && shows(*sprite, "box.png");
+    })) << "the badge";
+    wait(5);
+    const auto names = childNames(*picture);
+    EXPECT_THAT(names, testing::Contains("lamp_1.png"));
+    EXPECT_THAT(names, testing::Contains("fire"));
+    EXPECT_TRUE(std::ranges::any_of(picture->getChildren(), [](const NodePtr& node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(node.get());
+        return sprite && shows(*sprite, "sup_7_1_2.png");
+    })) << "the switch, solved";
+
+    const auto hint = drawHint({{"id", 7}});
+    EXPECT_THAT(childNames(*hint), testing::Contains("fire"));
 }
 
 } // namespace

@@ -60,6 +60,7 @@ TEST_F(SequencesTest, FadeHandsOverFromTheStepsPictureToItsSecondWithItsSound) {
         if (shown)
             manager.addSupplementToCenter(*view, "lid", false, true);
         manager.animateSupplement(*view, SupAnimateType::Fade, 7, 0, section, note());
+        EXPECT_EQ(opacityOf("open"), 0) << "the second picture comes from nothing";
         wait(0.3);
         EXPECT_TRUE(isBlocked());
         if (shown) {
@@ -74,6 +75,47 @@ TEST_F(SequencesTest, FadeHandsOverFromTheStepsPictureToItsSecondWithItsSound) {
         EXPECT_EQ(opacityOf("open"), 255);
         EXPECT_THAT(sounds.take(), ElementsAre("p.mp3"));
         view->removeAllChildren();
+    }
+}
+
+// A flash holds for its duration, and for a tenth of a second when that is shorter.
+TEST_F(SequencesTest, FlashHoldsAtLeastATenthOfASecond) {
+    addPictures({"lamp"});
+    manager.addSupplementToCenter(*view, "lamp", false, true);
+    for (const auto& [duration, hold] : {std::pair(0.0f, 0.1f), {0.05f, 0.1f}, {0.5f, 0.5f}}) {
+        SCOPED_TRACE(duration);
+        // The map of names wins over the list of entries.
+        const Map section{{"animateSupplements", Map{{"0", "lamp"}}},
+                          {"sprites", List{Map{{"name", "other"}}}},
+                          {"duration", duration}};
+        manager.animateSupplement(*view, SupAnimateType::Flash, 7, 0, section, note());
+        wait(hold - 0.04f);
+        EXPECT_EQ(opacityOf("lamp"), 0);
+        wait(0.08);
+        EXPECT_EQ(opacityOf("lamp"), 255);
+        EXPECT_EQ(result, true);
+    }
+}
+
+// Replays of a step in a preview or a photo are silent; in play, an answer or a hint the step is heard.
+TEST_F(SequencesTest, StepsAreHeardInPlayAnswersAndHintsAlone) {
+    addPictures({"lamp", "wheel"});
+    manager.addSupplementToCenter(*view, "wheel", false, true);
+    const Map section{{"animateSupplements", Map{{"0", "lamp"}}},
+                      {"supplement", Map{{"name", "wheel"}, {"angles", List{30}}}},
+                      {"playSE", "p.mp3"}};
+    for (const auto type : {SupAnimateType::Flash, SupAnimateType::Fade, SupAnimateType::Rotate}) {
+        for (const auto& [showType, heard] : {std::pair(ShowType::Play, true),
+                                              {ShowType::AnswerPreview, false},
+                                              {ShowType::Answer, true},
+                                              {ShowType::Photo, false},
+                                              {ShowType::HintPreview, false},
+                                              {ShowType::Hint, true}}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(type) << " " << static_cast<int>(showType));
+            view->runAction(manager.getAnimateBySupAnimateType(*view, type, showType, 7, 0, section));
+            wait(0.3);
+            EXPECT_EQ(sounds.take().size(), heard ? 1u : 0u);
+        }
     }
 }
 
@@ -189,6 +231,58 @@ TEST_F(SequencesTest, DifferenceNeedsTheFlagOfItsDrawing) {
         EXPECT_THAT(childNames(*view), ElementsAre("vase"));
         view->removeAllChildren();
     }
+}
+
+// What a difference reads when its picture set leaves a key out, and where its flashes go.
+TEST_F(SequencesTest, DifferenceFallsBackAndFlashesWhereItIsTold) {
+    addPictures({"vase", "glint", "spark", "ring"});
+    installDifference({{"name", "vase"},
+                       {"flashName", "glint"},
+                       {"flashNames", List{"spark"}},
+                       {"flashParent", "frame"},
+                       {"correctName", "ring"},
+                       {"zOrder", 2}});
+    data.setEnableFlag(100);
+    manager.addMysterySup(*view, false, 1, ShowType::Play);
+    const auto& vase = *view->getChildByName("vase");
+    EXPECT_THAT(vase.getPosition(), isAt(300, 450));
+    EXPECT_EQ(vase.getOpacity(), 255);
+    const auto frame = Sprite::createRectangle(kView);
+    frame->setName("frame");
+    view->addChild(frame);
+    manager.addSupplementToCenter(*view, "glint", false, true);
+
+    for (int tap = 0; tap < 2; ++tap) {
+        SCOPED_TRACE(tap);
+        manager.correctAction(*view, false, 1, note());
+        EXPECT_THAT(childNames(*frame), ElementsAre("spark"));
+        wait(1.4);
+        EXPECT_EQ(result, false) << "not found while its flag is unset";
+        EXPECT_TRUE(frame->getChildren().empty());
+        EXPECT_EQ(opacityOf("glint"), 0) << "a flash of its own stays, unseen";
+        EXPECT_THAT(childNames(*view), testing::UnorderedElementsAre("vase", "frame", "glint", "ring")) << "one mark";
+        EXPECT_EQ(view->getChildByName("ring")->getLocalZOrder(), 2);
+    }
+}
+
+// On an item, the picture set is the one of the close-up's angle.
+TEST_F(SequencesTest, DifferenceOnAnItemFollowsItsAngle) {
+    addPictures({"cup", "lid"});
+    install({.minigame = {
+                 {"startFlagID", 100},
+                 {"mystery",
+                  Map{{"1", Map{{"enFlagID", 101},
+                                {"onItem", true},
+                                {"supplements", Map{{"3", List{Map{{"name", "cup"}}, Map{{"name", "lid"}}}}}}}}}}}});
+    data.loadMysteryMap();
+    data.setEnableFlag(100);
+    data.setShowingItemID(3);
+    data.setShowingAngle(1);
+    manager.addMysterySup(*view, true, 3, ShowType::Play);
+    EXPECT_THAT(childNames(*view), ElementsAre("lid"));
+    manager.correctAction(*view, true, 1, note());
+    wait(0.2);
+    EXPECT_LT(opacityOf("lid"), 128);
 }
 
 } // namespace

@@ -424,5 +424,33 @@ TEST_F(ViewsTest, OverlaysAreForDeveloperBuilds) {
     EXPECT_EQ(view->getChildByName<Label>("debugNameLabel")->getString(), "back_2");
 }
 
+// The keys that the first record leaves to its file, and the file's own picture as the batch's.
+TEST_F(ViewsTest, ParticleRecordsSetTheRestOfTheirEmitter) {
+    installFile("drift.plist", Map{{"maxParticles", 5}, {"textureFileName", "spark.png"}});
+    installFile("inked.plist", Map{{"maxParticles", 5}, {"textureFileName", "spark.png"}, {"textureImageData", "x"}});
+    const Map record{{"name", "drift.plist"},    {"startSize", 0.1f},     {"var_startSize", 0.05f},
+                     {"var_speed", 0.2f},        {"var_life", 0.5f},      {"angle", 45},
+                     {"var_angle", 10},          {"endSpin", 90},         {"var_endSpin", 15},
+                     {"finishColorGreen", 0.5f}, {"finishColorAlpha", 1}, {"blendFuncDestination", 1},
+                     {"duration", 0.3f},         {"lifeSpan", 0.2f}};
+    build({{"particles", List{record, Map{{"name", "drift.plist"}, {"needFlagID", 5}}, Map{{"name", "inked.plist"}}}}});
+    ASSERT_EQ(manager.particles.size(), 2u);
+    const auto& emitter = manager.particles[0]->getEmitter();
+    EXPECT_FLOAT_EQ(emitter.startSize.value, 60);
+    EXPECT_FLOAT_EQ(emitter.startSize.variance, 30);
+    EXPECT_FLOAT_EQ(emitter.speed.variance, 120);
+    EXPECT_FLOAT_EQ(emitter.life.variance, 0.5f);
+    EXPECT_EQ(std::pair(emitter.angle.value, emitter.angle.variance), std::pair(45.0f, 10.0f));
+    EXPECT_EQ(std::pair(emitter.endSpin.value, emitter.endSpin.variance), std::pair(90.0f, 15.0f));
+    EXPECT_EQ(emitter.endColor.value, (ColorF{0, 0.5f, 0, 1}));
+    EXPECT_EQ(emitter.blend, BlendFunc::fromNumbers(0, 1));
+    EXPECT_NE(dynamic_cast<ParticleBatch*>(manager.particles[0]->getParent()), nullptr) << "the file names its picture";
+    EXPECT_EQ(manager.particles[1]->getParent(), view.get()) << "the file carries its picture";
+
+    wait(1.5);
+    EXPECT_EQ(manager.particles[0]->getParent(), nullptr) << "done emitting, it leaves";
+    EXPECT_EQ(manager.particles.size(), 2u);
+}
+
 } // namespace
 } // namespace ombrel
