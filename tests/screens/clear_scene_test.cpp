@@ -119,6 +119,7 @@ TEST_F(ClearSceneTest, ShootingStarsFallAcrossThePictureAndShowOnlyOverIt) {
         }
     }
     ASSERT_GE(launches.size(), 10U);
+    EXPECT_NEAR(launches.front(), 2.5, 0.05) << "the first star comes 2.5 s after the scene has begun to run";
     for (std::size_t next = 1; next < launches.size(); ++next) {
         EXPECT_GE(launches[next] - launches[next - 1], 0.5 - 0.02) << next;
         EXPECT_LE(launches[next] - launches[next - 1], 1.2 + 0.02) << next;
@@ -148,6 +149,7 @@ TEST_F(ClearSceneTest, ShootingStarsFallAcrossThePictureAndShowOnlyOverIt) {
 // music out over 0.6 s as it leads back to the title.
 TEST_F(ClearSceneTest, TheStoreIsAskedForAReviewAndATapOffersTheOtherGamesAndTheWayHome) {
     HostRecorder host;
+    EXPECT_TRUE(isOnScreen("Congratulation"));
     play("settle");
     EXPECT_EQ(host.getArguments("NativeBridge.requestReview").size(), 1U);
     play("tap 0.5 0.5; settle");
