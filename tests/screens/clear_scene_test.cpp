@@ -1,15 +1,23 @@
-// The clear scene's shooting stars.
+// The clear scene: what a clear records, its picture and shooting stars, and the way home.
 #include <map>
 
+#include "core/audio_manager.h"
+#include "engine/audio/audio_player.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/clipping_node.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/sprite.h"
 #include "screens/clear_scene.h"
+#include "screens/game_scene.h"
 #include "screens/screens_test.h"
+#include "supplements/supplements_manager.h"
+#include "support/host_recorder.h"
 
 namespace ombrel {
 namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
 
 class ClearSceneTest : public ScreensTest {
 protected:
@@ -111,6 +119,7 @@ TEST_F(ClearSceneTest, ShootingStarsFallAcrossThePictureAndShowOnlyOverIt) {
         }
     }
     ASSERT_GE(launches.size(), 10U);
+    EXPECT_NEAR(launches.front(), 2.5, 0.05) << "the first star comes 2.5 s after the scene has begun to run";
     for (std::size_t next = 1; next < launches.size(); ++next) {
         EXPECT_GE(launches[next] - launches[next - 1], 0.5 - 0.02) << next;
         EXPECT_LE(launches[next] - launches[next - 1], 1.2 + 0.02) << next;
@@ -136,5 +145,63 @@ TEST_F(ClearSceneTest, ShootingStarsFallAcrossThePictureAndShowOnlyOverIt) {
     EXPECT_GE(whole, 5);
 }
 
+// The store is asked for a review once "GAME CLEAR" has come in; a tap then offers the other games, and HOME fades the
+// music out over 0.6 s as it leads back to the title.
+TEST_F(ClearSceneTest, TheStoreIsAskedForAReviewAndATapOffersTheOtherGamesAndTheWayHome) {
+    HostRecorder host;
+    EXPECT_TRUE(isOnScreen("Congratulation"));
+    play("settle");
+    EXPECT_EQ(host.getArguments("NativeBridge.requestReview").size(), 1U);
+    play("tap 0.5 0.5; settle");
+    EXPECT_THAT(layers(), ElementsAre("OmbrelAlert"));
+    EXPECT_TRUE(isOnScreen("OTHER GAMES"));
+    const int music = AudioManager::getInstance().playBGM("tap.mp3");
+    ASSERT_GT(music, 0);
+    play("press HOME");
+    const auto volume = [&] { return AudioPlayer::getInstance().getVolume(music); };
+    ASSERT_TRUE(player->waitUntil([&] { return volume() < 1; })) << "the music does not fade";
+    const float fading = volume();
+    player->wait(0.1);
+    EXPECT_NEAR(fading - volume(), 0.1 / 0.6, 0.02);
+    play("settle; expect scene TitleScene");
+}
+
+using ClearRecordTest = ScreensTest;
+
+// A clear stops the play timer, forgets the panel ads, asks for the first-clear event and lays its picture under a
+// plate that takes 0.9 of the width on a phone and 0.75 on a tablet.
+TEST_F(ClearRecordTest, AClearStopsTheTimerForgetsThePanelAdsAndAsksForItsEvent) {
+    start();
+    HostRecorder host;
+    const auto& shown = SupplementsManager::getInstance().shownPanelIDs;
+    const auto playTime = [&] { return data.getRecordData(RecordType::StopTiming).asInt(); };
+    SupplementsManager::getInstance().showPanel(*GameScene::findMainSprite());
+    ASSERT_FALSE(shown.empty());
+    player->getClock().advance(100);
+    for (const auto& [tablet, share] : {std::pair{false, 0.9f}, {true, 0.75f}}) {
+        SCOPED_TRACE(tablet);
+        host.answer("NativeBridge.isTablet", tablet);
+        const auto clear = ClearScene::create();
+        ASSERT_TRUE(clear);
+        // The time played up to the clear is kept, and no more counts after it.
+        const int played = playTime();
+        EXPECT_GE(played, 100);
+        player->getClock().advance(100);
+        data.record(RecordType::StopTiming);
+        EXPECT_EQ(playTime(), played);
+        EXPECT_TRUE(shown.empty());
+        const auto plate = std::ranges::find_if(clear->getChildren(), [](const NodePtr& child) {
+            const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+            return sprite != nullptr &&
+                   sprite->getSpriteFrame() == SpriteFrameCache::getInstance().getSpriteFrameByName("wood_0_.png");
+        });
+        ASSERT_NE(plate, clear->getChildren().end()) << "no plate";
+        EXPECT_NEAR((*plate)->getBoundingBox().size.width, share * clear->getContentSize().width, 0.5);
+    }
+    std::vector<std::string> sent;
+    for (const auto& arguments : host.getArguments("FireBaseBridge.analyticsWithName"))
+        sent.push_back(arguments[0].asString());
+    EXPECT_THAT(sent, Contains("FirstStage_Clear"));
+}
 } // namespace
 } // namespace ombrel

@@ -301,5 +301,24 @@ TEST(HintEntryTest, NamesAViewByAnIdThatIsNoTextOrByAListOfBacks) {
         EXPECT_EQ(PromoteHintLayer::hasBackId(entry), namesAView) << testing::PrintToString(entry);
 }
 
+// A card clicks when it is tapped, and the list says that it is open for as long as it is.
+TEST_F(HintListTest, ACardClicksAndTheListIsKnownToBeOpenUntilItHasGone) {
+    EXPECT_TRUE(data.getIsShowingPromoteHint());
+    SoundRecorder sounds;
+    play("press hintCard_0; settle");
+    EXPECT_THAT(sounds.take(), ElementsAre("tap.mp3"));
+    play("press NO; settle; back; settle");
+    EXPECT_FALSE(data.getIsShowingPromoteHint());
+}
+
+TEST_F(HintListTest, ACardTappedWhileTheListClosesOpensNothing) {
+    const auto card = screen::findButton("hintCard_0");
+    ASSERT_TRUE(card) << "no card";
+    const Vec2 place = centerOf(*card);
+    play("back");
+    Finger(place).lift();
+    play("settle");
+    EXPECT_THAT(layers(), IsEmpty());
+}
 } // namespace
 } // namespace ombrel
