@@ -3,7 +3,6 @@
 #include <thread>
 
 #include <gmock/gmock.h>
-#include <zlib.h>
 
 #include "core/build_settings.h"
 #include "core/events.h"
@@ -12,6 +11,7 @@
 #include "platform/download_manager.h"
 #include "platform/http_access_manager.h"
 #include "support/engine_test.h"
+#include "support/hand_packed.h"
 #include "support/loopback_server.h"
 #include "support/scratch.h"
 
@@ -25,56 +25,16 @@ using testing::ElementsAre;
 /// A zip archive with no entries: only its end record.
 const std::string kEmptyArchive = std::string("PK\x05\x06", 4) + std::string(18, '\0');
 
-/// The little-endian bytes of a number, as zip archives hold them.
-std::string encode(std::uint32_t value, int bytes) {
-    std::string encoded;
-    for (int byte = 0; byte < bytes; ++byte)
-        encoded += static_cast<char>(value >> (8 * byte) & 0xFF);
-    return encoded;
-}
-
 /// An archive of entries "0", "1", ... of `mebibytes` MiB of zeros each, with true checksums, each of which says that
-/// it unpacks to 1,000 bytes. Made by hand, since packing that many bytes would take seconds.
+/// it unpacks to 1,000 bytes.
 std::string makeUnderstatedArchive(int entries, int mebibytes) {
-    const std::string zeros(1 << 20, '\0');
-    std::string block(zeros.size(), '\0');
-    z_stream stream{};
-    deflateInit2(&stream, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    const auto deflateSome = [&](std::string input, int flush) {
-        stream.next_in = reinterpret_cast<Bytef*>(input.data());
-        stream.avail_in = static_cast<uInt>(input.size());
-        stream.next_out = reinterpret_cast<Bytef*>(block.data());
-        stream.avail_out = static_cast<uInt>(block.size());
-        deflate(&stream, flush);
-        return block.substr(0, block.size() - stream.avail_out);
-    };
-    // A full flush leaves nothing for the next copy of the mebibyte to refer back to.
-    const std::string mebibyte = deflateSome(zeros, Z_FULL_FLUSH);
-    std::string data;
-    for (int copy = 0; copy < mebibytes; ++copy)
-        data += mebibyte;
-    data += deflateSome("", Z_FINISH);
-    deflateEnd(&stream);
-    uLong checksum = crc32(0, nullptr, 0);
-    for (int copy = 0; copy < mebibytes; ++copy)
-        checksum = crc32(checksum, reinterpret_cast<const Bytef*>(zeros.data()), static_cast<uInt>(zeros.size()));
-
-    std::string local;
-    std::string central;
-    for (int entry = 0; entry < entries; ++entry) {
-        const std::string name = std::to_string(entry);
-        const std::string stated = encode(8, 2) + encode(0, 2) + encode(0x21, 2) +
-                                   encode(static_cast<std::uint32_t>(checksum), 4) +
-                                   encode(static_cast<std::uint32_t>(data.size()), 4) + encode(1000, 4) +
-                                   encode(static_cast<std::uint32_t>(name.size()), 2) + encode(0, 2);
-        central += encode(0x02014b50, 4) + encode(20, 2) + encode(20, 2) + encode(0, 2) + stated + encode(0, 2) +
-                   encode(0, 2) + encode(0, 2) + encode(0, 4) + encode(static_cast<std::uint32_t>(local.size()), 4) +
-                   name;
-        local += encode(0x04034b50, 4) + encode(20, 2) + encode(0, 2) + stated + name + data;
-    }
-    return local + central + encode(0x06054b50, 4) + encode(0, 4) + encode(entries, 2) + encode(entries, 2) +
-           encode(static_cast<std::uint32_t>(central.size()), 4) + encode(static_cast<std::uint32_t>(local.size()), 4) +
-           encode(0, 2);
+    const auto zeros = hand_packed::deflateZeros(mebibytes);
+    const hand_packed::Stated stated{
+        .method = 8, .crc = zeros.crc, .packedSize = static_cast<std::uint32_t>(zeros.data.size()), .size = 1000};
+    std::vector<hand_packed::Entry> packed;
+    for (int entry = 0; entry < entries; ++entry)
+        packed.push_back({std::to_string(entry), zeros.data, stated});
+    return hand_packed::pack(packed);
 }
 
 class Downloads : public EngineTest {

@@ -7,7 +7,6 @@
 #include <regex>
 
 #include <gmock/gmock.h>
-#include <zlib.h>
 
 #include "core/build_settings.h"
 #include "core/events.h"
@@ -18,6 +17,7 @@
 #include "platform/download_manager.h"
 #include "platform/http_access_manager.h"
 #include "support/engine_test.h"
+#include "support/hand_packed.h"
 #include "support/loopback_server.h"
 #include "support/paths.h"
 #include "support/scratch.h"
@@ -29,66 +29,11 @@ namespace fs = std::filesystem;
 
 enum class Road { Request, Downloader, Disk };
 
-/// The little-endian bytes of a number, as zip archives hold them.
-std::string encode(std::uint32_t value, int bytes) {
-    std::string encoded;
-    for (int byte = 0; byte < bytes; ++byte)
-        encoded += static_cast<char>(value >> (8 * byte) & 0xFF);
-    return encoded;
-}
-
-/// What an archive's two headers of one entry both state.
-struct Stated {
-    /// 0 for a stored entry, 8 for a deflated one.
-    std::uint32_t method = 0;
-    std::uint32_t crc = 0;
-    std::uint32_t packedSize = 0;
-    std::uint32_t size = 0;
-};
-
-/// An archive of one entry, whose packed bytes are `data`, made by hand.
-std::string packByHand(const std::string& name, const std::string& data, const Stated& stated) {
-    const std::string fields = encode(stated.method, 2) + encode(0, 2) + encode(0x21, 2) + encode(stated.crc, 4) +
-                               encode(stated.packedSize, 4) + encode(stated.size, 4) +
-                               encode(static_cast<std::uint32_t>(name.size()), 2) + encode(0, 2);
-    const std::string local = encode(0x04034b50, 4) + encode(20, 2) + encode(0, 2) + fields + name;
-    const std::string central = encode(0x02014b50, 4) + encode(20, 2) + encode(20, 2) + encode(0, 2) + fields +
-                                encode(0, 2) + encode(0, 2) + encode(0, 2) + encode(0, 4) + encode(0, 4) + name;
-    const auto offset = static_cast<std::uint32_t>(local.size() + data.size());
-    return local + data + central + encode(0x06054b50, 4) + encode(0, 4) + encode(1, 2) + encode(1, 2) +
-           encode(static_cast<std::uint32_t>(central.size()), 4) + encode(offset, 4) + encode(0, 2);
-}
-
 /// An archive of one entry "bomb", which says that it unpacks to 1,000 bytes and unpacks to `mebibytes` MiB of zeros.
-/// Made by hand, since packing that many bytes would take seconds.
 std::string makeBomb(int mebibytes) {
-    const std::string zeros(1 << 20, '\0');
-    std::string block(zeros.size(), '\0');
-    z_stream stream{};
-    deflateInit2(&stream, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    const auto deflateSome = [&](std::string input, int flush) {
-        stream.next_in = reinterpret_cast<Bytef*>(input.data());
-        stream.avail_in = static_cast<uInt>(input.size());
-        stream.next_out = reinterpret_cast<Bytef*>(block.data());
-        stream.avail_out = static_cast<uInt>(block.size());
-        deflate(&stream, flush);
-        return block.substr(0, block.size() - stream.avail_out);
-    };
-    // A full flush leaves nothing for the next copy of the mebibyte to refer back to.
-    const std::string mebibyte = deflateSome(zeros, Z_FULL_FLUSH);
-    std::string data;
-    for (int copy = 0; copy < mebibytes; ++copy)
-        data += mebibyte;
-    data += deflateSome("", Z_FINISH);
-    deflateEnd(&stream);
-    return packByHand("bomb", data, {.method = 8, .packedSize = static_cast<std::uint32_t>(data.size()), .size = 1000});
-}
-
-/// An archive of one stored file, made by hand, since no file on a disk can bear some of the names that it may have.
-std::string makeStoredArchive(const std::string& name, const std::string& bytes) {
-    const auto size = static_cast<std::uint32_t>(bytes.size());
-    const auto crc = static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), size));
-    return packByHand(name, bytes, {.crc = crc, .packedSize = size, .size = size});
+    const auto zeros = hand_packed::deflateZeros(mebibytes);
+    const auto packed = static_cast<std::uint32_t>(zeros.data.size());
+    return hand_packed::pack({{"bomb", zeros.data, {.method = 8, .packedSize = packed, .size = 1000}}});
 }
 
 /// Forgets the most memory that the process has held so far.
@@ -259,8 +204,8 @@ TEST_P(UnpackingTest, AnArchiveThatCannotBePutInPlaceIsRefusedOnceWithItsReason)
         std::string archive;
         std::string reason;
     } refused[] = {
-        {makeStoredArchive(longName, "a\n"), "the name or path of " + longName + " is too long"},
-        {makeStoredArchive(deepName + "a", "a\n"), "is too long"},
+        {hand_packed::packStored(longName, "a\n"), "the name or path of " + longName + " is too long"},
+        {hand_packed::packStored(deepName + "a", "a\n"), "is too long"},
         {zip("mkdir kept && echo >kept/file", "kept/file"), "kept is a file where kept/file needs a folder"},
         {zip("echo >a && zip -q ../made.zip a && rm a && mkdir a && echo >a/b.txt", "a/b.txt"),
          "a is a file where a/b.txt needs a folder"},
