@@ -260,13 +260,22 @@ TEST_F(PuzzleTest, ADraggedPieceHasToReachItsTarget) {
     EXPECT_EQ(lookOf(*supplements.createHintSprite({{"id", 1}}, ShowType::Hint)), placed);
 }
 
-TEST_F(PuzzleTest, APatternHasToJoinItsDotsInOrder) {
+/// A pattern lock over the whole room, whose three dots must be joined first, third, second.
+class PatternTest : public PuzzleTest {
+protected:
+    void SetUp() override {
+        List poses;
+        for (const Vec2 dot : dots)
+            poses.push_back(Map{{"x", dot.x}, {"y", dot.y}});
+        playInRoom(
+            recordOf("pattern", {{"startPoses", poses}, {"startAreaWidth", 0.2}, {"centeringAnchor", true}}, "021"),
+            List{Map{{"width", 1}, {"height", 1}, {"customActionKey", "pattern"}}});
+    }
+
     const std::vector<Vec2> dots{{0.2f, 0.2f}, {0.8f, 0.2f}, {0.5f, 0.8f}};
-    List poses;
-    for (const Vec2 dot : dots)
-        poses.push_back(Map{{"x", dot.x}, {"y", dot.y}});
-    playInRoom(recordOf("pattern", {{"startPoses", poses}, {"startAreaWidth", 0.2}, {"centeringAnchor", true}}, "021"),
-               List{Map{{"width", 1}, {"height", 1}, {"customActionKey", "pattern"}}});
+};
+
+TEST_F(PatternTest, APatternHasToJoinItsDotsInOrder) {
 
     drag({pointAt(dots[0]), pointAt(dots[1]), pointAt(dots[2])});
     settle();
@@ -278,13 +287,7 @@ TEST_F(PuzzleTest, APatternHasToJoinItsDotsInOrder) {
     expectSolved();
 }
 
-TEST_F(PuzzleTest, AStrokeThatTheWindowBreaksOffIsForgotten) {
-    const std::vector<Vec2> dots{{0.2f, 0.2f}, {0.8f, 0.2f}, {0.5f, 0.8f}};
-    List poses;
-    for (const Vec2 dot : dots)
-        poses.push_back(Map{{"x", dot.x}, {"y", dot.y}});
-    playInRoom(recordOf("pattern", {{"startPoses", poses}, {"startAreaWidth", 0.2}, {"centeringAnchor", true}}, "021"),
-               List{Map{{"width", 1}, {"height", 1}, {"customActionKey", "pattern"}}});
+TEST_F(PatternTest, AStrokeThatTheWindowBreaksOffIsForgotten) {
     // Halfway through a wrong stroke the window loses the focus.
     Finger finger(pointAt(dots[0]));
     frame();
