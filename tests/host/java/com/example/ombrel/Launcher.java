@@ -25,8 +25,10 @@ final class Launcher {
         await("cancelAllLocalNotification[1, 30]");
         await("setUpFirebase");
         await("loadingTimestamp[false]");
-        // As on a phone, the process is ended from outside.
-        Runtime.getRuntime().halt(0);
+        // Told to the phone, which then ends the process from outside.
+        System.out.println(Phone.STARTED);
+        System.out.flush();
+        game.join();
     }
 
     /** With nulls and zeros. One that the library has not registered throws. */
