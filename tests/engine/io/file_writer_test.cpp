@@ -90,6 +90,11 @@ TEST_F(FileWriterTest, AGroupWaitsForTheEndOfTheTurnWhileAnImmediateWriteDoesNot
     EXPECT_EQ(onDisk("flags"), kNoFile);
     frame();
     EXPECT_EQ(onDisk("flags"), 1);
+
+    // It tells its caller whether the file has landed.
+    failAt(disk::Step::Write);
+    EXPECT_FALSE(writer.writeNow(pathOf("settings"), VariantList{6}));
+    EXPECT_EQ(onDisk("settings"), 5);
 }
 
 TEST_F(FileWriterTest, AReaderOnAnotherThreadNeverSeesASaveGoBack) {
