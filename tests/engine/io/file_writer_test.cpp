@@ -81,6 +81,11 @@ TEST_F(FileWriterTest, ChangesTakeEffectInOrderAndAreSeenAtOnce) {
     files.removeFile(pathOf("flags"));
     frame();
     EXPECT_EQ(onDisk("flags"), kNoFile);
+
+    // A file that is not there is removed all the same.
+    writer.remove(pathOf("flags"), [&](bool succeeded) { outcomes.push_back(succeeded); });
+    wait(0.1);
+    EXPECT_THAT(outcomes, ElementsAre(true, true));
 }
 
 TEST_F(FileWriterTest, AGroupWaitsForTheEndOfTheTurnWhileAnImmediateWriteDoesNot) {
