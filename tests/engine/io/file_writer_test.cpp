@@ -186,6 +186,10 @@ TEST_F(FileWriterTest, AJournalThatCouldNotBeRemovedUndoesNothing) {
     frame();
     save("flags", 2);
     frame();
+    // Were the process killed now, the next start would land what the journal holds.
+    const auto journal = parsePropertyList(readScratch(files.getWritablePath() + "journal.plist"));
+    ASSERT_TRUE(journal);
+    EXPECT_EQ((*journal)["Data/flags"], Variant(VariantList{2}));
     restart();
     EXPECT_EQ(onDisk("flags"), 2);
 }
