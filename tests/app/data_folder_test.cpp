@@ -78,6 +78,13 @@ TEST_F(DataFolder, TheEnvironmentNamesItOnlyByAnAbsolutePathAndAnOptionMayBeRela
         EXPECT_TRUE(fs::is_directory(expected));
     }
     EXPECT_FALSE(fs::exists(scratchDir() / "relative"));
+
+    // An empty home names no folder, so the progress has none unless an option names it.
+    const ScopedVariable noHome("HOME", "");
+    const ScopedVariable noDataHome("XDG_DATA_HOME", std::nullopt);
+    EXPECT_THAT([&] { start({.resources = resourcesDir()}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("--data-dir")));
+    EXPECT_FALSE(fs::exists(scratchDir() / ".local"));
     EXPECT_EQ(chdir(before.c_str()), 0);
 }
 

@@ -62,6 +62,8 @@ TEST_F(AudioManagerTest, OnlyTheMusicComesBackFromAFreeze) {
     EXPECT_TRUE(director.isPaused() && director.isFrameLoopStopped());
     director.resume();
     director.startFrameLoop();
+    Common::resumeBGM();
+    EXPECT_TRUE(player.isPlaying(music));
 }
 
 TEST_F(AudioManagerTest, AFadeLowersThenPausesThenCallsBack) {
@@ -75,6 +77,11 @@ TEST_F(AudioManagerTest, AFadeLowersThenPausesThenCallsBack) {
     wait(0.1);
     EXPECT_TRUE(done);
     EXPECT_FALSE(player.isPlaying(music));
+
+    // Paused, not stopped: it is still the current music.
+    EXPECT_EQ(audio.playBGM(kCamera), 0);
+    audio.resumeBGM();
+    EXPECT_TRUE(player.isPlaying(music));
 }
 
 TEST_F(AudioManagerTest, AFadeTakesThirtyEvenStepsDownFromTheVolumeItFinds) {
@@ -154,6 +161,22 @@ TEST_F(AudioManagerTest, EachKindOfSoundKeepsToItsOwnVolume) {
     audio.changeSEVolume(kTap, 0.7f);
     EXPECT_FLOAT_EQ(player.getVolume(effect), 0.7f);
     EXPECT_FLOAT_EQ(player.getVolume(audio.playBGM(kTap)), 0.5f);
+}
+
+TEST_F(AudioManagerTest, AFileIsAddressedByItsLatestStartAndALoopSoundsUntilItIsStopped) {
+    const int first = audio.playSE(kCamera, {.loop = true});
+    const int latest = audio.playSE(kCamera, {.loop = true});
+    wait(5);
+    EXPECT_TRUE(player.isPlaying(first));
+    EXPECT_TRUE(player.isPlaying(latest));
+
+    audio.changeSEVolume(kCamera, 0.3f);
+    EXPECT_FLOAT_EQ(player.getVolume(latest), 0.3f);
+    EXPECT_FLOAT_EQ(player.getVolume(first), 1);
+    audio.stopSe(kCamera);
+    EXPECT_FALSE(player.isPlaying(latest));
+    EXPECT_TRUE(player.isPlaying(first));
+    player.stop(first);
 }
 
 TEST_F(AudioManagerTest, StoppingAllEffectsFreesEveryFileForTheNextStart) {

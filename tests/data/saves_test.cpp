@@ -120,6 +120,8 @@ TEST_F(Saves, AValueThatIsNoContainerLeavesTheFileAlone) {
     data.addNewItem(1);
     EscapeDataManager::getInstance().saveData("itemData.plist", 5);
     EscapeDataManager::getInstance().saveData("itemData.plist", {});
+    // Nor does a map keyed by numbers.
+    EscapeDataManager::getInstance().saveData("itemData.plist", VariantIntMap{{1, 2}});
     EXPECT_THAT(readSave("itemData.plist").asList(), ElementsAre(1));
 }
 

@@ -81,6 +81,11 @@ TEST_F(FileWriterTest, ChangesTakeEffectInOrderAndAreSeenAtOnce) {
     files.removeFile(pathOf("flags"));
     frame();
     EXPECT_EQ(onDisk("flags"), kNoFile);
+
+    // A file that is not there is removed all the same.
+    writer.remove(pathOf("flags"), [&](bool succeeded) { outcomes.push_back(succeeded); });
+    wait(0.1);
+    EXPECT_THAT(outcomes, ElementsAre(true, true));
 }
 
 TEST_F(FileWriterTest, AGroupWaitsForTheEndOfTheTurnWhileAnImmediateWriteDoesNot) {
@@ -90,6 +95,11 @@ TEST_F(FileWriterTest, AGroupWaitsForTheEndOfTheTurnWhileAnImmediateWriteDoesNot
     EXPECT_EQ(onDisk("flags"), kNoFile);
     frame();
     EXPECT_EQ(onDisk("flags"), 1);
+
+    // It tells its caller whether the file has landed.
+    failAt(disk::Step::Write);
+    EXPECT_FALSE(writer.writeNow(pathOf("settings"), VariantList{6}));
+    EXPECT_EQ(onDisk("settings"), 5);
 }
 
 TEST_F(FileWriterTest, AReaderOnAnotherThreadNeverSeesASaveGoBack) {
@@ -176,6 +186,10 @@ TEST_F(FileWriterTest, AJournalThatCouldNotBeRemovedUndoesNothing) {
     frame();
     save("flags", 2);
     frame();
+    // Were the process killed now, the next start would land what the journal holds.
+    const auto journal = parsePropertyList(readScratch(files.getWritablePath() + "journal.plist"));
+    ASSERT_TRUE(journal);
+    EXPECT_EQ((*journal)["Data/flags"], Variant(VariantList{2}));
     restart();
     EXPECT_EQ(onDisk("flags"), 2);
 }

@@ -10,6 +10,7 @@
 #include "engine/io/disk.h"
 #include "engine/io/file_system.h"
 #include "engine/io/file_writer.h"
+#include "engine/io/folder_update.h"
 #include "engine/io/property_list.h"
 #include "support/engine_test.h"
 #include "support/scratch.h"
@@ -195,6 +196,33 @@ TEST_F(Journal, ARelativeFolderIsKeptAbsoluteAndItsJournalLands) {
     frame();
     EXPECT_EQ(onDisk("flags"), 6);
     EXPECT_EQ(onDisk("items"), 6);
+}
+
+TEST_F(Journal, TheNextStartAlsoFinishesAFolderThatWasKilledWhileItsFilesMovedIn) {
+    const std::string icons = files.getWritablePath() + "icons/";
+    fs::create_directories(icons);
+    const pid_t child = fork();
+    if (child == 0) {
+        const auto update = FolderUpdate::begin(icons);
+        for (const char* name : {"a", "b"})
+            disk::replace(update->getDraftPath(name), name);
+        int moves = 0;
+        disk::setFaultHook([&](disk::Step step, const std::string&) {
+            if (step == disk::Step::Rename && ++moves == 2)
+                raise(SIGKILL);
+            return 0;
+        });
+        update->commit();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_FALSE(fs::exists(icons + "b"));
+
+    restart(files.getWritablePath());
+    EXPECT_EQ(readScratch(icons + "a"), "a");
+    EXPECT_EQ(readScratch(icons + "b"), "b");
 }
 
 } // namespace
