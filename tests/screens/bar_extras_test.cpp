@@ -1,4 +1,5 @@
 // What the play scene's bars offer a title with a tutorial or a mini game.
+#include "core/common.h"
 #include "core/events.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/render/sprite_frame_cache.h"
@@ -27,6 +28,20 @@ protected:
 };
 
 TEST_F(BarExtrasTest, TheLowerButtonsOpenTheHintsAndTheCamera) {
+    // Each stands a little more than half its height in from its end of the bar.
+    const auto bar = screen::findTopmost<UnderMenuSprite>();
+    const Size size = bar->getContentSize();
+    for (const auto& [tag, x] : {std::pair{0, 0.6f * size.height}, {1, size.width - 0.6f * size.height}}) {
+        SCOPED_TRACE(tag);
+        const MenuItem* button = nullptr;
+        Common::recursive(*bar, [&](Node& node) {
+            if (auto* item = dynamic_cast<MenuItem*>(&node); item && item->getTag() == tag)
+                button = item;
+        });
+        ASSERT_TRUE(button);
+        EXPECT_EQ(bar->convertToNodeSpace(screen::centerOf(*button)), Vec2(x, size.height / 2));
+        EXPECT_NEAR(button->getBoundingBox().size.height, size.height, 0.01);
+    }
     play("press picture.png; settle");
     EXPECT_TRUE(data.getIsShowingSideBar());
     play("back; settle; tap 0.1 0.12; settle");

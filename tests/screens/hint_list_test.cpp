@@ -1,5 +1,6 @@
 // The hint list, its videos and its gauge, and what a released hint says.
 #include "core/placeholder.h"
+#include "engine/render/sprite_frame_cache.h"
 #include "platform/admob_reward_bridge.h"
 #include "platform/analytics_manager.h"
 #include "screens/escape_loading_scene.h"
@@ -142,6 +143,17 @@ TEST_F(HintListTest, TheGaugeHasItsCaptionAtOneEndAndTheProgressAtTheOther) {
     ASSERT_TRUE(gauge->getDisplayLabel() && gauge->getTitleLabel()) << "the gauge lacks its labels";
     EXPECT_EQ(gauge->getDisplayLabel()->getString(), "50");
     EXPECT_LT(gauge->getTitleLabel()->getBoundingBox().maxX(), gauge->getDisplayLabel()->getBoundingBox().minX());
+
+    // The fill grows from the left end to the progress, evenly over half a second.
+    const auto fill = std::ranges::find_if(gauge->getChildren(), [](const NodePtr& child) {
+        return child->getAnchorPoint() == Vec2{0, 0.5f};
+    });
+    ASSERT_NE(fill, gauge->getChildren().end()) << "the gauge has no fill";
+    EXPECT_NEAR((*fill)->getScaleX(), 0, 0.01);
+    player->wait(0.25);
+    EXPECT_NEAR((*fill)->getScaleX(), 0.25, 0.03);
+    player->wait(0.3);
+    EXPECT_FLOAT_EQ((*fill)->getScaleX(), 0.5);
 }
 
 TEST_F(HintListTest, UnderTheCounterRuleOnlyAnUnbrokenRunOfReleasesFromTheFirstHintCounts) {
@@ -280,6 +292,39 @@ TEST_F(HintTextTest, CardsStandInRowsOfThreeWithEqualGaps) {
             EXPECT_LT(cards[index].maxY(), cards[0].minY()) << index;
         }
         play("back; settle");
+    }
+}
+
+// Of two answers the list keeps the last, and both answer cards show it, drawn as an answer is (by its "name").
+TEST_F(HintTextTest, ACommentaryCardShowsAnEmptyFrameAndEachAnswerCardTheLastAnswer) {
+    const auto answer = [](const char* picture) {
+        return Map{{"hintType", 6}, {"backs", List{Map{{"id", 1}, {"name", picture}}}}};
+    };
+    start();
+    data.setDevelopPlistMapWithKey({{title_files::kFlags,
+                                     {{"1", Map{{"hintArray", List{Map{{"hintType", 7}, {"en", "Said"}},
+                                                                   answer("back_2.png"), answer("ending_back.png")}}}},
+                                      {"2", Map{}}}}});
+    for (int index = 0; index < 3; ++index)
+        data.setReleasedHintIndex(index);
+    play("press hint_icon.png; settle");
+    const auto ending = SpriteFrameCache::getInstance().getSpriteFrameByName("ending_back.png");
+    for (const auto& [index, picture] : {std::pair{0, SpriteFramePtr{}}, {1, ending}, {2, ending}}) {
+        SCOPED_TRACE(index);
+        const auto card = screen::findButton("hintCard_" + std::to_string(index));
+        ASSERT_TRUE(card) << "no card";
+        const Node& frame = *card->getChildren().front();
+        ASSERT_EQ(frame.getChildren().size(), 1U) << "a released card shows no question mark";
+        const auto& window = frame.getChildren().front()->getChildren();
+        // The wood, and the preview in front of it.
+        ASSERT_EQ(window.size(), picture ? 2U : 1U);
+        if (!picture)
+            continue;
+        const auto* preview = dynamic_cast<const Sprite*>(window.back().get());
+        ASSERT_TRUE(preview);
+        EXPECT_EQ(preview->getSpriteFrame(), picture);
+        EXPECT_NEAR(preview->getBoundingBox().size.width, frame.getContentSize().width, 0.01);
+        EXPECT_EQ(preview->getPosition(), frame.getContentSize().center());
     }
 }
 
