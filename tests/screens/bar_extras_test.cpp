@@ -3,9 +3,11 @@
 #include "core/events.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "screens/game_scene.h"
 #include "screens/screens_test.h"
 #include "screens/top_menu_sprite.h"
 #include "screens/under_menu_sprite.h"
+#include "supplements/supplements_manager.h"
 
 namespace ombrel {
 namespace {
@@ -42,10 +44,21 @@ TEST_F(BarExtrasTest, TheLowerButtonsOpenTheHintsAndTheCamera) {
         EXPECT_EQ(bar->convertToNodeSpace(screen::centerOf(*button)), Vec2(x, size.height / 2));
         EXPECT_NEAR(button->getBoundingBox().size.height, size.height, 0.01);
     }
+    // The camera sets the panel ad aside for the side bar.
+    const auto& shown = SupplementsManager::getInstance().shownPanelIDs;
+    SupplementsManager::getInstance().showPanel(*GameScene::findMainSprite());
+    ASSERT_EQ(shown.size(), 1U);
     play("press picture.png; settle");
     EXPECT_TRUE(data.getIsShowingSideBar());
-    play("back; settle; tap 0.1 0.12; settle");
+    EXPECT_THAT(shown, testing::IsEmpty());
+
+    // The hints bring the panel ad back when they close.
+    play("back; settle");
+    SupplementsManager::getInstance().hidePanel();
+    play("tap 0.1 0.12; settle");
     EXPECT_THAT(layers(), ElementsAre("PromoteHintLayer"));
+    play("back; settle");
+    EXPECT_EQ(shown.size(), 1U);
 }
 
 TEST_F(BarExtrasTest, APointedAtButtonSwellsAndComesToRestEvenIfTheTutorialIsSkipped) {
@@ -66,10 +79,17 @@ TEST_F(BarExtrasTest, APointedAtButtonSwellsAndComesToRestEvenIfTheTutorialIsSki
             post(events::kPointAtUnderBar, index, untilSwollen);
             EXPECT_GT(button->getScale(), 1.1f * scale);
             EXPECT_EQ(button->getOpacity(), 255);
-            if (skips)
+            if (skips) {
                 post(events::kSkipPointing, {}, 0.4);
-            else
+            } else if (index == 2) {
+                // The arrow fades out over 0.4 s once it has swollen twice.
+                player->wait(1.2);
+                EXPECT_GT(button->getOpacity(), 64);
+                EXPECT_LT(button->getOpacity(), 192);
+                player->wait(1.3);
+            } else {
                 player->wait(2.5);
+            }
             EXPECT_NEAR(button->getScale(), scale, 1e-4);
             EXPECT_EQ(button->getOpacity(), opacity);
         }

@@ -54,6 +54,18 @@ TEST_F(BottomBarTest, AHiddenArrowTakesNoTap) {
     EXPECT_THAT(layers(), ElementsAre("PromoteHintLayer"));
 }
 
+// An arrow shows for a key of the back's record whatever it holds; the other arrows hide and take no tap.
+TEST_F(BottomBarTest, AnArrowShowsForItsKeyWhateverItsValue) {
+    setBacks({{"1", Map{{"arrow_left", Map{}}, {"arrow_center", true}}}, {"2", Map{}}});
+    for (const auto& [name, shown] : {std::pair{"arrow_left", true}, {"arrow_center", true}, {"arrow_right", false}}) {
+        SCOPED_TRACE(name);
+        const auto* arrow = dynamic_cast<MenuItem*>(findArrow(name));
+        ASSERT_TRUE(arrow);
+        EXPECT_EQ(arrow->getOpacity(), shown ? 255 : 0);
+        EXPECT_EQ(arrow->isEnabled(), shown);
+    }
+}
+
 TEST_F(BottomBarTest, AnArrowTappedWhileATouchIsBeingHandledIsIgnored) {
     SoundRecorder sounds;
     TouchManager::getInstance().setIsManagingTouch(true);

@@ -1,8 +1,10 @@
 // The hint list, its videos and its gauge, and what a released hint says.
+#include "core/debug_manager.h"
 #include "core/placeholder.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "platform/admob_reward_bridge.h"
 #include "platform/analytics_manager.h"
+#include "platform/interstitial_manager.h"
 #include "screens/escape_loading_scene.h"
 #include "screens/promote_hint_layer.h"
 #include "screens/screens_test.h"
@@ -187,6 +189,11 @@ TEST_F(HintListTest, AWatchedVideoReleasesItsCardWithTheCoinARecordAndItsEvents)
     HostRecorder host;
     host.answer("AdmobRewardBridge.isReady", true);
     SoundRecorder sounds;
+    InterstitialManager::getInstance().allowShowAOA();
+    const auto appOpenAds = [&] {
+        return host.getArguments("InterstitialBridge.loadAppOpen").size() +
+               host.getArguments("InterstitialBridge.showAppOpen").size();
+    };
     const struct {
         int card;
         bool stuck;
@@ -204,10 +211,17 @@ TEST_F(HintListTest, AWatchedVideoReleasesItsCardWithTheCoinARecordAndItsEvents)
             player->getClock().advance(301);
         play("press hintCard_" + std::to_string(card) + "; settle; press YES; wait 0.5");
         sounds.take();
+        // Coming back from the video is no occasion for the app-open ad; once it is over, the next return is.
         host.clear();
+        InterstitialManager::getInstance().showAOA();
+        play("wait 0.1");
+        EXPECT_EQ(appOpenAds(), 0U);
         AdmobRewardBridge::didStart();
         AdmobRewardBridge::didClose(/*rewarded=*/true);
         play("settle");
+        InterstitialManager::getInstance().showAOA();
+        play("wait 0.1");
+        EXPECT_EQ(appOpenAds(), 1U);
 
         EXPECT_THAT(sounds.take(), ElementsAre("coin_1.mp3"));
         EXPECT_TRUE(data.isReleasedHint(card));
@@ -326,6 +340,53 @@ TEST_F(HintTextTest, ACommentaryCardShowsAnEmptyFrameAndEachAnswerCardTheLastAns
         EXPECT_NEAR(preview->getBoundingBox().size.width, frame.getContentSize().width, 0.01);
         EXPECT_EQ(preview->getPosition(), frame.getContentSize().center());
     }
+}
+
+// A card is named by the kind of its hint; a kind that the app does not know leaves it unnamed.
+TEST_F(HintTextTest, EachKindOfHintHasItsNameOnItsCard) {
+    const struct {
+        int kind;
+        const char* key;
+    } cases[] = {{0, "hint"}, {1, "hint"},   {2, "answerLocation"}, {3, "hint"}, {4, "hint"},
+                 {5, "hint"}, {6, "answer"}, {7, "commentary"},     {9, nullptr}};
+    List entries;
+    for (const auto& row : cases)
+        entries.push_back(Map{{"hintType", row.kind}, {"en", "Said"}});
+    start();
+    data.setDevelopPlistMapWithKey({{title_files::kFlags, {{"1", Map{{"hintArray", entries}}}, {"2", Map{}}}}});
+    play("press hint_icon.png; settle");
+    const auto list = screen::findTopmost<PromoteHintLayer>();
+    ASSERT_TRUE(list) << "the list did not open";
+    for (int index = 0; const auto& [kind, key] : cases) {
+        SCOPED_TRACE(kind);
+        const std::string name = key != nullptr ? data.getSystemMessage(key) : "";
+        EXPECT_TRUE(key == nullptr || !name.empty());
+        EXPECT_EQ(list->getHintTitleName(index), name);
+        if (index < 3) {
+            const auto card = screen::findButton("hintCard_" + std::to_string(index));
+            ASSERT_TRUE(card);
+            const auto* label = dynamic_cast<const Label*>(card->getChildren().back().get());
+            ASSERT_TRUE(label) << "the name is no label";
+            EXPECT_EQ(label->getString(), name);
+        }
+        ++index;
+    }
+}
+
+// A development build releases a hint on YES at once, with no video; a release plays one.
+TEST_F(HintListTest, InADevelopmentBuildYesReleasesTheHintWithoutAVideo) {
+    HostRecorder host;
+    host.answer("AdmobRewardBridge.isReady", false);
+    for (const auto environment : {BuildEnvironment::Release, BuildEnvironment::Development}) {
+        const bool development = environment == BuildEnvironment::Development;
+        SCOPED_TRACE(development);
+        DebugManager::getInstance().init({.environment = environment});
+        play("press hintCard_0; settle; press YES; settle");
+        EXPECT_EQ(data.isReleasedHint(0), development);
+        EXPECT_EQ(isOnScreen(data.getSystemMessage("no_video")), !development);
+        play(development ? "" : "tap 0.5 0.5; settle");
+    }
+    DebugManager::getInstance().init();
 }
 
 TEST(HintEntryTest, NamesAViewByAnIdThatIsNoTextOrByAListOfBacks) {
