@@ -251,38 +251,46 @@ Vec2 worldOf(const Node& node) {
 }
 
 // The title sits in a strip of a column's width above the window; the sliders take 0.8 of the window's width; the
-// three round buttons of the last row are each as high as a control and stand a gap and a column's width apart.
+// three round buttons of the last row are each as high as a control and stand a gap and a column's width apart. A
+// wide column makes the controls, and not the rows, the smaller.
 TEST_F(SettingsTest, TheTitleStripTheSlidersAndTheRoundButtonsHaveTheirPlaces) {
-    openSettings();
-    const float bar = BannerBridge::getBannerHeight();
-    const auto shown = sliders();
-    ASSERT_EQ(shown.size(), 2U);
-    const auto* window = dynamic_cast<const ClippingNode*>(shown[0]->getParent());
-    ASSERT_TRUE(window && window->getStencil());
-    const Rect box = window->getStencil()->getBoundingBox();
-    const float top = window->convertToWorldSpace({0, box.maxY()}).y;
-    const float windowWidth = box.size.width;
-    const float row = box.size.height / 4;
-    const float control = std::min(0.65f * row, bar - 6);
+    HostRecorder host;
+    for (const float column : {BannerBridge::getBannerHeight(), 150.0f}) {
+        SCOPED_TRACE(column);
+        host.answer("BannerBridge.getBannerHeight", column);
+        openSettings();
+        const float bar = BannerBridge::getBannerHeight();
+        const auto shown = sliders();
+        ASSERT_EQ(shown.size(), 2U);
+        const auto* window = dynamic_cast<const ClippingNode*>(shown[0]->getParent());
+        ASSERT_TRUE(window && window->getStencil());
+        const Rect box = window->getStencil()->getBoundingBox();
+        const float windowWidth = box.size.width;
+        const float row = box.size.height / 4;
+        const float control = std::min(0.65f * row, bar - 6);
 
-    const Node& panel = *window->getParent();
-    const Label* title = findLabel(getMessage("settings"));
-    ASSERT_TRUE(title) << "no title";
-    EXPECT_NEAR(worldOf(*title).y, top + bar / 2, 0.5);
-    EXPECT_NEAR(worldOf(*title).x, worldOf(panel).x, 0.5);
-    // At a volume of 1 the thumb stands against the track's right end.
-    for (const KSSlider* slider : shown) {
-        const Node& thumb = *slider->getChildren().back();
-        EXPECT_NEAR(2 * thumb.getPosition().x + thumb.getBoundingBox().size.width, 0.8f * windowWidth, 0.5);
-    }
+        const Node& panel = *window->getParent();
+        const float panelTop = worldOf(panel).y + (bar + box.size.height + 0.05f * windowWidth / 0.9f) / 2;
+        EXPECT_NEAR(window->convertToWorldSpace({0, box.maxY()}).y, panelTop - bar, 0.5);
+        const Label* title = findLabel(getMessage("settings"));
+        ASSERT_TRUE(title) << "no title";
+        EXPECT_NEAR(worldOf(*title).y, panelTop - bar / 2, 0.5);
+        EXPECT_NEAR(worldOf(*title).x, worldOf(panel).x, 0.5);
+        // At a volume of 1 the thumb stands against the track's right end.
+        for (const KSSlider* slider : shown) {
+            const Node& thumb = *slider->getChildren().back();
+            EXPECT_NEAR(2 * thumb.getPosition().x + thumb.getBoundingBox().size.width, 0.8f * windowWidth, 0.5);
+        }
 
-    const float gap = (windowWidth - 3 * (bar - 6)) / 4;
-    for (int index = 0; const char* picture : {"support.png", "share.png", "logo_icon.png"}) {
-        SCOPED_TRACE(picture);
-        const auto button = screen::findButton(picture);
-        ASSERT_TRUE(button);
-        EXPECT_NEAR(button->getBoundingBox().size.height, control, 0.5);
-        EXPECT_NEAR(worldOf(*button).x - worldOf(panel).x, static_cast<float>(index++ - 1) * (gap + bar), 0.5);
+        const float gap = (windowWidth - 3 * (bar - 6)) / 4;
+        for (int index = 0; const char* picture : {"support.png", "share.png", "logo_icon.png"}) {
+            SCOPED_TRACE(picture);
+            const auto button = screen::findButton(picture);
+            ASSERT_TRUE(button);
+            EXPECT_NEAR(button->getBoundingBox().size.height, control, 0.5);
+            EXPECT_NEAR(worldOf(*button).x - worldOf(panel).x, static_cast<float>(index++ - 1) * (gap + bar), 0.5);
+        }
+        closeSideBar();
     }
 }
 

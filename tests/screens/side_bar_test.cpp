@@ -11,6 +11,7 @@
 #include "supplements/supplements_manager.h"
 #include "support/host_recorder.h"
 #include "support/sound_recorder.h"
+#include "ui/ks_slider.h"
 
 namespace ombrel {
 namespace {
@@ -247,6 +248,9 @@ TEST_F(SideBarTest, ClosingSlidesTheColumnOutAndFadesTheShownPanel) {
     EXPECT_GT(column().getPosition().x, -bar / 2 + 1);
     EXPECT_GT(settings->getOpacity(), 0);
     EXPECT_LT(settings->getOpacity(), 255);
+    const auto slider = screen::findTopmost<KSSlider>();
+    ASSERT_TRUE(slider);
+    EXPECT_EQ(slider->getDisplayedColor().a, settings->getOpacity()) << "the controls do not fade with their panel";
     EXPECT_LT(sideBar()->getOpacity(), 100);
     play("wait 0.1");
     EXPECT_FALSE(sideBar());
