@@ -57,6 +57,7 @@ TEST_F(BottomBarTest, AHiddenArrowTakesNoTap) {
 // An arrow shows for a key of the back's record whatever it holds; the other arrows hide and take no tap.
 TEST_F(BottomBarTest, AnArrowShowsForItsKeyWhateverItsValue) {
     setBacks({{"1", Map{{"arrow_left", Map{}}, {"arrow_center", true}}}, {"2", Map{}}});
+    EXPECT_EQ(screen::findTopmost<UnderMenuSprite>()->getDisplayedColor().a, 0) << "the bar itself shows";
     for (const auto& [name, shown] : {std::pair{"arrow_left", true}, {"arrow_center", true}, {"arrow_right", false}}) {
         SCOPED_TRACE(name);
         const auto* arrow = dynamic_cast<MenuItem*>(findArrow(name));

@@ -1,5 +1,6 @@
 // The side bar: its column, its veil, its two panels, and the ways out of the game that it offers.
 #include "core/audio_manager.h"
+#include "core/common.h"
 #include "core/theme.h"
 #include "core/user_data_manager.h"
 #include "engine/audio/audio_player.h"
@@ -9,9 +10,9 @@
 #include "screens/screens_test.h"
 #include "screens/side_bar_layer.h"
 #include "supplements/supplements_manager.h"
+#include "support/blank_frames.h"
 #include "support/host_recorder.h"
 #include "support/sound_recorder.h"
-#include "ui/ks_slider.h"
 
 namespace ombrel {
 namespace {
@@ -138,13 +139,16 @@ TEST_F(SideBarTest, RetryAndHomeAskFirstAndYesStopsTheSoundsAndLeavesForTheirSce
     const struct {
         const char* button;
         const char* title;
+        const char* question;
         const char* scene;
-    } cases[] = {{"home.png", "HOME", "TitleScene"}, {"retry.png", "RETRY", "GameScene"}};
-    for (const auto& [button, title, sceneName] : cases) {
+    } cases[] = {{"home.png", "HOME", "popupForTitle", "TitleScene"},
+                 {"retry.png", "RETRY", "popupForRetry", "GameScene"}};
+    for (const auto& [button, title, question, sceneName] : cases) {
         SCOPED_TRACE(button);
         data.addNewItem(1);
         play(std::string("press setting_title.png; settle; press ") + button + "; settle");
         EXPECT_TRUE(isOnScreen(title));
+        EXPECT_TRUE(isOnScreen(getMessage(question)));
         play("press NO; settle");
         EXPECT_TRUE(sideBar()) << "NO leaves the side bar open";
         EXPECT_THAT(data.ownedItemIDs, ElementsAre(1));
@@ -170,6 +174,7 @@ TEST_F(SideBarTest, TheAlbumInvitesAShotUntilOneIsTakenAndAShotShowsTheBackInThe
     data.addPhotoID(2, PhotoType::Secondary);
     play("press setting_title.png; settle");
     EXPECT_EQ(data.getPhotoType(), PhotoType::Secondary);
+    EXPECT_TRUE(pictureOf("back_2.png")) << "the second album's photo is not shown";
     play("press setting_title.png; settle");
     data.setPhotoIDs(PhotoType::Secondary, {});
 
@@ -248,32 +253,51 @@ TEST_F(SideBarTest, ClosingSlidesTheColumnOutAndFadesTheShownPanel) {
     EXPECT_GT(column().getPosition().x, -bar / 2 + 1);
     EXPECT_GT(settings->getOpacity(), 0);
     EXPECT_LT(settings->getOpacity(), 255);
-    const auto slider = screen::findTopmost<KSSlider>();
-    ASSERT_TRUE(slider);
-    EXPECT_EQ(slider->getDisplayedColor().a, settings->getOpacity()) << "the controls do not fade with their panel";
+    int opaque = 0;
+    Common::recursive(*settings, [&](Node& node) {
+        if (dynamic_cast<Sprite*>(&node) != nullptr && node.getOpacity() == 255 && node.getDisplayedColor().a == 255)
+            ++opaque;
+    });
+    EXPECT_EQ(opaque, 0) << "some controls do not fade with their panel";
     EXPECT_LT(sideBar()->getOpacity(), 100);
     play("wait 0.1");
     EXPECT_FALSE(sideBar());
 }
 
-// A photo keeps its back as it stood when it was taken, whatever back the side bar is opened on later.
+// A photo keeps its back as it stood when it was taken, its pictures, its switches and its decoration, whatever back
+// the side bar is opened on later and however the back has changed since.
 TEST_F(SideBarTest, APhotoKeepsItsBackAsItStoodWhenItWasTaken) {
+    addBlankFrames({"dial_0.png", "dial_1.png", "sup_311_hint_2.png"});
     const Map lamp{{"name", "item.png"}, {"key", "lamp"}, {"value", 1}};
-    data.setDevelopPlistMapWithKey(
-        {{title_files::kBacks,
-          {{"1", Map{{"arrow_right", Map{{"warpID", 2}}}, {"supplements_temporary", List{lamp}}}},
-           {"2", Map{{"arrow_center", Map{{"warpID", 1}}}}}}}});
+    const Map dial{{"sprites", List{Map{{"name", "dial"}, {"count", 2}}}}};
+    data.setDevelopPlistMapWithKey({{title_files::kBacks,
+                                     {{"1", Map{{"arrow_right", Map{{"warpID", 2}}},
+                                                {"supplements_temporary", List{lamp}},
+                                                {"switchSprites", dial},
+                                                {"customActionKey", "hintCloud"}}},
+                                      {"2", Map{{"arrow_center", Map{{"warpID", 1}}}}}}}});
     data.setTemporaryFlag("lamp", 1);
+    data.setTemporaryFlag("switch_dial", 1);
+    // The thinking cloud decorates back 1 from flag 69 on.
+    data.setEnableFlag(69);
+    play("press arrow_right; settle; press arrow_center; settle; expect back 1");
     play("press setting_title.png; settle; press camera.png; settle; press setting_title.png; settle");
+
     data.setTemporaryFlag("lamp", 0);
+    data.setTemporaryFlag("switch_dial", 0);
     play("press arrow_right; settle; expect back 2; press setting_title.png; settle");
     const auto photo = pictureOf("back_1.png");
     ASSERT_TRUE(photo) << "the album does not show the back photographed";
-    EXPECT_TRUE(std::ranges::any_of(photo->getChildren(), [](const NodePtr& child) {
-        const auto* sprite = dynamic_cast<const Sprite*>(child.get());
-        return sprite != nullptr &&
-               sprite->getSpriteFrame() == SpriteFrameCache::getInstance().getSpriteFrameByName("item.png");
-    })) << "the photo does not show the lamp as it was";
+    for (const char* picture : {"item.png", "dial_1.png", "sup_311_hint_2.png"}) {
+        EXPECT_TRUE(std::ranges::any_of(photo->getChildren(),
+                                        [&](const NodePtr& child) {
+                                            const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+                                            return sprite != nullptr &&
+                                                   sprite->getSpriteFrame() ==
+                                                       SpriteFrameCache::getInstance().getSpriteFrameByName(picture);
+                                        }))
+            << "the photo does not show " << picture << " as it was";
+    }
 }
 
 } // namespace
