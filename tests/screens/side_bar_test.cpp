@@ -255,7 +255,8 @@ TEST_F(SideBarTest, ClosingSlidesTheColumnOutAndFadesTheShownPanel) {
     EXPECT_LT(settings->getOpacity(), 255);
     int opaque = 0;
     Common::recursive(*settings, [&](Node& node) {
-        if (dynamic_cast<Sprite*>(&node) != nullptr && node.getOpacity() == 255 && node.getDisplayedColor().a == 255)
+        const bool drawn = dynamic_cast<Sprite*>(&node) != nullptr || dynamic_cast<Label*>(&node) != nullptr;
+        if (drawn && node.getOpacity() == 255 && node.getDisplayedColor().a == 255)
             ++opaque;
     });
     EXPECT_EQ(opaque, 0) << "some controls do not fade with their panel";
