@@ -343,7 +343,7 @@ TEST_F(HintTextTest, ACommentaryCardShowsAnEmptyFrameAndEachAnswerCardTheLastAns
 }
 
 // A card is named by the kind of its hint; a kind that the app does not know leaves it unnamed.
-TEST_F(HintTextTest, EachKindOfHintHasItsNameOnItsCard) {
+TEST_F(HintTextTest, EachKindOfHintHasItsNameOnItsCardAndMoreRowsScrollWithoutABar) {
     const struct {
         int kind;
         const char* key;
@@ -371,6 +371,21 @@ TEST_F(HintTextTest, EachKindOfHintHasItsNameOnItsCard) {
         }
         ++index;
     }
+
+    // Three rows are more than the body shows: the grid scrolls, without a scroll bar.
+    const auto grid = screen::findTopmost<KSCollectionView>();
+    ASSERT_TRUE(grid);
+    Finger finger(centerOf(*screen::findButton("hintCard_0")));
+    const Vec2 first = screen::findButton("hintCard_0")->convertToWorldSpace({});
+    finger.moveBy({0, 60});
+    player->frame();
+    EXPECT_NE(screen::findButton("hintCard_0")->convertToWorldSpace({}), first) << "the grid does not scroll";
+    for (const auto& child : grid->getChildren()) {
+        if (dynamic_cast<const Sprite*>(child.get()) != nullptr) {
+            EXPECT_FALSE(child->isVisible() && child->getOpacity() > 0) << "a scroll bar shows";
+        }
+    }
+    finger.lift();
 }
 
 // A development build releases a hint on YES at once, with no video; a release plays one.
