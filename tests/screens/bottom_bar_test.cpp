@@ -1,6 +1,7 @@
 // The arrows of the play scene's bottom bar: which take a tap, and where and how they move.
 #include "core/audio_manager.h"
 #include "core/common.h"
+#include "core/debug_manager.h"
 #include "core/events.h"
 #include "engine/action/actions.h"
 #include "engine/audio/audio_player.h"
@@ -115,6 +116,15 @@ TEST_F(BottomBarTest, ClosingTheOfferedHintsRestartsTheHintTimer) {
     play("back; settle");
     EXPECT_GT(data.getEnFlagTime(), opened);
     EXPECT_EQ(data.getEnFlagTime(), Common::getCurrentTimeStamp());
+}
+
+// A debug build never holds a stuck player's arrow back to offer the hints.
+TEST_F(BottomBarTest, ADebugBuildOffersNoHintsOnAnArrow) {
+    DebugManager::getInstance().init({.environment = BuildEnvironment::Debug});
+    player->getClock().advance(301);
+    play("press arrow_right; settle; expect back 2");
+    EXPECT_THAT(layers(), IsEmpty());
+    DebugManager::getInstance().init();
 }
 
 // What an arrow stops when it has moved: the effects that sound, the actions that run on the room view.

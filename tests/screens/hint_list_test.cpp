@@ -389,7 +389,7 @@ TEST_F(HintTextTest, EachKindOfHintHasItsNameOnItsCardAndMoreRowsScrollWithoutAB
 }
 
 // A development build releases a hint on YES at once, with no video; a release plays one.
-TEST_F(HintListTest, InADevelopmentBuildYesReleasesTheHintWithoutAVideo) {
+TEST_F(HintListTest, DevelopmentAndDebugBuildsReleaseWithoutAVideoAndCanStepOn) {
     HostRecorder host;
     host.answer("AdmobRewardBridge.isReady", false);
     for (const auto environment : {BuildEnvironment::Release, BuildEnvironment::Development}) {
@@ -400,6 +400,31 @@ TEST_F(HintListTest, InADevelopmentBuildYesReleasesTheHintWithoutAVideo) {
         EXPECT_EQ(data.isReleasedHint(0), development);
         EXPECT_EQ(isOnScreen(data.getSystemMessage("no_video")), !development);
         play(development ? "" : "tap 0.5 0.5; settle");
+    }
+
+    // A debug build can be set to step on to the next flag whenever the list closes.
+    DebugManager::getInstance().init({.environment = BuildEnvironment::Debug, .proceedsToNextFlag = true});
+    const float step = data.getFlagIDForHint();
+    play("back; settle");
+    EXPECT_TRUE(data.getEnableFlagWithFlagID(step));
+    DebugManager::getInstance().init();
+}
+
+// A debug build shows the first five hints of a step released, by either rule.
+TEST_F(HintTextTest, ADebugBuildOpensTheFirstFiveHints) {
+    start();
+    List entries;
+    for (int index = 0; index < 6; ++index)
+        entries.push_back(Map{{"hintType", 7}, {"en", "Said"}});
+    data.setDevelopPlistMapWithKey({{title_files::kFlags, {{"1", Map{{"hintArray", entries}}}, {"2", Map{}}}}});
+    DebugManager::getInstance().init({.environment = BuildEnvironment::Debug});
+    for (const auto rule : {AnalyticsHintPatternForAll::Default, AnalyticsHintPatternForAll::Counter}) {
+        SCOPED_TRACE(static_cast<int>(rule));
+        AnalyticsManager::getInstance().setAnalyticsHintPatternForAll(rule);
+        const auto list = PromoteHintLayer::create();
+        ASSERT_TRUE(list);
+        for (int index = 0; index < 6; ++index)
+            EXPECT_EQ(list->isReleasedHint(index), index < 5) << index;
     }
     DebugManager::getInstance().init();
 }

@@ -206,6 +206,9 @@ TEST_F(SideBarTest, TheAlbumInvitesAShotUntilOneIsTakenAndAShotShowsTheBackInThe
     const auto photo = pictureOf("back_1.png");
     ASSERT_TRUE(photo) << "the photo does not show the back";
     EXPECT_NEAR(photo->getBoundingBox().size.width, window, 0.01);
+
+    play("press setting_title.png; settle; press setting_title.png; settle");
+    EXPECT_EQ(data.getPhotoType(), PhotoType::Camera) << "with both albums holding photos, the shown one stays";
 }
 
 // The panel stands right of the column, between the banner and a margin below the top; the album's window lies a
