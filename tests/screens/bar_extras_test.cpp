@@ -1,10 +1,13 @@
 // What the play scene's bars offer a title with a tutorial or a mini game.
+#include "core/common.h"
 #include "core/events.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "screens/game_scene.h"
 #include "screens/screens_test.h"
 #include "screens/top_menu_sprite.h"
 #include "screens/under_menu_sprite.h"
+#include "supplements/supplements_manager.h"
 
 namespace ombrel {
 namespace {
@@ -27,10 +30,35 @@ protected:
 };
 
 TEST_F(BarExtrasTest, TheLowerButtonsOpenTheHintsAndTheCamera) {
+    // Each stands a little more than half its height in from its end of the bar.
+    const auto bar = screen::findTopmost<UnderMenuSprite>();
+    const Size size = bar->getContentSize();
+    for (const auto& [tag, x] : {std::pair{0, 0.6f * size.height}, {1, size.width - 0.6f * size.height}}) {
+        SCOPED_TRACE(tag);
+        const MenuItem* button = nullptr;
+        Common::recursive(*bar, [&](Node& node) {
+            if (auto* item = dynamic_cast<MenuItem*>(&node); item && item->getTag() == tag)
+                button = item;
+        });
+        ASSERT_TRUE(button);
+        EXPECT_EQ(bar->convertToNodeSpace(screen::centerOf(*button)), Vec2(x, size.height / 2));
+        EXPECT_NEAR(button->getBoundingBox().size.height, size.height, 0.01);
+    }
+    // The camera sets the panel ad aside for the side bar.
+    const auto& shown = SupplementsManager::getInstance().shownPanelIDs;
+    SupplementsManager::getInstance().showPanel(*GameScene::findMainSprite());
+    ASSERT_EQ(shown.size(), 1U);
     play("press picture.png; settle");
     EXPECT_TRUE(data.getIsShowingSideBar());
-    play("back; settle; tap 0.1 0.12; settle");
+    EXPECT_THAT(shown, testing::IsEmpty());
+
+    // The hints bring the panel ad back when they close.
+    play("back; settle");
+    SupplementsManager::getInstance().hidePanel();
+    play("tap 0.1 0.12; settle");
     EXPECT_THAT(layers(), ElementsAre("PromoteHintLayer"));
+    play("back; settle");
+    EXPECT_EQ(shown.size(), 1U);
 }
 
 TEST_F(BarExtrasTest, APointedAtButtonSwellsAndComesToRestEvenIfTheTutorialIsSkipped) {
@@ -51,10 +79,17 @@ TEST_F(BarExtrasTest, APointedAtButtonSwellsAndComesToRestEvenIfTheTutorialIsSki
             post(events::kPointAtUnderBar, index, untilSwollen);
             EXPECT_GT(button->getScale(), 1.1f * scale);
             EXPECT_EQ(button->getOpacity(), 255);
-            if (skips)
+            if (skips) {
                 post(events::kSkipPointing, {}, 0.4);
-            else
+            } else if (index == 2) {
+                // The arrow fades out over 0.4 s once it has swollen twice.
+                player->wait(1.2);
+                EXPECT_GT(button->getOpacity(), 64);
+                EXPECT_LT(button->getOpacity(), 192);
+                player->wait(1.3);
+            } else {
                 player->wait(2.5);
+            }
             EXPECT_NEAR(button->getScale(), scale, 1e-4);
             EXPECT_EQ(button->getOpacity(), opacity);
         }

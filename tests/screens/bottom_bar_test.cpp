@@ -1,6 +1,7 @@
 // The arrows of the play scene's bottom bar: which take a tap, and where and how they move.
 #include "core/audio_manager.h"
 #include "core/common.h"
+#include "core/debug_manager.h"
 #include "core/events.h"
 #include "engine/action/actions.h"
 #include "engine/audio/audio_player.h"
@@ -54,6 +55,19 @@ TEST_F(BottomBarTest, AHiddenArrowTakesNoTap) {
     EXPECT_THAT(layers(), ElementsAre("PromoteHintLayer"));
 }
 
+// An arrow shows for a key of the back's record whatever it holds; the other arrows hide and take no tap.
+TEST_F(BottomBarTest, AnArrowShowsForItsKeyWhateverItsValue) {
+    setBacks({{"1", Map{{"arrow_left", Map{}}, {"arrow_center", true}}}, {"2", Map{}}});
+    EXPECT_EQ(screen::findTopmost<UnderMenuSprite>()->getDisplayedColor().a, 0) << "the bar itself shows";
+    for (const auto& [name, shown] : {std::pair{"arrow_left", true}, {"arrow_center", true}, {"arrow_right", false}}) {
+        SCOPED_TRACE(name);
+        const auto* arrow = dynamic_cast<MenuItem*>(findArrow(name));
+        ASSERT_TRUE(arrow);
+        EXPECT_EQ(arrow->getOpacity(), shown ? 255 : 0);
+        EXPECT_EQ(arrow->isEnabled(), shown);
+    }
+}
+
 TEST_F(BottomBarTest, AnArrowTappedWhileATouchIsBeingHandledIsIgnored) {
     SoundRecorder sounds;
     TouchManager::getInstance().setIsManagingTouch(true);
@@ -102,6 +116,15 @@ TEST_F(BottomBarTest, ClosingTheOfferedHintsRestartsTheHintTimer) {
     play("back; settle");
     EXPECT_GT(data.getEnFlagTime(), opened);
     EXPECT_EQ(data.getEnFlagTime(), Common::getCurrentTimeStamp());
+}
+
+// A debug build never holds a stuck player's arrow back to offer the hints.
+TEST_F(BottomBarTest, ADebugBuildOffersNoHintsOnAnArrow) {
+    DebugManager::getInstance().init({.environment = BuildEnvironment::Debug});
+    player->getClock().advance(301);
+    play("press arrow_right; settle; expect back 2");
+    EXPECT_THAT(layers(), IsEmpty());
+    DebugManager::getInstance().init();
 }
 
 // What an arrow stops when it has moved: the effects that sound, the actions that run on the room view.

@@ -155,6 +155,7 @@ TEST_F(ClearSceneTest, TheStoreIsAskedForAReviewAndATapOffersTheOtherGamesAndThe
     play("tap 0.5 0.5; settle");
     EXPECT_THAT(layers(), ElementsAre("OmbrelAlert"));
     EXPECT_TRUE(isOnScreen("OTHER GAMES"));
+    EXPECT_TRUE(screen::findButton("more_games.png")) << "the dialog does not offer the other games";
     const int music = AudioManager::getInstance().playBGM("tap.mp3");
     ASSERT_GT(music, 0);
     play("press HOME");

@@ -1,7 +1,10 @@
 // The hint list, its videos and its gauge, and what a released hint says.
+#include "core/debug_manager.h"
 #include "core/placeholder.h"
+#include "engine/render/sprite_frame_cache.h"
 #include "platform/admob_reward_bridge.h"
 #include "platform/analytics_manager.h"
+#include "platform/interstitial_manager.h"
 #include "screens/escape_loading_scene.h"
 #include "screens/promote_hint_layer.h"
 #include "screens/screens_test.h"
@@ -142,6 +145,17 @@ TEST_F(HintListTest, TheGaugeHasItsCaptionAtOneEndAndTheProgressAtTheOther) {
     ASSERT_TRUE(gauge->getDisplayLabel() && gauge->getTitleLabel()) << "the gauge lacks its labels";
     EXPECT_EQ(gauge->getDisplayLabel()->getString(), "50");
     EXPECT_LT(gauge->getTitleLabel()->getBoundingBox().maxX(), gauge->getDisplayLabel()->getBoundingBox().minX());
+
+    // The fill grows from the left end to the progress, evenly over half a second.
+    const auto fill = std::ranges::find_if(gauge->getChildren(), [](const NodePtr& child) {
+        return child->getAnchorPoint() == Vec2{0, 0.5f};
+    });
+    ASSERT_NE(fill, gauge->getChildren().end()) << "the gauge has no fill";
+    EXPECT_NEAR((*fill)->getScaleX(), 0, 0.01);
+    player->wait(0.25);
+    EXPECT_NEAR((*fill)->getScaleX(), 0.25, 0.03);
+    player->wait(0.3);
+    EXPECT_FLOAT_EQ((*fill)->getScaleX(), 0.5);
 }
 
 TEST_F(HintListTest, UnderTheCounterRuleOnlyAnUnbrokenRunOfReleasesFromTheFirstHintCounts) {
@@ -175,6 +189,11 @@ TEST_F(HintListTest, AWatchedVideoReleasesItsCardWithTheCoinARecordAndItsEvents)
     HostRecorder host;
     host.answer("AdmobRewardBridge.isReady", true);
     SoundRecorder sounds;
+    InterstitialManager::getInstance().allowShowAOA();
+    const auto appOpenAds = [&] {
+        return host.getArguments("InterstitialBridge.loadAppOpen").size() +
+               host.getArguments("InterstitialBridge.showAppOpen").size();
+    };
     const struct {
         int card;
         bool stuck;
@@ -192,10 +211,17 @@ TEST_F(HintListTest, AWatchedVideoReleasesItsCardWithTheCoinARecordAndItsEvents)
             player->getClock().advance(301);
         play("press hintCard_" + std::to_string(card) + "; settle; press YES; wait 0.5");
         sounds.take();
+        // Coming back from the video is no occasion for the app-open ad; once it is over, the next return is.
         host.clear();
+        InterstitialManager::getInstance().showAOA();
+        play("wait 0.1");
+        EXPECT_EQ(appOpenAds(), 0U);
         AdmobRewardBridge::didStart();
         AdmobRewardBridge::didClose(/*rewarded=*/true);
         play("settle");
+        InterstitialManager::getInstance().showAOA();
+        play("wait 0.1");
+        EXPECT_EQ(appOpenAds(), 1U);
 
         EXPECT_THAT(sounds.take(), ElementsAre("coin_1.mp3"));
         EXPECT_TRUE(data.isReleasedHint(card));
@@ -281,6 +307,126 @@ TEST_F(HintTextTest, CardsStandInRowsOfThreeWithEqualGaps) {
         }
         play("back; settle");
     }
+}
+
+// Of two answers the list keeps the last, and both answer cards show it, drawn as an answer is (by its "name").
+TEST_F(HintTextTest, ACommentaryCardShowsAnEmptyFrameAndEachAnswerCardTheLastAnswer) {
+    const auto answer = [](const char* picture) {
+        return Map{{"hintType", 6}, {"backs", List{Map{{"id", 1}, {"name", picture}}}}};
+    };
+    start();
+    data.setDevelopPlistMapWithKey({{title_files::kFlags,
+                                     {{"1", Map{{"hintArray", List{Map{{"hintType", 7}, {"en", "Said"}},
+                                                                   answer("back_2.png"), answer("ending_back.png")}}}},
+                                      {"2", Map{}}}}});
+    for (int index = 0; index < 3; ++index)
+        data.setReleasedHintIndex(index);
+    play("press hint_icon.png; settle");
+    const auto ending = SpriteFrameCache::getInstance().getSpriteFrameByName("ending_back.png");
+    for (const auto& [index, picture] : {std::pair{0, SpriteFramePtr{}}, {1, ending}, {2, ending}}) {
+        SCOPED_TRACE(index);
+        const auto card = screen::findButton("hintCard_" + std::to_string(index));
+        ASSERT_TRUE(card) << "no card";
+        const Node& frame = *card->getChildren().front();
+        ASSERT_EQ(frame.getChildren().size(), 1U) << "a released card shows no question mark";
+        const auto& window = frame.getChildren().front()->getChildren();
+        // The wood, and the preview in front of it.
+        ASSERT_EQ(window.size(), picture ? 2U : 1U);
+        if (!picture)
+            continue;
+        const auto* preview = dynamic_cast<const Sprite*>(window.back().get());
+        ASSERT_TRUE(preview);
+        EXPECT_EQ(preview->getSpriteFrame(), picture);
+        EXPECT_NEAR(preview->getBoundingBox().size.width, frame.getContentSize().width, 0.01);
+        EXPECT_EQ(preview->getPosition(), frame.getContentSize().center());
+    }
+}
+
+// A card is named by the kind of its hint; a kind that the app does not know leaves it unnamed.
+TEST_F(HintTextTest, EachKindOfHintHasItsNameOnItsCardAndMoreRowsScrollWithoutABar) {
+    const struct {
+        int kind;
+        const char* key;
+    } cases[] = {{0, "hint"}, {1, "hint"},   {2, "answerLocation"}, {3, "hint"}, {4, "hint"},
+                 {5, "hint"}, {6, "answer"}, {7, "commentary"},     {9, nullptr}};
+    List entries;
+    for (const auto& row : cases)
+        entries.push_back(Map{{"hintType", row.kind}, {"en", "Said"}});
+    start();
+    data.setDevelopPlistMapWithKey({{title_files::kFlags, {{"1", Map{{"hintArray", entries}}}, {"2", Map{}}}}});
+    play("press hint_icon.png; settle");
+    const auto list = screen::findTopmost<PromoteHintLayer>();
+    ASSERT_TRUE(list) << "the list did not open";
+    for (int index = 0; const auto& [kind, key] : cases) {
+        SCOPED_TRACE(kind);
+        const std::string name = key != nullptr ? data.getSystemMessage(key) : "";
+        EXPECT_TRUE(key == nullptr || !name.empty());
+        EXPECT_EQ(list->getHintTitleName(index), name);
+        if (index < 3) {
+            const auto card = screen::findButton("hintCard_" + std::to_string(index));
+            ASSERT_TRUE(card);
+            const auto* label = dynamic_cast<const Label*>(card->getChildren().back().get());
+            ASSERT_TRUE(label) << "the name is no label";
+            EXPECT_EQ(label->getString(), name);
+        }
+        ++index;
+    }
+
+    // Three rows are more than the body shows: the grid scrolls, without a scroll bar.
+    const auto grid = screen::findTopmost<KSCollectionView>();
+    ASSERT_TRUE(grid);
+    Finger finger(centerOf(*screen::findButton("hintCard_0")));
+    const Vec2 first = screen::findButton("hintCard_0")->convertToWorldSpace({});
+    finger.moveBy({0, 60});
+    player->frame();
+    EXPECT_NE(screen::findButton("hintCard_0")->convertToWorldSpace({}), first) << "the grid does not scroll";
+    for (const auto& child : grid->getChildren()) {
+        if (dynamic_cast<const Sprite*>(child.get()) != nullptr) {
+            EXPECT_FALSE(child->isVisible() && child->getOpacity() > 0) << "a scroll bar shows";
+        }
+    }
+    finger.lift();
+}
+
+// A development build releases a hint on YES at once, with no video; a release plays one.
+TEST_F(HintListTest, DevelopmentAndDebugBuildsReleaseWithoutAVideoAndCanStepOn) {
+    HostRecorder host;
+    host.answer("AdmobRewardBridge.isReady", false);
+    for (const auto environment : {BuildEnvironment::Release, BuildEnvironment::Development}) {
+        const bool development = environment == BuildEnvironment::Development;
+        SCOPED_TRACE(development);
+        DebugManager::getInstance().init({.environment = environment});
+        play("press hintCard_0; settle; press YES; settle");
+        EXPECT_EQ(data.isReleasedHint(0), development);
+        EXPECT_EQ(isOnScreen(data.getSystemMessage("no_video")), !development);
+        play(development ? "" : "tap 0.5 0.5; settle");
+    }
+
+    // A debug build can be set to step on to the next flag whenever the list closes.
+    DebugManager::getInstance().init({.environment = BuildEnvironment::Debug, .proceedsToNextFlag = true});
+    const float step = data.getFlagIDForHint();
+    play("back; settle");
+    EXPECT_TRUE(data.getEnableFlagWithFlagID(step));
+    DebugManager::getInstance().init();
+}
+
+// A debug build shows the first five hints of a step released, by either rule.
+TEST_F(HintTextTest, ADebugBuildOpensTheFirstFiveHints) {
+    start();
+    List entries;
+    for (int index = 0; index < 6; ++index)
+        entries.push_back(Map{{"hintType", 7}, {"en", "Said"}});
+    data.setDevelopPlistMapWithKey({{title_files::kFlags, {{"1", Map{{"hintArray", entries}}}, {"2", Map{}}}}});
+    DebugManager::getInstance().init({.environment = BuildEnvironment::Debug});
+    for (const auto rule : {AnalyticsHintPatternForAll::Default, AnalyticsHintPatternForAll::Counter}) {
+        SCOPED_TRACE(static_cast<int>(rule));
+        AnalyticsManager::getInstance().setAnalyticsHintPatternForAll(rule);
+        const auto list = PromoteHintLayer::create();
+        ASSERT_TRUE(list);
+        for (int index = 0; index < 6; ++index)
+            EXPECT_EQ(list->isReleasedHint(index), index < 5) << index;
+    }
+    DebugManager::getInstance().init();
 }
 
 TEST(HintEntryTest, NamesAViewByAnIdThatIsNoTextOrByAListOfBacks) {

@@ -3,11 +3,15 @@
 #include "core/build_settings.h"
 #include "core/common.h"
 #include "core/setting_data_manager.h"
+#include "core/theme.h"
 #include "core/user_data_manager.h"
+#include "engine/application.h"
 #include "engine/audio/audio_player.h"
 #include "engine/scene/clipping_node.h"
+#include "platform/banner_bridge.h"
 #include "platform/native_bridge.h"
 #include "screens/fittings.h"
+#include "screens/ombrel_alert.h"
 #include "screens/screens_test.h"
 #include "support/finger.h"
 #include "support/host_recorder.h"
@@ -232,6 +236,115 @@ TEST_F(SettingsTest, EachRowHoldsItsControlAndItsNameInItsQuarterOfTheWindow) {
                     testing::AllOf(testing::Field(&Vec2::x, testing::FloatNear(at.x, 0.5f)),
                                    testing::Field(&Vec2::y, testing::FloatNear(bottom + 0.85f * row, 0.5f))));
     }
+}
+
+/// The label of that text on the screen, if any.
+const Label* findLabel(const std::string& text) {
+    return dynamic_cast<const Label*>(screen::findTopmost([&text](const Node& node) {
+                                          const auto* label = dynamic_cast<const Label*>(&node);
+                                          return label != nullptr && label->getString() == text;
+                                      }).get());
+}
+
+Vec2 worldOf(const Node& node) {
+    return node.getParent()->convertToWorldSpace(node.getPosition());
+}
+
+// The title sits in a strip of a column's width above the window; the sliders take 0.8 of the window's width; the
+// three round buttons of the last row are each as high as a control and stand a gap and a column's width apart. A
+// wide column makes the controls, and not the rows, the smaller.
+TEST_F(SettingsTest, TheTitleStripTheSlidersAndTheRoundButtonsHaveTheirPlaces) {
+    HostRecorder host;
+    for (const float column : {BannerBridge::getBannerHeight(), 150.0f}) {
+        SCOPED_TRACE(column);
+        host.answer("BannerBridge.getBannerHeight", column);
+        openSettings();
+        const float bar = BannerBridge::getBannerHeight();
+        const auto shown = sliders();
+        ASSERT_EQ(shown.size(), 2U);
+        const auto* window = dynamic_cast<const ClippingNode*>(shown[0]->getParent());
+        ASSERT_TRUE(window && window->getStencil());
+        const Rect box = window->getStencil()->getBoundingBox();
+        const float windowWidth = box.size.width;
+        const float row = box.size.height / 4;
+        const float control = std::min(0.65f * row, bar - 6);
+
+        const Node& panel = *window->getParent();
+        const float panelTop = worldOf(panel).y + (bar + box.size.height + 0.05f * windowWidth / 0.9f) / 2;
+        EXPECT_NEAR(window->convertToWorldSpace({0, box.maxY()}).y, panelTop - bar, 0.5);
+        const Label* title = findLabel(getMessage("settings"));
+        ASSERT_TRUE(title) << "no title";
+        EXPECT_NEAR(worldOf(*title).y, panelTop - bar / 2, 0.5);
+        EXPECT_NEAR(worldOf(*title).x, worldOf(panel).x, 0.5);
+        // At a volume of 1 the thumb stands against the track's right end.
+        for (const KSSlider* slider : shown) {
+            const Node& thumb = *slider->getChildren().back();
+            EXPECT_NEAR(2 * thumb.getPosition().x + thumb.getBoundingBox().size.width, 0.8f * windowWidth, 0.5);
+        }
+
+        const float gap = (windowWidth - 3 * (bar - 6)) / 4;
+        for (int index = 0; const char* picture : {"support.png", "share.png", "logo_icon.png"}) {
+            SCOPED_TRACE(picture);
+            const auto button = screen::findButton(picture);
+            ASSERT_TRUE(button);
+            EXPECT_NEAR(button->getBoundingBox().size.height, control, 0.5);
+            EXPECT_NEAR(worldOf(*button).x - worldOf(panel).x, static_cast<float>(index++ - 1) * (gap + bar), 0.5);
+        }
+        closeSideBar();
+    }
+}
+
+// In Japanese the title, the "vibe" label and the round buttons' captions take the language's own font, outlined, a
+// caption standing closer under its button on a phone; "BGM", "SE" and the about box's captions keep the Latin font.
+// The share text is the Japanese one.
+TEST_F(SettingsTest, InJapaneseTheSettingsWordsTakeTheirOwnFontButTheVolumeNamesKeepTheLatinOne) {
+    HostRecorder host;
+    host.answer("NativeBridge.getCurrentLanguage", "ja-JP");
+    Application::getDevice().language = Language::Japanese;
+    openSettings();
+    const float bar = BannerBridge::getBannerHeight();
+    const struct {
+        std::string text;
+        std::string font;
+        float outline;
+    } labels[] = {
+        {getMessage("settings"), fonts::kText, 2},
+        {getMessage("vibe"), fonts::kText, 1},
+        {getMessage("support"), fonts::kText, 1},
+        {"BGM", fonts::kDisplay, 0},
+        {"SE", fonts::kDisplay, 0},
+    };
+    for (const auto& [text, font, outline] : labels) {
+        SCOPED_TRACE(text);
+        const Label* label = findLabel(text);
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->getFontPath(), font);
+        EXPECT_EQ(label->getOutlineSize(), outline);
+    }
+    const auto support = screen::findButton("support.png");
+    ASSERT_TRUE(support);
+    const Label& caption = *findLabel(getMessage("support"));
+    EXPECT_NEAR(worldOf(*support).y - worldOf(caption).y, bar / 2 + 0.2f * caption.getContentSize().height, 0.5);
+
+    play("press share.png");
+    EXPECT_THAT(host.getArguments("NativeBridge.postTweet"),
+                ElementsAre(VariantList{"#脱出ゲーム #Ombrel #オンブレル"}));
+
+    play("press logo_icon.png; settle");
+    const Label* link = findLabel("News");
+    ASSERT_TRUE(link) << "no link caption";
+    EXPECT_EQ(link->getFontPath(), fonts::kDisplay);
+    EXPECT_EQ(link->getOutlineSize(), 0);
+    Application::getDevice().language = Language::English;
+}
+
+// The about box has no button of its own.
+TEST_F(SettingsTest, TheAboutBoxHasNoButton) {
+    openSettings();
+    play("press logo_icon.png; settle");
+    const auto about = screen::findTopmost<OmbrelAlert>();
+    ASSERT_TRUE(about);
+    EXPECT_EQ(about->getMenuItemAtIndex(0), nullptr);
 }
 
 } // namespace

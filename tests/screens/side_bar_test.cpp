@@ -1,5 +1,6 @@
 // The side bar: its column, its veil, its two panels, and the ways out of the game that it offers.
 #include "core/audio_manager.h"
+#include "core/common.h"
 #include "core/theme.h"
 #include "core/user_data_manager.h"
 #include "engine/audio/audio_player.h"
@@ -9,6 +10,8 @@
 #include "screens/screens_test.h"
 #include "screens/side_bar_layer.h"
 #include "supplements/supplements_manager.h"
+#include "support/blank_frames.h"
+#include "support/host_recorder.h"
 #include "support/sound_recorder.h"
 
 namespace ombrel {
@@ -136,13 +139,16 @@ TEST_F(SideBarTest, RetryAndHomeAskFirstAndYesStopsTheSoundsAndLeavesForTheirSce
     const struct {
         const char* button;
         const char* title;
+        const char* question;
         const char* scene;
-    } cases[] = {{"home.png", "HOME", "TitleScene"}, {"retry.png", "RETRY", "GameScene"}};
-    for (const auto& [button, title, sceneName] : cases) {
+    } cases[] = {{"home.png", "HOME", "popupForTitle", "TitleScene"},
+                 {"retry.png", "RETRY", "popupForRetry", "GameScene"}};
+    for (const auto& [button, title, question, sceneName] : cases) {
         SCOPED_TRACE(button);
         data.addNewItem(1);
         play(std::string("press setting_title.png; settle; press ") + button + "; settle");
         EXPECT_TRUE(isOnScreen(title));
+        EXPECT_TRUE(isOnScreen(getMessage(question)));
         play("press NO; settle");
         EXPECT_TRUE(sideBar()) << "NO leaves the side bar open";
         EXPECT_THAT(data.ownedItemIDs, ElementsAre(1));
@@ -168,6 +174,7 @@ TEST_F(SideBarTest, TheAlbumInvitesAShotUntilOneIsTakenAndAShotShowsTheBackInThe
     data.addPhotoID(2, PhotoType::Secondary);
     play("press setting_title.png; settle");
     EXPECT_EQ(data.getPhotoType(), PhotoType::Secondary);
+    EXPECT_TRUE(pictureOf("back_2.png")) << "the second album's photo is not shown";
     play("press setting_title.png; settle");
     data.setPhotoIDs(PhotoType::Secondary, {});
 
@@ -199,6 +206,102 @@ TEST_F(SideBarTest, TheAlbumInvitesAShotUntilOneIsTakenAndAShotShowsTheBackInThe
     const auto photo = pictureOf("back_1.png");
     ASSERT_TRUE(photo) << "the photo does not show the back";
     EXPECT_NEAR(photo->getBoundingBox().size.width, window, 0.01);
+
+    play("press setting_title.png; settle; press setting_title.png; settle");
+    EXPECT_EQ(data.getPhotoType(), PhotoType::Camera) << "with both albums holding photos, the shown one stays";
+}
+
+// The panel stands right of the column, between the banner and a margin below the top; the album's window lies a
+// column's width above the panel's lower edge, and the camera in the middle of the strip below it.
+TEST_F(SideBarTest, TheAlbumsWindowStandsAboveTheCameraStripOfAPanelBesideTheColumn) {
+    HostRecorder host;
+    const float bar = BannerBridge::getBannerHeight();
+    const float banner = UserDataManager::getInstance().getBannerHeight();
+    const Size screenSize = scene().getContentSize();
+    const Vec2 panel{(screenSize.width + bar) / 2, (screenSize.height + banner - 1.2f * bar) / 2};
+    for (const auto& [tablet, share] : {std::pair{false, 0.9f}, {true, 0.85f}}) {
+        SCOPED_TRACE(tablet);
+        host.answer("NativeBridge.isTablet", tablet);
+        play("press setting_title.png; settle");
+        const float width = share * (screenSize.width - bar);
+        const float window = 0.9f * width;
+        const float bottom = panel.y - (bar + window * SupplementsManager::getShowAspectRatio() + 0.05f * width) / 2;
+        const auto blank = screen::findTopmost([](const Node& node) {
+            const auto* sprite = dynamic_cast<const Sprite*>(&node);
+            return sprite != nullptr && sprite->getColor() == colors::kCream;
+        });
+        ASSERT_TRUE(blank) << "no empty window";
+        const Rect box = blank->getBoundingBox();
+        const Vec2 low = blank->getParent()->convertToWorldSpace(box.origin);
+        EXPECT_NEAR(box.size.width, window, 0.01);
+        EXPECT_NEAR(low.x + window / 2, panel.x, 0.01);
+        EXPECT_NEAR(low.y, bottom + bar, 0.01);
+        EXPECT_NEAR(buttonAt("camera.png").x, panel.x, 0.01);
+        EXPECT_NEAR(buttonAt("camera.png").y, bottom + bar / 2, 0.01);
+        play("press setting_title.png; settle");
+    }
+}
+
+// Closing slides the column back out of the screen and fades the panel that is shown with the veil.
+TEST_F(SideBarTest, ClosingSlidesTheColumnOutAndFadesTheShownPanel) {
+    const float bar = BannerBridge::getBannerHeight();
+    play("press setting_title.png; settle; press gear.png; settle");
+    const NodePtr settings = sideBar()->getChildren().back();
+    ASSERT_EQ(settings->getOpacity(), 255);
+    // On the veil between the column and the panel.
+    player->tap({bar + 4, scene().getContentSize().height / 2});
+    play("wait 0.07");
+    ASSERT_TRUE(sideBar()) << "closed at once";
+    EXPECT_LT(column().getPosition().x, bar / 2 - 1);
+    EXPECT_GT(column().getPosition().x, -bar / 2 + 1);
+    EXPECT_GT(settings->getOpacity(), 0);
+    EXPECT_LT(settings->getOpacity(), 255);
+    int opaque = 0;
+    Common::recursive(*settings, [&](Node& node) {
+        const bool drawn = dynamic_cast<Sprite*>(&node) != nullptr || dynamic_cast<Label*>(&node) != nullptr;
+        if (drawn && node.getOpacity() == 255 && node.getDisplayedColor().a == 255)
+            ++opaque;
+    });
+    EXPECT_EQ(opaque, 0) << "some controls do not fade with their panel";
+    EXPECT_LT(sideBar()->getOpacity(), 100);
+    play("wait 0.1");
+    EXPECT_FALSE(sideBar());
+}
+
+// A photo keeps its back as it stood when it was taken, its pictures, its switches and its decoration, whatever back
+// the side bar is opened on later and however the back has changed since.
+TEST_F(SideBarTest, APhotoKeepsItsBackAsItStoodWhenItWasTaken) {
+    addBlankFrames({"dial_0.png", "dial_1.png", "sup_311_hint_2.png"});
+    const Map lamp{{"name", "item.png"}, {"key", "lamp"}, {"value", 1}};
+    const Map dial{{"sprites", List{Map{{"name", "dial"}, {"count", 2}}}}};
+    data.setDevelopPlistMapWithKey({{title_files::kBacks,
+                                     {{"1", Map{{"arrow_right", Map{{"warpID", 2}}},
+                                                {"supplements_temporary", List{lamp}},
+                                                {"switchSprites", dial},
+                                                {"customActionKey", "hintCloud"}}},
+                                      {"2", Map{{"arrow_center", Map{{"warpID", 1}}}}}}}});
+    data.setTemporaryFlag("lamp", 1);
+    data.setTemporaryFlag("switch_dial", 1);
+    // The thinking cloud decorates back 1 from flag 69 on.
+    data.setEnableFlag(69);
+    play("press arrow_right; settle; press arrow_center; settle; expect back 1");
+    play("press setting_title.png; settle; press camera.png; settle; press setting_title.png; settle");
+
+    data.setTemporaryFlag("lamp", 0);
+    data.setTemporaryFlag("switch_dial", 0);
+    play("press arrow_right; settle; expect back 2; press setting_title.png; settle");
+    const auto photo = pictureOf("back_1.png");
+    ASSERT_TRUE(photo) << "the album does not show the back photographed";
+    for (const char* picture : {"item.png", "dial_1.png", "sup_311_hint_2.png"}) {
+        EXPECT_TRUE(std::ranges::any_of(photo->getChildren(),
+                                        [&](const NodePtr& child) {
+                                            const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+                                            return sprite != nullptr &&
+                                                   sprite->getSpriteFrame() ==
+                                                       SpriteFrameCache::getInstance().getSpriteFrameByName(picture);
+                                        }))
+            << "the photo does not show " << picture << " as it was";
+    }
 }
 
 } // namespace
