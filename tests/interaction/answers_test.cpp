@@ -197,6 +197,9 @@ TEST_F(AnswerTest, WhatIsEnteredGoesToTheCloseUpWhileAnItemIsShown) {
     EXPECT_EQ(answers.getPasscode(true), "34");
     data.setShowingItemID(0);
     EXPECT_EQ(answers.getPasscode(), "2");
+    answers.resetPasscode();
+    EXPECT_EQ(answers.getPasscode(false), "");
+    EXPECT_EQ(answers.getPasscode(true), "");
 }
 
 TEST_F(AnswerTest, ARightAnswerQueuesItsWarpAndItsFlagsGoAfterTheAreas) {

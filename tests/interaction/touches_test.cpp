@@ -1,5 +1,6 @@
 // Touch areas, and what a touch gives in the room view and in the close-up.
 #include "core/audio_manager.h"
+#include "core/theme.h"
 #include "core/value_helper.h"
 #include "engine/audio/audio_player.h"
 #include "engine/render/sprite_frame_cache.h"
@@ -7,7 +8,6 @@
 #include "interaction/room_test.h"
 #include "interaction/warp_manager.h"
 #include "screens/clear_scene.h"
-#include "sprites/animate_layer.h"
 #include "sprites/drag_sprite.h"
 #include "sprites/pattern_sprite.h"
 #include "supplements/supplements_manager.h"
@@ -348,7 +348,8 @@ TEST_F(RoomViewTest, AnItemIsUsedUpUnlessItsAreaRetainsIt) {
     const Map retained{{"flagIDs", List{1, 2}}, {"itemIDs", List{4}}};
     play({.touches = {{"1", buttons({Map{{"needItemID", 4}, {"enFlagID", 1}, {"retainItemWithFlag", retained}},
                                      Map{{"needItemID", 4}, {"enFlagID", 2}, {"retainItemWithFlag", retained}},
-                                     Map{{"needItemID", 5}, {"retainItemAfterUse", true}}, Map{{"needItemID", 5}}})}}});
+                                     Map{{"needItemID", 5}, {"retainItemAfterUse", true}}, Map{{"needItemID", 5}},
+                                     Map{{"needItemIDs", List{6}}}})}}});
     data.addNewItem(4);
     data.addNewItem(5);
     data.setSelectedItemID(4);
@@ -360,6 +361,10 @@ TEST_F(RoomViewTest, AnItemIsUsedUpUnlessItsAreaRetainsIt) {
     EXPECT_THAT(data.ownedItemIDs, ElementsAre(5));
     press({3});
     EXPECT_THAT(data.ownedItemIDs, IsEmpty());
+    data.addNewItem(6);
+    data.setSelectedItemID(6);
+    press({4});
+    EXPECT_THAT(data.ownedItemIDs, IsEmpty()) << "an item of a list is used up as well";
 }
 
 TEST_F(RoomViewTest, AShakeCountsAsATouchAndACutInHoldsItsEffectsBack) {
@@ -442,11 +447,15 @@ protected:
 };
 
 TEST_F(CloseUpTest, GrowsOpenAndTakesNoTouchUntilItHas) {
-    play({.items = {{"4", Map{{"name", "item.png"}, {"touches", buttons({Map{{"enFlagID", 1}}})}}}}});
+    play({.items = {{"4", Map{{"name", "item.png"}, {"touches", buttons({Map{{"enFlagID", 1}}})}}}},
+          .touches = {{"1", List{Map{{"width", 1}, {"height", 1}, {"enFlagID", 2}}}}}});
     data.addNewItem(4);
     data.setShowingItemID(4);
+    data.setShowingAngle(2);
     EventDispatcher::getInstance().postEvent(events::kWillShowPopup);
+    EXPECT_EQ(data.getShowingAngle(), 0) << "an item opens at its first view";
     const auto& panel = *stage->closeUp.lock()->baseSprite;
+    EXPECT_FLOAT_EQ(panel.getContentSize().width, 0.7f * kWindow.width);
     EXPECT_NEAR(panel.getScale(), 0.1f, 0.01f);
     EXPECT_EQ(panel.getOpacity(), 0);
     float widest = 0;
@@ -459,6 +468,7 @@ TEST_F(CloseUpTest, GrowsOpenAndTakesNoTouchUntilItHas) {
     EXPECT_NEAR(widest, 1.1f, 0.02f) << "it overshoots";
     settle();
     EXPECT_FALSE(isSet(1));
+    EXPECT_FALSE(isSet(2)) << "the room under it took the touch";
     EXPECT_EQ(panel.getScale(), 1);
     EXPECT_EQ(panel.getOpacity(), 255);
     press({0});
@@ -466,15 +476,33 @@ TEST_F(CloseUpTest, GrowsOpenAndTakesNoTouchUntilItHas) {
 }
 
 TEST_F(CloseUpTest, TurnsToItsLastAngleAndThenCloses) {
-    open({Map{{"changeAngle", true}}}, {{"angles", Map{{"images", List{"item.png", "lost.png"}}}}});
+    open({Map{{"changeAngle", true}, {"enFlagID", 1}}}, {{"angles", Map{{"images", List{"item.png", "lost.png"}}}}});
     press({0, 0});
     EXPECT_EQ(data.getShowingAngle(), 2);
+    EXPECT_FALSE(isSet(1)) << "turning the item is all that such an area does";
     tapButton(0);
     pressBackKey();
     settle();
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(stage->closings, 1);
     EXPECT_EQ(data.getShowingItemID(), 0);
+}
+
+TEST_F(CloseUpTest, ClosesWithAFifthOfASecondsFadeAndShrink) {
+    open({Map{{"changeAngle", true}}}, {{"angles", Map{{"images", List{"item.png"}}}}});
+    press({0});
+    ASSERT_EQ(data.getShowingAngle(), 1);
+    tapButton(5);
+    wait(0.1);
+    ASSERT_TRUE(isOpen());
+    EXPECT_NEAR(stage->closeUp.lock()->baseSprite->getScale(), 0.55f, 0.1f);
+    EXPECT_LT(stage->closeUp.lock()->getOpacity(), kDefaultOpacity);
+    EXPECT_EQ(stage->closings, 0);
+    wait(0.15);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(stage->closings, 1);
+    EXPECT_EQ(data.getShowingItemID(), 0);
+    EXPECT_EQ(data.getShowingAngle(), 0);
 }
 
 TEST_F(CloseUpTest, EachAngleSoundsItsOwnSoundIfItHasOne) {
@@ -512,6 +540,13 @@ TEST_F(CloseUpTest, AClosingAreaGivesItsItemQuietlyAndGoesAtOnce) {
     EXPECT_EQ(data.getShowingItemID(), 0);
     EXPECT_THAT(sounds.take(), IsEmpty());
     EXPECT_EQ(stage->closings, 0);
+}
+
+TEST_F(CloseUpTest, AClosingAreaLeavesNoAngleBehind) {
+    open({Map{{"close", true}}, Map{{"changeAngle", true}}}, {{"angles", Map{{"images", List{"item.png"}}}}});
+    press({1, 0});
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(data.getShowingAngle(), 0);
 }
 
 TEST_F(CloseUpTest, OnlyARightAnswerMovesTheRoomAndItsCutInIsDropped) {
@@ -600,6 +635,64 @@ TEST_F(CloseUpTest, AShakeGoesToTheShownItemsShakeMapUnlessATouchIsBusy) {
     EXPECT_TRUE(isOpen());
 }
 
+TEST_F(CloseUpTest, AnItemWithAShakeMapTakesNoShakeWhileItsTouchPlaysOut) {
+    const Map record{{"name", "item.png"},
+                     {"shakeMap", Map{{"enFlagID", 1}}},
+                     {"touches", buttons({Map{{"animationID", 1}, {"enFlagID", 2}}})}};
+    play({.items = {{"4", record}}, .animations = {{"1", Map{{"images", List{List{"item.png"}}}, {"duration", 1}}}}});
+    openItem(4);
+    tapButton(0);
+    wait(0.2);
+    EventDispatcher::getInstance().postEvent(events::kShake);
+    settle();
+    EXPECT_TRUE(isSet(2));
+    EXPECT_FALSE(isSet(1));
+    EventDispatcher::getInstance().postEvent(events::kShake);
+    settle();
+    EXPECT_TRUE(isSet(1));
+}
+
+TEST_F(CloseUpTest, StaysAboveARoomThatIsReplacedBehindIt) {
+    const Map lever{{"sprites", List{Map{{"name", "a"}, {"count", 2}}}},
+                    {"answer", Map{{"answer", List{}}, {"warpID", 2}}}};
+    open({key("switch_0")}, {{"switchSprites", lever}});
+    const auto first = stage->room;
+    press({0});
+    ASSERT_NE(stage->room, first);
+    // Children are kept in the order in which they are drawn.
+    const auto& drawn = scene().getChildren();
+    const auto place = [&drawn](const Node* node) {
+        return std::ranges::find(drawn, node, &NodePtr::get) - drawn.begin();
+    };
+    EXPECT_GT(place(stage->closeUp.lock().get()), place(stage->room.get()));
+}
+
+TEST_F(CloseUpTest, HandsOtherKeysToTheTitlesItemScriptsUnderABlocker) {
+    open({Map{{"customActionKey", "use_pencil"}, {"enFlagID", 1}}});
+    SoundRecorder sounds;
+    tapButton(0);
+    wait(2);
+    EXPECT_NE(scene().getChildByName(kTouchBlockerName), nullptr) << "while the pencil rubs";
+    wait(2);
+    settle();
+    EXPECT_THAT(sounds.take(), ElementsAre("p.mp3")) << "the room's script of that key sounds a right answer too";
+    EXPECT_TRUE(isSet(1));
+}
+
+TEST_F(CloseUpTest, MarksADifferenceFoundOnTheItemAtItsAngle) {
+    const Map difference{{"enFlagID", 101},
+                         {"supplements", Map{{"4", List{Map{{"name", "item.png"}, {"correctName", "empty.png"}}}}}}};
+    play({.items = {{"4", Map{{"name", "item.png"}, {"touches", buttons({Map{{"mysteryID", 1}}})}}}},
+          .flags = {{"100", Map{}}, {"101", Map{}}},
+          .minigame = {{"startFlagID", 100}, {"mysteryCount", 2}, {"mystery", Map{{"1", difference}}}}});
+    data.setEnableFlag(100);
+    openItem(4);
+    press({0});
+    EXPECT_TRUE(isSet(101));
+    ASSERT_TRUE(isOpen());
+    EXPECT_NE(stage->closeUp.lock()->itemSprite->getChildByName("empty.png"), nullptr);
+}
+
 TEST_F(CloseUpTest, AnAngleWithoutAPictureIsShownBlank) {
     open({Map{{"changeAngle", true}}}, {{"angles", Map{{"images", List{"lost.png", "item.png"}}}}});
     HostRecorder host;
@@ -646,10 +739,12 @@ TEST_F(CloseUpTest, AReloadingTouchRedrawsTheRoomBehindAndTheItems) {
     openItem(4);
     int reloads = 0;
     scene().addEventListener(events::kReloadItems, [&reloads](const Variant&) { ++reloads; });
+    const auto room = stage->room;
     press({1});
     EXPECT_EQ(stage->room->getChildByName("lit.png"), nullptr);
     press({0});
     EXPECT_NE(stage->room->getChildByName("lit.png"), nullptr);
+    EXPECT_EQ(stage->room, room) << "rebuilt in place";
     EXPECT_EQ(reloads, 1);
     EXPECT_TRUE(isOpen());
 }
@@ -714,6 +809,28 @@ TEST_F(CloseUpTest, ASolvedPatternGoesWhenThePictureIsRedrawn) {
     EXPECT_EQ(locks(), 0);
 }
 
+TEST_F(CloseUpTest, AStrokeThatTheWindowBreaksOffIsForgotten) {
+    const List dots{Map{{"x", 0.05}, {"y", 0.2}}, Map{{"x", 0.8}, {"y", 0.8}}, Map{{"x", 0.8}, {"y", 0.2}}};
+    const Map lock{{"startPoses", dots},
+                   {"startAreaWidth", 0.2},
+                   {"centeringAnchor", true},
+                   {"answer", Map{{"answer", "02"}, {"enFlagID", 1}}}};
+    open({Map{{"customActionKey", "pattern"}, {"useMoveAction", true}}}, {{"pattern", lock}});
+    Finger finger(pointAt({0.05f, 0.2f}));
+    frame();
+    finger.moveBy(pointAt({0.06f, 0.2f}) - pointAt({0.05f, 0.2f}));
+    finger.moveBy(pointAt({0.8f, 0.8f}) - pointAt({0.06f, 0.2f}));
+    frame();
+    EventDispatcher::getInstance().cancelTouches();
+    settle();
+    ASSERT_TRUE(isOpen());
+    EXPECT_FALSE(isSet(1));
+    // Joined to what was left of it, the right stroke would read "012".
+    drag({pointAt({0.05f, 0.2f}), pointAt({0.06f, 0.2f}), pointAt({0.8f, 0.2f})});
+    settle();
+    EXPECT_TRUE(isSet(1));
+}
+
 TEST_F(CloseUpTest, OnlyAnAreaThatSaysSoTakesTheMovesOfTheFinger) {
     const Map lock{{"startPoses", List{Map{{"x", 0.05}, {"y", 0.2}}, Map{{"x", 0.8}, {"y", 0.8}}}},
                    {"startAreaWidth", 0.2},
@@ -741,13 +858,12 @@ TEST_F(CloseUpTest, ACutInCoversThePanelOrTheWholeRoom) {
         SCOPED_TRACE(button);
         tapButton(button);
         wait(0.5);
-        const auto layers = scene().getChildren();
-        const auto layer = std::ranges::find_if(
-            layers, [](const auto& child) { return dynamic_cast<AnimateLayer*>(child.get()) != nullptr; });
-        ASSERT_NE(layer, layers.end());
-        ASSERT_FALSE((*layer)->getChildren().empty());
-        EXPECT_FLOAT_EQ((*layer)->getChildren().front()->getBoundingBox().size.width, width);
+        const auto cutIn = getCutInBox();
+        ASSERT_TRUE(cutIn);
+        EXPECT_FLOAT_EQ(cutIn->size.width, width);
+        tapButton(9); // on no area: it would close the close-up, were the cut-in not above it
         settle();
+        EXPECT_TRUE(isOpen());
     }
 }
 
