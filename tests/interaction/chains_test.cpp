@@ -4,6 +4,7 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "interaction/answer_manager.h"
 #include "interaction/room_test.h"
+#include "sprites/animate_layer.h"
 #include "sprites/count_up_label.h"
 #include "sprites/drag_sprite.h"
 #include "sprites/order_sprite.h"
@@ -111,15 +112,19 @@ TEST_F(ChainTest, WhatALaterRightAnswerDoesNotNameStaysAsTheAreaOrAnEarlierAnswe
     EXPECT_THAT(sounds.take(), ElementsAre("kacha.mp3", "pop.mp3", "tap.mp3"));
 }
 
-TEST_F(ChainTest, ACutInCoversTheRoom) {
+TEST_F(ChainTest, ACutInCoversTheRoomAndWhatLiesAboveIt) {
     play({.touches = {{"1", buttons({Map{{"animationID", 1}}})}},
           .animations = {{"1", Map{{"images", List{List{"item.png"}}}, {"duration", 1}}}}});
+    const auto sideBar = Node::create();
+    scene().addChild(sideBar, 1);
     tapButton(0);
     wait(0.5);
     const auto cutIn = getCutInBox();
     ASSERT_TRUE(cutIn);
     EXPECT_EQ(cutIn->size.width, stage->room->getBoundingBox().size.width);
     EXPECT_EQ(cutIn->center(), stage->room->getBoundingBox().center());
+    // Children are kept in the order in which they are drawn.
+    EXPECT_NE(dynamic_cast<AnimateLayer*>(scene().getChildren().back().get()), nullptr);
     settle();
 }
 

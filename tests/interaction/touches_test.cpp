@@ -5,6 +5,7 @@
 #include "engine/audio/audio_player.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/clipping_node.h"
+#include "interaction/answer_manager.h"
 #include "interaction/room_test.h"
 #include "interaction/warp_manager.h"
 #include "screens/clear_scene.h"
@@ -78,6 +79,7 @@ TEST_F(TouchAreaTest, ConditionsRefuseAloudOrSilently) {
     const std::pair<Map, Outcome> cases[] = {
         {{{"needFlagID", 0}, {"needAngle", 0}, {"disableFlagIDs", List{1, 2}}}, Accepted},
         {{{"changeAngle", true}}, Silent},
+        {{{"needAngle", 1}}, Silent},
         {{{"needAngles", List{1, 2}}, {"needFlagID", 2}}, Silent},
         {{{"disableFlagID", 1}}, Aloud},
         {{{"disableFlagIDs", List{}}}, Silent},
@@ -300,7 +302,7 @@ TEST_F(RoomViewTest, ABackSoundsAsItIsReachedAndAnInstantWarpCountsItsPanel) {
                     {"3", Map{{"playSE", "tap.mp3"}, {"playSEWithFlag", Map{{"flag", 1}, {"name", "p.mp3"}}}}}},
           .touches = {{"1", buttons({Map{{"warpID", 2}, {"replaceType", 0}}, Map{{"warpID", 3}}})},
                       {"2", buttons({Map{{"warpID", 1}}})},
-                      {"3", buttons({Map{{"warpID", 1}}})}},
+                      {"3", buttons({Map{{"warpID", 1}}, Map{{"needReload", true}}})}},
           .panelAds = {{"2", panel}, {"3", panel}}});
     SoundRecorder sounds;
     auto& panels = SupplementsManager::getInstance().shownPanelIDs;
@@ -310,7 +312,8 @@ TEST_F(RoomViewTest, ABackSoundsAsItIsReachedAndAnInstantWarpCountsItsPanel) {
         std::vector<std::string> heard;
         std::size_t panels;
     } steps[] = {
-        {1, false, {}, 0}, {0, false, {}, 0}, {1, true, {"p.mp3"}, 0}, {0, false, {}, 0}, {0, false, {"kacha.mp3"}, 1},
+        {1, false, {}, 0}, {0, false, {}, 0}, {1, true, {"p.mp3"}, 0},
+        {1, false, {}, 0}, {0, false, {}, 0}, {0, false, {"kacha.mp3"}, 1},
     };
     for (const auto& [button, flag, heard, shown] : steps) {
         SCOPED_TRACE(data.getNowBack());
@@ -527,6 +530,7 @@ TEST_F(CloseUpTest, AnItemUsedUpMakesWayForTheNewOneAtTheEnd) {
     EXPECT_THAT(sounds.take(), ElementsAre("p.mp3"));
     ASSERT_TRUE(isOpen());
     EXPECT_NE(stage->closeUp.lock()->baseSprite, panel) << "the new item's panel opens";
+    EXPECT_EQ(stage->closeUp.lock()->getShowingFileName(), "lost.png");
 }
 
 TEST_F(CloseUpTest, AClosingAreaGivesItsItemQuietlyAndGoesAtOnce) {
@@ -687,10 +691,33 @@ TEST_F(CloseUpTest, MarksADifferenceFoundOnTheItemAtItsAngle) {
           .minigame = {{"startFlagID", 100}, {"mysteryCount", 2}, {"mystery", Map{{"1", difference}}}}});
     data.setEnableFlag(100);
     openItem(4);
+    int found = 0;
+    scene().addEventListener(events::kFoundMystery, [&found](const Variant&) { ++found; });
     press({0});
     EXPECT_TRUE(isSet(101));
+    EXPECT_EQ(found, 1);
     ASSERT_TRUE(isOpen());
     EXPECT_NE(stage->closeUp.lock()->itemSprite->getChildByName("empty.png"), nullptr);
+}
+
+TEST_F(CloseUpTest, AWrongAnswerEndsItsChain) {
+    const Map lever{{"sprites", List{Map{{"name", "a"}, {"count", 3}}}}, {"answer", Map{{"answer", "2"}}}};
+    open({Map{{"customActionKey", "switch_0"}, {"enFlagID", 1}}}, {{"switchSprites", lever}});
+    press({0});
+    EXPECT_FALSE(isSet(1));
+    press({0});
+    EXPECT_TRUE(isSet(1));
+}
+
+TEST_F(CloseUpTest, AnInputFlashesOnTheItemPicture) {
+    addBlankFrames({"sup_1_0.png", "sup_1_1.png"});
+    const Map section{{"sprites", List{Map{}, Map{}}}, {"answer", Map{{"answer", "99"}}}};
+    open({key("input_1")}, {{"useInput", section}});
+    tapButton(0);
+    wait(0.05);
+    EXPECT_NE(stage->closeUp.lock()->itemSprite->getChildByName("sup_1_1.png"), nullptr);
+    settle();
+    EXPECT_EQ(AnswerManager::getInstance().getPasscode(), "1");
 }
 
 TEST_F(CloseUpTest, AnAngleWithoutAPictureIsShownBlank) {
@@ -831,6 +858,24 @@ TEST_F(CloseUpTest, AStrokeThatTheWindowBreaksOffIsForgotten) {
     EXPECT_TRUE(isSet(1));
 }
 
+TEST_F(CloseUpTest, AWrongPatternShakesItsPictureOnTheItem) {
+    const Map lock{{"startPoses", List{Map{{"x", 0.05}, {"y", 0.2}}, Map{{"x", 0.8}, {"y", 0.8}}}},
+                   {"startAreaWidth", 0.2},
+                   {"centeringAnchor", true},
+                   {"shakeSupName", "empty.png"},
+                   {"answer", Map{{"answer", "10"}, {"enFlagID", 1}}}};
+    open({Map{{"customActionKey", "pattern"}, {"useMoveAction", true}}},
+         {{"pattern", lock}, {"supplements", Map{{"0", List{"empty.png"}}}}});
+    const auto picture = stage->closeUp.lock()->itemSprite->getChildByName("empty.png");
+    ASSERT_NE(picture, nullptr);
+    const Vec2 resting = picture->getPosition();
+    drag({pointAt({0.05f, 0.2f}), pointAt({0.06f, 0.2f}), pointAt({0.8f, 0.8f})});
+    wait(0.1);
+    EXPECT_NE(picture->getPosition(), resting);
+    settle();
+    EXPECT_FALSE(isSet(1));
+}
+
 TEST_F(CloseUpTest, OnlyAnAreaThatSaysSoTakesTheMovesOfTheFinger) {
     const Map lock{{"startPoses", List{Map{{"x", 0.05}, {"y", 0.2}}, Map{{"x", 0.8}, {"y", 0.8}}}},
                    {"startAreaWidth", 0.2},
@@ -861,6 +906,7 @@ TEST_F(CloseUpTest, ACutInCoversThePanelOrTheWholeRoom) {
         const auto cutIn = getCutInBox();
         ASSERT_TRUE(cutIn);
         EXPECT_FLOAT_EQ(cutIn->size.width, width);
+        EXPECT_EQ(cutIn->center(), stage->closeUp.lock()->baseSprite->getPosition());
         tapButton(9); // on no area: it would close the close-up, were the cut-in not above it
         settle();
         EXPECT_TRUE(isOpen());
