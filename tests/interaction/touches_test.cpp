@@ -720,6 +720,14 @@ TEST_F(CloseUpTest, AnInputFlashesOnTheItemPicture) {
     EXPECT_EQ(AnswerManager::getInstance().getPasscode(), "1");
 }
 
+TEST_F(CloseUpTest, PlaysTheItemsOwnScriptEachTimeItsPictureIsBuilt) {
+    open({Map{{"changeAngle", true}}}, {{"customActionKey", "yakan"}, {"angles", Map{{"images", List{"item.png"}}}}});
+    const auto& picture = *stage->closeUp.lock()->itemSprite;
+    EXPECT_EQ(picture.getChildren().size(), 1U) << "the kettle's steam";
+    press({0});
+    EXPECT_EQ(picture.getChildren().size(), 1U);
+}
+
 TEST_F(CloseUpTest, AnAngleWithoutAPictureIsShownBlank) {
     open({Map{{"changeAngle", true}}}, {{"angles", Map{{"images", List{"lost.png", "item.png"}}}}});
     HostRecorder host;
