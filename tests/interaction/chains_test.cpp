@@ -291,6 +291,15 @@ TEST_F(ChainTest, ClosingSwitchesTakesTheFirstOpenOneBackAndAShelfIsOpenAtOne) {
     EXPECT_FALSE(TouchManager::getInstance().checkTouchEnable(shelf)) << "a shelf at 2 is not open";
 }
 
+TEST_F(ChainTest, OnlyTheWordReloadLetsAWrongSwitchGoOn) {
+    play({.backs = {{"1", Map{{"switchSprites", levers(Map{{"answer", "99"}})}}}},
+          .touches = {{"1", buttons({Map{{"customActionKey", "switch_0_reload"}, {"enFlagID", 1}},
+                                     Map{{"customActionKey", "switch_0_reloads"}, {"enFlagID", 2}},
+                                     Map{{"customActionKey", "switch_0_x"}, {"enFlagID", 3}}})}}});
+    press({0, 1, 2});
+    EXPECT_THAT((std::vector{isSet(1), isSet(2), isSet(3)}), ElementsAre(true, false, false));
+}
+
 TEST_F(ChainTest, KeysThatOnlyLookLikeAPartsGoToTheTitlesScripts) {
     const Map labels{{"fontSize", 0.1}, {"labels", List{Map{}}}, {"answer", alwaysRight({{"enFlagID", 9}})}};
     const std::pair<const char*, bool> cases[] = {
