@@ -417,7 +417,7 @@ TEST_F(RoomViewTest, ADifferenceCountsOnceAndTheLastEndsTheGame) {
                    {"supplements", Map{{"1", Map{{"name", "item.png"}, {"correctName", "item.png"}}}}}};
     };
     play({.flags = {{"100", Map{}}, {"101", Map{}}, {"102", Map{}}},
-          .touches = {{"1", buttons({Map{{"mysteryID", 1}}, Map{{"mysteryID", 2}}})}},
+          .touches = {{"1", buttons({Map{{"mysteryID", 1}}, Map{{"mysteryID", 2}}, Map{}})}},
           .minigame = {{"startFlagID", 100},
                        {"mysteryCount", 2},
                        {"mystery", Map{{"1", difference(101)}, {"2", difference(102)}}}}});
@@ -434,6 +434,11 @@ TEST_F(RoomViewTest, ADifferenceCountsOnceAndTheLastEndsTheGame) {
     tapButton(1);
     EXPECT_TRUE(waitUntil([] { return dynamic_cast<ClearScene*>(&scene()) != nullptr; }));
     EXPECT_FALSE(isSet(101)) << "the mini game can be played again";
+    stage = make<RoomScene>();
+    run(stage);
+    settle();
+    press({2});
+    EXPECT_FALSE(isSet(101)) << "what was found is not given again by a later touch";
 }
 
 class CloseUpTest : public RoomTest {
