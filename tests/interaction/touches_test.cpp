@@ -10,6 +10,7 @@
 #include "interaction/warp_manager.h"
 #include "screens/clear_scene.h"
 #include "sprites/drag_sprite.h"
+#include "sprites/order_sprite.h"
 #include "sprites/pattern_sprite.h"
 #include "supplements/supplements_manager.h"
 #include "support/finger.h"
@@ -731,6 +732,38 @@ TEST_F(CloseUpTest, PlaysTheItemsOwnScriptEachTimeItsPictureIsBuilt) {
     EXPECT_EQ(picture.getChildren().size(), 1U) << "the kettle's steam";
     press({0});
     EXPECT_EQ(picture.getChildren().size(), 1U);
+}
+
+TEST_F(CloseUpTest, SwapsTheSlotsOfTheRoomAgainstTheAnswerOfItsItem) {
+    addBlankFrames({"a_1.png", "a_2.png", "b_1.png", "b_2.png"});
+    const List slots{Map{{"name", "a"}, {"index", Map{{"default", 1}}}},
+                     Map{{"name", "b"}, {"index", Map{{"default", 2}}}}};
+    const Map record{{"name", "item.png"},
+                     {"orderSprites", Map{{"answer", Map{{"answer", "21"}, {"enFlagID", 1}}}}},
+                     {"touches", buttons({key("order_0"), key("order_1")})}};
+    play({.backs = {{"1", Map{{"orderSprites", Map{{"sprites", slots}}}}}}, .items = {{"4", record}}});
+    openItem(4);
+    press({0, 1});
+    EXPECT_EQ(SupplementsManager::getInstance().orderSprites.at(0)->getIndex(), 2);
+    EXPECT_TRUE(isSet(1));
+}
+
+TEST_F(CloseUpTest, TakesAShakeWhileItOpensButLeavesThePhotosAlone) {
+    const Map record{{"name", "item.png"},
+                     {"shakeMap", Map{{"enFlagID", 1}}},
+                     {"touches", buttons({Map{{"setCamera", Map{{"from", 3}, {"to", 8}}}, {"enFlagID", 2}}})}};
+    play({.items = {{"4", record}}});
+    data.setMaxPhotoCount(3);
+    data.addPhotoID(3, PhotoType::Camera);
+    data.addNewItem(4);
+    data.setShowingItemID(4);
+    EventDispatcher::getInstance().postEvent(events::kWillShowPopup);
+    EventDispatcher::getInstance().postEvent(events::kShake);
+    settle();
+    EXPECT_TRUE(isSet(1));
+    press({0});
+    EXPECT_TRUE(isSet(2));
+    EXPECT_THAT(data.getPhotoIDs(PhotoType::Camera), ElementsAre(3)) << "only the room renumbers photos";
 }
 
 TEST_F(CloseUpTest, AnAngleWithoutAPictureIsShownBlank) {
