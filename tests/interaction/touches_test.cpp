@@ -12,6 +12,7 @@
 #include "sprites/drag_sprite.h"
 #include "sprites/order_sprite.h"
 #include "sprites/pattern_sprite.h"
+#include "sprites/switch_sprite.h"
 #include "supplements/supplements_manager.h"
 #include "support/finger.h"
 #include "support/host_recorder.h"
@@ -836,6 +837,17 @@ TEST_F(CloseUpTest, KeepsItsTouchesFromTheRoomAndItsPasscodeToItself) {
     EXPECT_FALSE(isSet(3)) << "the close-up kept what was entered before it closed";
     press({0, 1});
     EXPECT_TRUE(isSet(3));
+}
+
+TEST_F(CloseUpTest, AFingerLeftOnThePanelDoesNotRepeatTheTapOfAnother) {
+    const Map lever{{"sprites", List{Map{{"name", "lever"}, {"count", 3}}}}};
+    open({key("switch_0")}, {{"switchSprites", lever}});
+    Finger resting(pointAt({0.9f, 0.5f}), 1);
+    press({0});
+    resting.lift();
+    settle();
+    EXPECT_EQ(SupplementsManager::getInstance().switchSpritesOnPopUp.at(0)->getIndex(), 1);
+    EXPECT_TRUE(isOpen());
 }
 
 TEST_F(CloseUpTest, AFingerThatLiftsWhileItClosesStartsNothing) {
