@@ -11,7 +11,6 @@
 #include "engine/action/actions.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
-#include "interaction/action_key.h"
 #include "interaction/answer_manager.h"
 #include "interaction/open_switch.h"
 #include "interaction/touch_chain.h"
@@ -19,7 +18,6 @@
 #include "interaction/warp_manager.h"
 #include "platform/shake_gesture_manager.h"
 #include "sprites/animate_layer.h"
-#include "sprites/pattern_sprite.h"
 #include "supplements/supplements_manager.h"
 
 namespace ombrel {
@@ -164,11 +162,7 @@ void MainSprite::onTouchMoved(const Touch& touch) {
 }
 
 void MainSprite::onTouchCancelled() {
-    // A stroke that was broken off is no answer, and left standing the next stroke would go on from it.
-    if (TouchManager::getInstance().getAdoptedArea()["customActionKey"].asString() != "pattern")
-        return;
-    if (const auto lock = partAt(SupplementsManager::getInstance().patternSprites, 0))
-        lock->clear(/*onPopUp=*/false);
+    forgetBrokenStroke(/*onPopUp=*/false);
 }
 
 void MainSprite::onShake() {

@@ -49,6 +49,7 @@ void PopUpLayer::addEventListner() {
         .onTouchBegan = [this](const Touch& touch) { return onTouchBegan(touch); },
         .onTouchMoved = [this](const Touch& touch) { onTouchMoved(touch); },
         .onTouchEnded = [this](const Touch&) { manageTouchMap(); },
+        .onTouchCancelled = [](const Touch&) { forgetBrokenStroke(/*onPopUp=*/true); },
         .swallowsTouches = true,
     });
     ShakeGestureManager::getInstance().addShakeGesture(*this, [this] { onShake(); });

@@ -5,8 +5,10 @@
 
 #include "data/data_manager.h"
 #include "engine/base/log.h"
+#include "interaction/action_key.h"
 #include "interaction/answer_manager.h"
 #include "interaction/touch_manager.h"
+#include "sprites/pattern_sprite.h"
 #include "supplements/supplements_manager.h"
 
 namespace ombrel {
@@ -58,6 +60,14 @@ void findDifference(Node& picture, bool onItem, const Variant& mysteryID, const 
     if (mysteryID.isNull())
         return next();
     SupplementsManager::getInstance().correctAction(picture, onItem, mysteryID.asInt(), [next](bool) { next(); });
+}
+
+void forgetBrokenStroke(bool onPopUp) {
+    if (TouchManager::getInstance().getAdoptedArea()["customActionKey"].asString() != "pattern")
+        return;
+    auto& supplements = SupplementsManager::getInstance();
+    if (const auto lock = partAt(onPopUp ? supplements.patternSpritesOnPopUp : supplements.patternSprites, 0))
+        lock->clear(onPopUp);
 }
 
 bool adoptShake(const Variant& shakeMap, Node& view, bool onPopUp) {

@@ -46,6 +46,10 @@ std::string getThirdActionKey(const VariantMap& area);
 /// Answers a tap on a difference of the mini game, unless `mysteryID` is empty.
 void findDifference(Node& picture, bool onItem, const Variant& mysteryID, const StepCallback& next);
 
+/// For a touch that the window took away, as when it loses the focus or a question comes up: a pattern stroke that it
+/// broke off is no answer, and left standing the next stroke would go on from it.
+void forgetBrokenStroke(bool onPopUp);
+
 /// Takes a shake for a touch on `shakeMap`. False when the shake is to be ignored.
 bool adoptShake(const Variant& shakeMap, Node& view, bool onPopUp);
 

@@ -175,6 +175,16 @@ TEST_F(AnswerTest, AnItemGoesWithTheFlagOfTheAnswersMomentAndPhotosAreRenumbered
     EXPECT_THAT(data.getPhotoIDs(PhotoType::Camera), ElementsAre(9, 5, 9));
 }
 
+TEST_F(AnswerTest, ARetainedItemGoesOnceTheWholeNumbersOfItsFlagsAreSet) {
+    data.addNewItem(7);
+    const Map area{{"retainItemWithFlag", Map{{"flagIDs", List{3.5}}, {"itemIDs", List{7}}}}};
+    answers.manageRemoveItem(area);
+    EXPECT_TRUE(data.findItemWithItemID(7));
+    data.setEnableFlag(3);
+    answers.manageRemoveItem(area);
+    EXPECT_FALSE(data.findItemWithItemID(7));
+}
+
 TEST_F(AnswerTest, NumbersAboveNineAreLettersInAPasscode) {
     const std::pair<int, const char*> symbols[] = {{0, "0"}, {9, "9"}, {10, "a"}, {12, "c"}, {17, "h"}};
     for (const auto& [number, symbol] : symbols) {
@@ -197,6 +207,9 @@ TEST_F(AnswerTest, WhatIsEnteredGoesToTheCloseUpWhileAnItemIsShown) {
     EXPECT_EQ(answers.getPasscode(true), "34");
     data.setShowingItemID(0);
     EXPECT_EQ(answers.getPasscode(), "2");
+    answers.resetPasscode();
+    EXPECT_EQ(answers.getPasscode(false), "");
+    EXPECT_EQ(answers.getPasscode(true), "");
 }
 
 TEST_F(AnswerTest, ARightAnswerQueuesItsWarpAndItsFlagsGoAfterTheAreas) {

@@ -4,6 +4,7 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "interaction/answer_manager.h"
 #include "interaction/room_test.h"
+#include "sprites/animate_layer.h"
 #include "sprites/count_up_label.h"
 #include "sprites/drag_sprite.h"
 #include "sprites/order_sprite.h"
@@ -96,6 +97,35 @@ TEST_F(ChainTest, ARightAnswersCutInReplacesTheAreasAndACutInWaitsForItsFlags) {
     EXPECT_THAT(sounds.take(), ElementsAre("tap.mp3"));
     press({1});
     EXPECT_THAT(sounds.take(), ElementsAre("tap.mp3")) << "the answer's cut-in was played once and forgotten";
+}
+
+TEST_F(ChainTest, WhatALaterRightAnswerDoesNotNameStaysAsTheAreaOrAnEarlierAnswerLeftIt) {
+    const Map labels{{"fontSize", 0.1}, {"labels", List{Map{}}}, {"answer", alwaysRight()}};
+    const auto answer = alwaysRight({{"customActionKey_1", "label_0"}, {"customActionKey_2", "switch_2"}});
+    play({.backs = {{"1", Map{{"switchSprites", levers(answer)}, {"labelSupplements", labels}}}},
+          .touches = {{"1", buttons({Map{{"customActionKey", "switch_0"}, {"animationID", 1}}})}},
+          .animations = {{"1", cutIn("pop.mp3")}}});
+    SoundRecorder sounds;
+    tapButton(0);
+    wait(3);
+    settle();
+    EXPECT_THAT(sounds.take(), ElementsAre("kacha.mp3", "pop.mp3", "tap.mp3"));
+}
+
+TEST_F(ChainTest, ACutInCoversTheRoomAndWhatLiesAboveIt) {
+    play({.touches = {{"1", buttons({Map{{"animationID", 1}}})}},
+          .animations = {{"1", Map{{"images", List{List{"item.png"}}}, {"duration", 1}}}}});
+    const auto sideBar = Node::create();
+    scene().addChild(sideBar, 1);
+    tapButton(0);
+    wait(0.5);
+    const auto cutIn = getCutInBox();
+    ASSERT_TRUE(cutIn);
+    EXPECT_EQ(cutIn->size.width, stage->room->getBoundingBox().size.width);
+    EXPECT_EQ(cutIn->center(), stage->room->getBoundingBox().center());
+    // Children are kept in the order in which they are drawn.
+    EXPECT_NE(dynamic_cast<AnimateLayer*>(scene().getChildren().back().get()), nullptr);
+    settle();
 }
 
 TEST_F(ChainTest, AGivenItemOpensItsCloseUpAndRebuildsTheRoomUnlessTheAreaSaysNot) {
@@ -261,6 +291,15 @@ TEST_F(ChainTest, ClosingSwitchesTakesTheFirstOpenOneBackAndAShelfIsOpenAtOne) {
     EXPECT_FALSE(TouchManager::getInstance().checkTouchEnable(shelf)) << "a shelf at 2 is not open";
 }
 
+TEST_F(ChainTest, OnlyTheWordReloadLetsAWrongSwitchGoOn) {
+    play({.backs = {{"1", Map{{"switchSprites", levers(Map{{"answer", "99"}})}}}},
+          .touches = {{"1", buttons({Map{{"customActionKey", "switch_0_reload"}, {"enFlagID", 1}},
+                                     Map{{"customActionKey", "switch_0_reloads"}, {"enFlagID", 2}},
+                                     Map{{"customActionKey", "switch_0_x"}, {"enFlagID", 3}}})}}});
+    press({0, 1, 2});
+    EXPECT_THAT((std::vector{isSet(1), isSet(2), isSet(3)}), ElementsAre(true, false, false));
+}
+
 TEST_F(ChainTest, KeysThatOnlyLookLikeAPartsGoToTheTitlesScripts) {
     const Map labels{{"fontSize", 0.1}, {"labels", List{Map{}}}, {"answer", alwaysRight({{"enFlagID", 9}})}};
     const std::pair<const char*, bool> cases[] = {
@@ -294,6 +333,8 @@ TEST_F(ChainTest, TwoSlotsThatSwapSoundOnce) {
     const auto& parts = SupplementsManager::getInstance().orderSprites;
     EXPECT_EQ(parts.at(0)->getIndex(), 2);
     EXPECT_EQ(parts.at(1)->getIndex(), 1);
+    for (const auto& part : parts)
+        EXPECT_FLOAT_EQ(part->getBoundingBox().size.width, stage->room->getContentSize().width) << "it covers the view";
 }
 
 TEST_F(ChainTest, SlotsTakeNoTouchWhileTheirSectionRefusesIt) {
@@ -361,17 +402,46 @@ TEST_F(ChainTest, ADialFlashesAsItTurnsAndAHiddenOneDoesNotTurn) {
     EXPECT_FALSE(isSet(1));
 }
 
-TEST_F(ChainTest, ASliderWithoutAnAnswerEndsItsChainWhereASwitchGoesOn) {
+TEST_F(ChainTest, ASliderOrAnInputWithoutAnAnswerEndsItsChainWhereASwitchGoesOn) {
     const List track{Map{{"x", 0.1}}, Map{{"x", 0.9}}};
     play(
         {.backs = {{"1", Map{{"sliderSprites", Map{{"sprites", List{Map{{"name", "item.png"}, {"positions", track}}}}}},
-                             {"switchSprites", levers()}}}},
+                             {"switchSprites", levers()},
+                             {"useInput", Map{{"defaultAdd", 1}}}}}},
          .touches = {{"1", buttons({Map{{"customActionKey", "slider_0"}, {"enFlagID", 1}},
-                                    Map{{"customActionKey", "switch_0"}, {"enFlagID", 2}}})}}});
-    press({0, 1});
+                                    Map{{"customActionKey", "switch_0"}, {"enFlagID", 2}},
+                                    Map{{"customActionKey", "input_1"}, {"enFlagID", 3}}})}}});
+    press({0, 1, 2});
     EXPECT_EQ(SupplementsManager::getInstance().sliderSprites.at(0)->getPosIndex(), 1);
     EXPECT_FALSE(isSet(1));
     EXPECT_TRUE(isSet(2));
+    EXPECT_FALSE(isSet(3));
+    EXPECT_EQ(AnswerManager::getInstance().getPasscode(), "");
+}
+
+TEST_F(ChainTest, AnInputFlashesThePictureNamedForItsBack) {
+    addBlankFrames({"sup_1_0.png", "sup_1_1.png"});
+    const Map section{{"sprites", List{Map{}, Map{}}}, {"answer", Map{{"answer", "99"}}}};
+    play({.backs = {{"1", Map{{"useInput", section}}}}, .touches = {{"1", buttons({key("input_1")})}}});
+    tapButton(0);
+    wait(0.05);
+    EXPECT_NE(stage->room->getChildByName("sup_1_1.png"), nullptr);
+    settle();
+    EXPECT_EQ(AnswerManager::getInstance().getPasscode(), "1");
+}
+
+TEST_F(ChainTest, APieceWithoutAnAnswerStaysWhereItIsDroppedAndEndsTheChain) {
+    addBlankFrames({"a.png"});
+    const Map piece{{"name", "a.png"},  {"x", 0.2},     {"y", 0.2},         {"end_x", 0.7},
+                    {"end_width", 0.2}, {"end_y", 0.7}, {"end_height", 0.2}};
+    play({.backs = {{"1", Map{{"dragSprites", Map{{"sprites", List{piece}}}}}}},
+          .touches = {
+              {"1", List{Map{{"width", 0.4}, {"height", 0.4}, {"customActionKey", "drag_0"}, {"enFlagID", 1}}}}}});
+    const auto& dragged = *SupplementsManager::getInstance().dragSprites.at(0);
+    drag({pointAt({0.2f, 0.2f}), pointAt({0.8f, 0.8f})});
+    settle();
+    EXPECT_NE(dragged.getPosition(), dragged.getDefaultPosition());
+    EXPECT_FALSE(isSet(1));
 }
 
 TEST_F(ChainTest, AnInputGoesInOnceWhereItsSectionSaysSoByDefaultUnlessItsTypeSaysOtherwise) {

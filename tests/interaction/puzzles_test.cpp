@@ -301,6 +301,13 @@ TEST_F(PatternTest, AStrokeThatTheWindowBreaksOffIsForgotten) {
     expectSolved();
 }
 
+TEST_F(PatternTest, WhileAStrokeIsCheckedOnlyTheRoomIsBlocked) {
+    drag({pointAt(dots[0]), pointAt(dots[2]), pointAt(dots[1])});
+    EXPECT_NE(stage->room->getChildByName(kTouchBlockerName), nullptr);
+    EXPECT_EQ(scene().getChildByName(kTouchBlockerName), nullptr) << "the bars still take touches";
+    expectSolved();
+}
+
 TEST_F(PuzzleTest, APatternLeftUnsolvedStaysWithItsBackAndStartsOnlyWhereItSays) {
     const auto lockAt = [](float y) {
         const List poses{Map{{"x", 0.2}, {"y", y}}, Map{{"x", 0.8}, {"y", y}}};

@@ -1,6 +1,8 @@
 // A small title, played by touches through the real room view and close-up.
 #pragma once
 
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "core/events.h"
@@ -9,6 +11,7 @@
 #include "interaction/main_sprite.h"
 #include "interaction/pop_up_layer.h"
 #include "interaction/touch_manager.h"
+#include "sprites/animate_layer.h"
 #include "support/blank_frames.h"
 #include "support/sound_recorder.h"
 #include "support/title_test.h"
@@ -100,6 +103,13 @@ protected:
         settle();
     }
     bool isSet(float flag) const { return data.getEnableFlagWithFlagID(flag); }
+    /// Where the cut-in that is playing shows its picture; empty when none is.
+    static std::optional<Rect> getCutInBox() {
+        for (const auto& child : scene().getChildren())
+            if (dynamic_cast<AnimateLayer*>(child.get()) != nullptr && !child->getChildren().empty())
+                return child->getChildren().front()->getBoundingBox();
+        return std::nullopt;
+    }
 
     std::shared_ptr<RoomScene> stage;
 };

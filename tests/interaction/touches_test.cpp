@@ -1,15 +1,18 @@
 // Touch areas, and what a touch gives in the room view and in the close-up.
 #include "core/audio_manager.h"
+#include "core/theme.h"
 #include "core/value_helper.h"
 #include "engine/audio/audio_player.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/clipping_node.h"
+#include "interaction/answer_manager.h"
 #include "interaction/room_test.h"
 #include "interaction/warp_manager.h"
 #include "screens/clear_scene.h"
-#include "sprites/animate_layer.h"
 #include "sprites/drag_sprite.h"
+#include "sprites/order_sprite.h"
 #include "sprites/pattern_sprite.h"
+#include "sprites/switch_sprite.h"
 #include "supplements/supplements_manager.h"
 #include "support/finger.h"
 #include "support/host_recorder.h"
@@ -78,6 +81,7 @@ TEST_F(TouchAreaTest, ConditionsRefuseAloudOrSilently) {
     const std::pair<Map, Outcome> cases[] = {
         {{{"needFlagID", 0}, {"needAngle", 0}, {"disableFlagIDs", List{1, 2}}}, Accepted},
         {{{"changeAngle", true}}, Silent},
+        {{{"needAngle", 1}}, Silent},
         {{{"needAngles", List{1, 2}}, {"needFlagID", 2}}, Silent},
         {{{"disableFlagID", 1}}, Aloud},
         {{{"disableFlagIDs", List{}}}, Silent},
@@ -300,7 +304,7 @@ TEST_F(RoomViewTest, ABackSoundsAsItIsReachedAndAnInstantWarpCountsItsPanel) {
                     {"3", Map{{"playSE", "tap.mp3"}, {"playSEWithFlag", Map{{"flag", 1}, {"name", "p.mp3"}}}}}},
           .touches = {{"1", buttons({Map{{"warpID", 2}, {"replaceType", 0}}, Map{{"warpID", 3}}})},
                       {"2", buttons({Map{{"warpID", 1}}})},
-                      {"3", buttons({Map{{"warpID", 1}}})}},
+                      {"3", buttons({Map{{"warpID", 1}}, Map{{"needReload", true}}})}},
           .panelAds = {{"2", panel}, {"3", panel}}});
     SoundRecorder sounds;
     auto& panels = SupplementsManager::getInstance().shownPanelIDs;
@@ -310,7 +314,8 @@ TEST_F(RoomViewTest, ABackSoundsAsItIsReachedAndAnInstantWarpCountsItsPanel) {
         std::vector<std::string> heard;
         std::size_t panels;
     } steps[] = {
-        {1, false, {}, 0}, {0, false, {}, 0}, {1, true, {"p.mp3"}, 0}, {0, false, {}, 0}, {0, false, {"kacha.mp3"}, 1},
+        {1, false, {}, 0}, {0, false, {}, 0}, {1, true, {"p.mp3"}, 0},
+        {1, false, {}, 0}, {0, false, {}, 0}, {0, false, {"kacha.mp3"}, 1},
     };
     for (const auto& [button, flag, heard, shown] : steps) {
         SCOPED_TRACE(data.getNowBack());
@@ -348,7 +353,8 @@ TEST_F(RoomViewTest, AnItemIsUsedUpUnlessItsAreaRetainsIt) {
     const Map retained{{"flagIDs", List{1, 2}}, {"itemIDs", List{4}}};
     play({.touches = {{"1", buttons({Map{{"needItemID", 4}, {"enFlagID", 1}, {"retainItemWithFlag", retained}},
                                      Map{{"needItemID", 4}, {"enFlagID", 2}, {"retainItemWithFlag", retained}},
-                                     Map{{"needItemID", 5}, {"retainItemAfterUse", true}}, Map{{"needItemID", 5}}})}}});
+                                     Map{{"needItemID", 5}, {"retainItemAfterUse", true}}, Map{{"needItemID", 5}},
+                                     Map{{"needItemIDs", List{6}}}})}}});
     data.addNewItem(4);
     data.addNewItem(5);
     data.setSelectedItemID(4);
@@ -360,6 +366,10 @@ TEST_F(RoomViewTest, AnItemIsUsedUpUnlessItsAreaRetainsIt) {
     EXPECT_THAT(data.ownedItemIDs, ElementsAre(5));
     press({3});
     EXPECT_THAT(data.ownedItemIDs, IsEmpty());
+    data.addNewItem(6);
+    data.setSelectedItemID(6);
+    press({4});
+    EXPECT_THAT(data.ownedItemIDs, IsEmpty()) << "an item of a list is used up as well";
 }
 
 TEST_F(RoomViewTest, AShakeCountsAsATouchAndACutInHoldsItsEffectsBack) {
@@ -409,7 +419,7 @@ TEST_F(RoomViewTest, ADifferenceCountsOnceAndTheLastEndsTheGame) {
                    {"supplements", Map{{"1", Map{{"name", "item.png"}, {"correctName", "item.png"}}}}}};
     };
     play({.flags = {{"100", Map{}}, {"101", Map{}}, {"102", Map{}}},
-          .touches = {{"1", buttons({Map{{"mysteryID", 1}}, Map{{"mysteryID", 2}}})}},
+          .touches = {{"1", buttons({Map{{"mysteryID", 1}}, Map{{"mysteryID", 2}}, Map{}})}},
           .minigame = {{"startFlagID", 100},
                        {"mysteryCount", 2},
                        {"mystery", Map{{"1", difference(101)}, {"2", difference(102)}}}}});
@@ -426,6 +436,11 @@ TEST_F(RoomViewTest, ADifferenceCountsOnceAndTheLastEndsTheGame) {
     tapButton(1);
     EXPECT_TRUE(waitUntil([] { return dynamic_cast<ClearScene*>(&scene()) != nullptr; }));
     EXPECT_FALSE(isSet(101)) << "the mini game can be played again";
+    stage = make<RoomScene>();
+    run(stage);
+    settle();
+    press({2});
+    EXPECT_FALSE(isSet(101)) << "what was found is not given again by a later touch";
 }
 
 class CloseUpTest : public RoomTest {
@@ -442,11 +457,15 @@ protected:
 };
 
 TEST_F(CloseUpTest, GrowsOpenAndTakesNoTouchUntilItHas) {
-    play({.items = {{"4", Map{{"name", "item.png"}, {"touches", buttons({Map{{"enFlagID", 1}}})}}}}});
+    play({.items = {{"4", Map{{"name", "item.png"}, {"touches", buttons({Map{{"enFlagID", 1}}})}}}},
+          .touches = {{"1", List{Map{{"width", 1}, {"height", 1}, {"enFlagID", 2}}}}}});
     data.addNewItem(4);
     data.setShowingItemID(4);
+    data.setShowingAngle(2);
     EventDispatcher::getInstance().postEvent(events::kWillShowPopup);
+    EXPECT_EQ(data.getShowingAngle(), 0) << "an item opens at its first view";
     const auto& panel = *stage->closeUp.lock()->baseSprite;
+    EXPECT_FLOAT_EQ(panel.getContentSize().width, 0.7f * kWindow.width);
     EXPECT_NEAR(panel.getScale(), 0.1f, 0.01f);
     EXPECT_EQ(panel.getOpacity(), 0);
     float widest = 0;
@@ -459,6 +478,7 @@ TEST_F(CloseUpTest, GrowsOpenAndTakesNoTouchUntilItHas) {
     EXPECT_NEAR(widest, 1.1f, 0.02f) << "it overshoots";
     settle();
     EXPECT_FALSE(isSet(1));
+    EXPECT_FALSE(isSet(2)) << "the room under it took the touch";
     EXPECT_EQ(panel.getScale(), 1);
     EXPECT_EQ(panel.getOpacity(), 255);
     press({0});
@@ -466,15 +486,33 @@ TEST_F(CloseUpTest, GrowsOpenAndTakesNoTouchUntilItHas) {
 }
 
 TEST_F(CloseUpTest, TurnsToItsLastAngleAndThenCloses) {
-    open({Map{{"changeAngle", true}}}, {{"angles", Map{{"images", List{"item.png", "lost.png"}}}}});
+    open({Map{{"changeAngle", true}, {"enFlagID", 1}}}, {{"angles", Map{{"images", List{"item.png", "lost.png"}}}}});
     press({0, 0});
     EXPECT_EQ(data.getShowingAngle(), 2);
+    EXPECT_FALSE(isSet(1)) << "turning the item is all that such an area does";
     tapButton(0);
     pressBackKey();
     settle();
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(stage->closings, 1);
     EXPECT_EQ(data.getShowingItemID(), 0);
+}
+
+TEST_F(CloseUpTest, ClosesWithAFifthOfASecondsFadeAndShrink) {
+    open({Map{{"changeAngle", true}}}, {{"angles", Map{{"images", List{"item.png"}}}}});
+    press({0});
+    ASSERT_EQ(data.getShowingAngle(), 1);
+    tapButton(5);
+    wait(0.1);
+    ASSERT_TRUE(isOpen());
+    EXPECT_NEAR(stage->closeUp.lock()->baseSprite->getScale(), 0.55f, 0.1f);
+    EXPECT_LT(stage->closeUp.lock()->getOpacity(), kDefaultOpacity);
+    EXPECT_EQ(stage->closings, 0);
+    wait(0.15);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(stage->closings, 1);
+    EXPECT_EQ(data.getShowingItemID(), 0);
+    EXPECT_EQ(data.getShowingAngle(), 0);
 }
 
 TEST_F(CloseUpTest, EachAngleSoundsItsOwnSoundIfItHasOne) {
@@ -499,6 +537,7 @@ TEST_F(CloseUpTest, AnItemUsedUpMakesWayForTheNewOneAtTheEnd) {
     EXPECT_THAT(sounds.take(), ElementsAre("p.mp3"));
     ASSERT_TRUE(isOpen());
     EXPECT_NE(stage->closeUp.lock()->baseSprite, panel) << "the new item's panel opens";
+    EXPECT_EQ(stage->closeUp.lock()->getShowingFileName(), "lost.png");
 }
 
 TEST_F(CloseUpTest, AClosingAreaGivesItsItemQuietlyAndGoesAtOnce) {
@@ -512,6 +551,13 @@ TEST_F(CloseUpTest, AClosingAreaGivesItsItemQuietlyAndGoesAtOnce) {
     EXPECT_EQ(data.getShowingItemID(), 0);
     EXPECT_THAT(sounds.take(), IsEmpty());
     EXPECT_EQ(stage->closings, 0);
+}
+
+TEST_F(CloseUpTest, AClosingAreaLeavesNoAngleBehind) {
+    open({Map{{"close", true}}, Map{{"changeAngle", true}}}, {{"angles", Map{{"images", List{"item.png"}}}}});
+    press({1, 0});
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(data.getShowingAngle(), 0);
 }
 
 TEST_F(CloseUpTest, OnlyARightAnswerMovesTheRoomAndItsCutInIsDropped) {
@@ -600,6 +646,127 @@ TEST_F(CloseUpTest, AShakeGoesToTheShownItemsShakeMapUnlessATouchIsBusy) {
     EXPECT_TRUE(isOpen());
 }
 
+TEST_F(CloseUpTest, AnItemWithAShakeMapTakesNoShakeWhileItsTouchPlaysOut) {
+    const Map record{{"name", "item.png"},
+                     {"shakeMap", Map{{"enFlagID", 1}}},
+                     {"touches", buttons({Map{{"animationID", 1}, {"enFlagID", 2}}})}};
+    play({.items = {{"4", record}}, .animations = {{"1", Map{{"images", List{List{"item.png"}}}, {"duration", 1}}}}});
+    openItem(4);
+    tapButton(0);
+    wait(0.2);
+    EventDispatcher::getInstance().postEvent(events::kShake);
+    settle();
+    EXPECT_TRUE(isSet(2));
+    EXPECT_FALSE(isSet(1));
+    EventDispatcher::getInstance().postEvent(events::kShake);
+    settle();
+    EXPECT_TRUE(isSet(1));
+}
+
+TEST_F(CloseUpTest, StaysAboveARoomThatIsReplacedBehindIt) {
+    const Map lever{{"sprites", List{Map{{"name", "a"}, {"count", 2}}}},
+                    {"answer", Map{{"answer", List{}}, {"warpID", 2}}}};
+    open({key("switch_0")}, {{"switchSprites", lever}});
+    const auto first = stage->room;
+    press({0});
+    ASSERT_NE(stage->room, first);
+    // Children are kept in the order in which they are drawn.
+    const auto& drawn = scene().getChildren();
+    const auto place = [&drawn](const Node* node) {
+        return std::ranges::find(drawn, node, &NodePtr::get) - drawn.begin();
+    };
+    EXPECT_GT(place(stage->closeUp.lock().get()), place(stage->room.get()));
+}
+
+TEST_F(CloseUpTest, HandsOtherKeysToTheTitlesItemScriptsUnderABlocker) {
+    open({Map{{"customActionKey", "use_pencil"}, {"enFlagID", 1}}});
+    SoundRecorder sounds;
+    tapButton(0);
+    wait(2);
+    EXPECT_NE(scene().getChildByName(kTouchBlockerName), nullptr) << "while the pencil rubs";
+    wait(2);
+    settle();
+    EXPECT_THAT(sounds.take(), ElementsAre("p.mp3")) << "the room's script of that key sounds a right answer too";
+    EXPECT_TRUE(isSet(1));
+}
+
+TEST_F(CloseUpTest, MarksADifferenceFoundOnTheItemAtItsAngle) {
+    const Map difference{{"enFlagID", 101},
+                         {"supplements", Map{{"4", List{Map{{"name", "item.png"}, {"correctName", "empty.png"}}}}}}};
+    play({.items = {{"4", Map{{"name", "item.png"}, {"touches", buttons({Map{{"mysteryID", 1}}})}}}},
+          .flags = {{"100", Map{}}, {"101", Map{}}},
+          .minigame = {{"startFlagID", 100}, {"mysteryCount", 2}, {"mystery", Map{{"1", difference}}}}});
+    data.setEnableFlag(100);
+    openItem(4);
+    int found = 0;
+    scene().addEventListener(events::kFoundMystery, [&found](const Variant&) { ++found; });
+    press({0});
+    EXPECT_TRUE(isSet(101));
+    EXPECT_EQ(found, 1);
+    ASSERT_TRUE(isOpen());
+    EXPECT_NE(stage->closeUp.lock()->itemSprite->getChildByName("empty.png"), nullptr);
+}
+
+TEST_F(CloseUpTest, AWrongAnswerEndsItsChain) {
+    const Map lever{{"sprites", List{Map{{"name", "a"}, {"count", 3}}}}, {"answer", Map{{"answer", "2"}}}};
+    open({Map{{"customActionKey", "switch_0"}, {"enFlagID", 1}}}, {{"switchSprites", lever}});
+    press({0});
+    EXPECT_FALSE(isSet(1));
+    press({0});
+    EXPECT_TRUE(isSet(1));
+}
+
+TEST_F(CloseUpTest, AnInputFlashesOnTheItemPicture) {
+    addBlankFrames({"sup_1_0.png", "sup_1_1.png"});
+    const Map section{{"sprites", List{Map{}, Map{}}}, {"answer", Map{{"answer", "99"}}}};
+    open({key("input_1")}, {{"useInput", section}});
+    tapButton(0);
+    wait(0.05);
+    EXPECT_NE(stage->closeUp.lock()->itemSprite->getChildByName("sup_1_1.png"), nullptr);
+    settle();
+    EXPECT_EQ(AnswerManager::getInstance().getPasscode(), "1");
+}
+
+TEST_F(CloseUpTest, PlaysTheItemsOwnScriptEachTimeItsPictureIsBuilt) {
+    open({Map{{"changeAngle", true}}}, {{"customActionKey", "yakan"}, {"angles", Map{{"images", List{"item.png"}}}}});
+    const auto& picture = *stage->closeUp.lock()->itemSprite;
+    EXPECT_EQ(picture.getChildren().size(), 1U) << "the kettle's steam";
+    press({0});
+    EXPECT_EQ(picture.getChildren().size(), 1U);
+}
+
+TEST_F(CloseUpTest, SwapsTheSlotsOfTheRoomAgainstTheAnswerOfItsItem) {
+    addBlankFrames({"a_1.png", "a_2.png", "b_1.png", "b_2.png"});
+    const List slots{Map{{"name", "a"}, {"index", Map{{"default", 1}}}},
+                     Map{{"name", "b"}, {"index", Map{{"default", 2}}}}};
+    const Map record{{"name", "item.png"},
+                     {"orderSprites", Map{{"answer", Map{{"answer", "21"}, {"enFlagID", 1}}}}},
+                     {"touches", buttons({key("order_0"), key("order_1")})}};
+    play({.backs = {{"1", Map{{"orderSprites", Map{{"sprites", slots}}}}}}, .items = {{"4", record}}});
+    openItem(4);
+    press({0, 1});
+    EXPECT_EQ(SupplementsManager::getInstance().orderSprites.at(0)->getIndex(), 2);
+    EXPECT_TRUE(isSet(1));
+}
+
+TEST_F(CloseUpTest, TakesAShakeWhileItOpensButLeavesThePhotosAlone) {
+    const Map record{{"name", "item.png"},
+                     {"shakeMap", Map{{"enFlagID", 1}}},
+                     {"touches", buttons({Map{{"setCamera", Map{{"from", 3}, {"to", 8}}}, {"enFlagID", 2}}})}};
+    play({.items = {{"4", record}}});
+    data.setMaxPhotoCount(3);
+    data.addPhotoID(3, PhotoType::Camera);
+    data.addNewItem(4);
+    data.setShowingItemID(4);
+    EventDispatcher::getInstance().postEvent(events::kWillShowPopup);
+    EventDispatcher::getInstance().postEvent(events::kShake);
+    settle();
+    EXPECT_TRUE(isSet(1));
+    press({0});
+    EXPECT_TRUE(isSet(2));
+    EXPECT_THAT(data.getPhotoIDs(PhotoType::Camera), ElementsAre(3)) << "only the room renumbers photos";
+}
+
 TEST_F(CloseUpTest, AnAngleWithoutAPictureIsShownBlank) {
     open({Map{{"changeAngle", true}}}, {{"angles", Map{{"images", List{"lost.png", "item.png"}}}}});
     HostRecorder host;
@@ -646,10 +813,12 @@ TEST_F(CloseUpTest, AReloadingTouchRedrawsTheRoomBehindAndTheItems) {
     openItem(4);
     int reloads = 0;
     scene().addEventListener(events::kReloadItems, [&reloads](const Variant&) { ++reloads; });
+    const auto room = stage->room;
     press({1});
     EXPECT_EQ(stage->room->getChildByName("lit.png"), nullptr);
     press({0});
     EXPECT_NE(stage->room->getChildByName("lit.png"), nullptr);
+    EXPECT_EQ(stage->room, room) << "rebuilt in place";
     EXPECT_EQ(reloads, 1);
     EXPECT_TRUE(isOpen());
 }
@@ -668,6 +837,17 @@ TEST_F(CloseUpTest, KeepsItsTouchesFromTheRoomAndItsPasscodeToItself) {
     EXPECT_FALSE(isSet(3)) << "the close-up kept what was entered before it closed";
     press({0, 1});
     EXPECT_TRUE(isSet(3));
+}
+
+TEST_F(CloseUpTest, AFingerLeftOnThePanelDoesNotRepeatTheTapOfAnother) {
+    const Map lever{{"sprites", List{Map{{"name", "lever"}, {"count", 3}}}}};
+    open({key("switch_0")}, {{"switchSprites", lever}});
+    Finger resting(pointAt({0.9f, 0.5f}), 1);
+    press({0});
+    resting.lift();
+    settle();
+    EXPECT_EQ(SupplementsManager::getInstance().switchSpritesOnPopUp.at(0)->getIndex(), 1);
+    EXPECT_TRUE(isOpen());
 }
 
 TEST_F(CloseUpTest, AFingerThatLiftsWhileItClosesStartsNothing) {
@@ -714,6 +894,46 @@ TEST_F(CloseUpTest, ASolvedPatternGoesWhenThePictureIsRedrawn) {
     EXPECT_EQ(locks(), 0);
 }
 
+TEST_F(CloseUpTest, AStrokeThatTheWindowBreaksOffIsForgotten) {
+    const List dots{Map{{"x", 0.05}, {"y", 0.2}}, Map{{"x", 0.8}, {"y", 0.8}}, Map{{"x", 0.8}, {"y", 0.2}}};
+    const Map lock{{"startPoses", dots},
+                   {"startAreaWidth", 0.2},
+                   {"centeringAnchor", true},
+                   {"answer", Map{{"answer", "02"}, {"enFlagID", 1}}}};
+    open({Map{{"customActionKey", "pattern"}, {"useMoveAction", true}}}, {{"pattern", lock}});
+    Finger finger(pointAt({0.05f, 0.2f}));
+    frame();
+    finger.moveBy(pointAt({0.06f, 0.2f}) - pointAt({0.05f, 0.2f}));
+    finger.moveBy(pointAt({0.8f, 0.8f}) - pointAt({0.06f, 0.2f}));
+    frame();
+    EventDispatcher::getInstance().cancelTouches();
+    settle();
+    ASSERT_TRUE(isOpen());
+    EXPECT_FALSE(isSet(1));
+    // Joined to what was left of it, the right stroke would read "012".
+    drag({pointAt({0.05f, 0.2f}), pointAt({0.06f, 0.2f}), pointAt({0.8f, 0.2f})});
+    settle();
+    EXPECT_TRUE(isSet(1));
+}
+
+TEST_F(CloseUpTest, AWrongPatternShakesItsPictureOnTheItem) {
+    const Map lock{{"startPoses", List{Map{{"x", 0.05}, {"y", 0.2}}, Map{{"x", 0.8}, {"y", 0.8}}}},
+                   {"startAreaWidth", 0.2},
+                   {"centeringAnchor", true},
+                   {"shakeSupName", "empty.png"},
+                   {"answer", Map{{"answer", "10"}, {"enFlagID", 1}}}};
+    open({Map{{"customActionKey", "pattern"}, {"useMoveAction", true}}},
+         {{"pattern", lock}, {"supplements", Map{{"0", List{"empty.png"}}}}});
+    const auto picture = stage->closeUp.lock()->itemSprite->getChildByName("empty.png");
+    ASSERT_NE(picture, nullptr);
+    const Vec2 resting = picture->getPosition();
+    drag({pointAt({0.05f, 0.2f}), pointAt({0.06f, 0.2f}), pointAt({0.8f, 0.8f})});
+    wait(0.1);
+    EXPECT_NE(picture->getPosition(), resting);
+    settle();
+    EXPECT_FALSE(isSet(1));
+}
+
 TEST_F(CloseUpTest, OnlyAnAreaThatSaysSoTakesTheMovesOfTheFinger) {
     const Map lock{{"startPoses", List{Map{{"x", 0.05}, {"y", 0.2}}, Map{{"x", 0.8}, {"y", 0.8}}}},
                    {"startAreaWidth", 0.2},
@@ -741,13 +961,13 @@ TEST_F(CloseUpTest, ACutInCoversThePanelOrTheWholeRoom) {
         SCOPED_TRACE(button);
         tapButton(button);
         wait(0.5);
-        const auto layers = scene().getChildren();
-        const auto layer = std::ranges::find_if(
-            layers, [](const auto& child) { return dynamic_cast<AnimateLayer*>(child.get()) != nullptr; });
-        ASSERT_NE(layer, layers.end());
-        ASSERT_FALSE((*layer)->getChildren().empty());
-        EXPECT_FLOAT_EQ((*layer)->getChildren().front()->getBoundingBox().size.width, width);
+        const auto cutIn = getCutInBox();
+        ASSERT_TRUE(cutIn);
+        EXPECT_FLOAT_EQ(cutIn->size.width, width);
+        EXPECT_EQ(cutIn->center(), stage->closeUp.lock()->baseSprite->getPosition());
+        tapButton(9); // on no area: it would close the close-up, were the cut-in not above it
         settle();
+        EXPECT_TRUE(isOpen());
     }
 }
 
