@@ -486,6 +486,14 @@ TEST_F(PlaySceneEntryTest, TheRoomsMusicStartsAsThePlaySceneComesInAndTheHowToPl
         EXPECT_LE(child->getLocalZOrder(), 999);
 }
 
+TEST_F(PlaySceneTest, ARetriedGameWaitsAfreshBeforeItOffersTheHints) {
+    player->getClock().advance(301);
+    play("press setting_title.png; settle; press retry.png; settle; press YES");
+    reach("EscapeLoadingScene");
+    play("settle; expect scene GameScene; press skip; settle; press arrow_right; settle; expect back 2");
+    EXPECT_THAT(layers(), IsEmpty());
+}
+
 TEST_F(PlaySceneTest, FourBoardsOfWoodLieAlongTheUpperAndLowerEdgesOfTheRoomView) {
     const Size window = scene().getContentSize();
     const float room = window.width * SupplementsManager::getAspectRatio();

@@ -69,6 +69,7 @@ TEST_F(TitleScreenTest, TheNameTheOtherAppsAndStartStandWhereThePictureAndPlateS
     EXPECT_EQ(name->getPosition(), plate->getContentSize().at(0.5f, 0.42f));
     EXPECT_EQ(name->getTextColor(), withAlpha(colors::kGold));
     EXPECT_EQ(name->getOutlineSize(), 5);
+    EXPECT_EQ(name->getEffects().glowColor, withAlpha(colors::kInk));
 
     const Rect box = picture->getBoundingBox();
     const auto& menu = *std::ranges::find_if(
