@@ -141,6 +141,7 @@ TEST_F(AppAlertTest, ButtonsHangBelowThePanelWhichRisesForThemAndAMessageIsWritt
         const Label* message = findLabel(alert->getContentsSp(), "Words");
         ASSERT_TRUE(message) << "the message is not in the body";
         EXPECT_EQ(message->getTextColor().rgb(), (Color3{0x51, 0x4D, 0x45}));
+        EXPECT_NEAR(message->getDimensions().width, 0.9f * body.getContentSize().width, 0.01) << "where it wraps";
     }
 }
 

@@ -100,6 +100,15 @@ TEST_F(HowToPlayTest, ThePanelTheButtonsAndEachPagesPicturesAndLinesKeepTheirMea
                std::abs(box->getMaskedSprite()->getContentSize().height - 0.42f / 4.5f * body.height) < 0.01f;
     });
     EXPECT_EQ(boxes, 3);
+    // Above them, the hand that taps and the arrows that it follows.
+    for (const auto& [picture, side] : {std::pair{"hand_tap.png", -1.0f}, {"hand_arrow.png", 1.0f}}) {
+        SCOPED_TRACE(picture);
+        const auto found = picturesOf(*page(0), picture);
+        ASSERT_EQ(found.size(), 1U);
+        EXPECT_NEAR(found[0]->getPosition().x, side * body.width / 4.5f, 0.01);
+        EXPECT_NEAR(found[0]->getPosition().y, 0.13f * body.height, 0.01);
+        EXPECT_NEAR(found[0]->getBoundingBox().size.height, 0.6f * 0.42f * body.height, 0.01);
+    }
     const auto skip = screen::findButton("skip");
     ASSERT_TRUE(skip);
     EXPECT_NEAR(skip->getPosition().x, window.width / 2 - 0.6f * skip->getBoundingBox().size.width, 0.01);

@@ -118,6 +118,25 @@ TEST_F(SceneFlowTest, TheTrackingPageShowsOnceOffAndroidTakesOneTapAndLeavesTheB
     EXPECT_EQ(heading->getLetterColor(red), (Color3{0xB5, 0x17, 0x00}));
     EXPECT_EQ(heading->getLetterColor(red - 1), (Color3{0x38, 0x38, 0x38}));
     EXPECT_TRUE(heading->getEffects().bold);
+    // The texts above and below the picture, each wrapped to its own width, and the prompt above the banner.
+    const auto labelSaying = [](const std::string& text) {
+        return std::dynamic_pointer_cast<Label>(screen::findTopmost([&](const Node& node) {
+            const auto* label = dynamic_cast<const Label*>(&node);
+            return label != nullptr && label->getString() == text;
+        }));
+    };
+    const Size window = scene().getContentSize();
+    const float pictureWidth = 0.7f * window.width;
+    const auto upper = labelSaying(getMessage("request_tracking_message_0"));
+    const auto lower = labelSaying(fillPlaceholder(getMessage("request_tracking_message_1"), emphasis));
+    const auto touch = labelSaying("TOUCH");
+    ASSERT_TRUE(upper && lower && touch);
+    EXPECT_NEAR(upper->getPosition().y, window.height / 2 + (pictureWidth + upper->getContentSize().height) / 2, 0.01);
+    EXPECT_NEAR(lower->getPosition().y, window.height / 2 - (pictureWidth + lower->getContentSize().height) / 2, 0.01);
+    EXPECT_NEAR(upper->getDimensions().width, 0.8f * window.width, 0.01);
+    EXPECT_NEAR(lower->getDimensions().width, 0.9f * window.width, 0.01);
+    EXPECT_NEAR(touch->getPosition().x, window.width / 2, 0.01);
+    EXPECT_NEAR(touch->getPosition().y, BannerBridge::getBannerHeight() + touch->getContentSize().height, 0.01);
     // Its picture is narrower on a tablet.
     for (const auto& [tablet, share] : {std::pair{false, 0.7f}, {true, 0.5f}}) {
         host->answer("NativeBridge.isTablet", tablet);

@@ -187,6 +187,7 @@ TEST_F(StoryLayerTest, APageFadesSlowlyToItsBackAndAfterASecondCutsInItsBandAndG
 
     const Size window = scene().getContentSize();
     const Node& band = *story->cutInBand;
+    EXPECT_LT(band.getOpacity(), 100) << "the band fades in";
     EXPECT_EQ(band.getContentSize(), (Size{window.width, 0.25f * window.height}));
     EXPECT_EQ(band.getPosition(), window.center());
     EXPECT_EQ(band.getColor(), colors::kCream);
