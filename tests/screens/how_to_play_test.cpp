@@ -153,6 +153,16 @@ TEST_F(HowToPlayTest, ThePanelTheButtonsAndEachPagesPicturesAndLinesKeepTheirMea
     EXPECT_EQ(squares[0]->getOpacity(), 150);
     EXPECT_EQ(squares[0]->getChildren().front()->getOpacity(), 150);
     EXPECT_EQ(squares[1]->getOpacity(), 255);
+    // Each heading stands at the top of its page; the camera's second line at the foot of its page.
+    for (std::size_t index = 0; index < 4; ++index)
+        EXPECT_NEAR(page(index)->getChildren().front()->getPosition().y, 0.42f * body.height, 0.01) << index;
+    std::vector<float> cameraLines;
+    for (const auto& child : page(2)->getChildren())
+        if (dynamic_cast<const RoundedBoxSprite*>(child.get()))
+            cameraLines.push_back(child->getPosition().y / body.height);
+    const float boxShare = 0.42f / 4.5f;
+    EXPECT_THAT(cameraLines, testing::ElementsAre(testing::FloatNear(0.8f * boxShare + 0.13f - 0.21f, 1e-4),
+                                                  testing::FloatNear(0.8f * boxShare - 0.5f, 1e-4)));
     for (const char* picture : {"setting_title.png", "camera.png"})
         EXPECT_EQ(picturesOf(*page(2), picture).size(), 2U) << picture << " has no shadow";
     const auto icons = picturesOf(*page(3), "hint_icon.png");
@@ -160,6 +170,7 @@ TEST_F(HowToPlayTest, ThePanelTheButtonsAndEachPagesPicturesAndLinesKeepTheirMea
     EXPECT_EQ(icons[0]->getColor(), colors::kBlack);
     EXPECT_EQ(icons[0]->getOpacity(), 130);
     EXPECT_EQ(icons[0]->getPosition(), icons[1]->getPosition() + Vec2(-3, -3));
+    EXPECT_NEAR(icons[1]->getBoundingBox().size.height, 0.6f * 0.42f * body.height, 0.01);
 }
 
 TEST_F(HowToPlayTest, ATabletHasANarrowerPanelAndAJapaneseDeviceItsOwnFontWithOutlinedHeadings) {

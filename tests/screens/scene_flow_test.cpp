@@ -118,6 +118,8 @@ TEST_F(SceneFlowTest, TheTrackingPageShowsOnceOffAndroidTakesOneTapAndLeavesTheB
     EXPECT_EQ(heading->getLetterColor(red), (Color3{0xB5, 0x17, 0x00}));
     EXPECT_EQ(heading->getLetterColor(red - 1), (Color3{0x38, 0x38, 0x38}));
     EXPECT_TRUE(heading->getEffects().bold);
+    EXPECT_EQ(heading->getOutlineSize(), 1);
+    EXPECT_EQ(heading->getEffects().outlineColor, (Color4{0xE7, 0xE7, 0xE7, 0xFF}));
     // The texts above and below the picture, each wrapped to its own width, and the prompt above the banner.
     const auto labelSaying = [](const std::string& text) {
         return std::dynamic_pointer_cast<Label>(screen::findTopmost([&](const Node& node) {
@@ -220,6 +222,7 @@ TEST_F(SceneFlowTest, TheLoadingSceneWaitsAfterItsFadeAndFadesToTheNextThroughCr
     });
     ASSERT_TRUE(label);
     const Size text = label->getContentSize();
+    EXPECT_FLOAT_EQ(dynamic_cast<const Label&>(*label).getFontSize(), 0.07f * scene().getContentSize().width);
     EXPECT_FLOAT_EQ(label->getPosition().x, scene().getContentSize().width - 0.65f * text.width);
     EXPECT_FLOAT_EQ(label->getPosition().y, 0.6f * text.height + UserDataManager::getInstance().getBannerHeight());
 

@@ -232,6 +232,7 @@ TEST_F(StoryLayerTest, TheSkipButtonShowsFromTheFirstPageToTheLastAndTheStoryEnd
     // In the top right corner of the room view, below the top bar.
     const Size window = scene().getContentSize();
     const float margin = 0.025f * window.height;
+    EXPECT_FLOAT_EQ(dynamic_cast<const Label&>(*skip->getChildren().front()).getFontSize(), 0.033f * window.height);
     const float top = std::min(data.getMainSpriteRect().maxY(), data.getTopSpriteRect().minY());
     EXPECT_FLOAT_EQ(skip->getPosition().x, window.width - skip->getContentSize().width / 2 - margin);
     EXPECT_FLOAT_EQ(skip->getPosition().y, top - skip->getContentSize().height / 2 - margin);

@@ -83,11 +83,18 @@ TEST_F(TitleScreenTest, TheNameTheOtherAppsAndStartStandWhereThePictureAndPlateS
     const auto* mark = dynamic_cast<const Label*>(app.getChildren().back().get());
     ASSERT_TRUE(mark && mark->getString() == "AD");
     EXPECT_FLOAT_EQ(mark->getFontSize(), 0.1f * app.getContentSize().height);
+    EXPECT_EQ(mark->getFontPath(), "fonts/CooperBlackRegular.ttf");
 
     const auto& start = *menu->getChildren().back();
     EXPECT_NEAR(start.getBoundingBox().size.width, 0.7f * box.size.width, 0.01);
     EXPECT_NEAR(start.getPosition().x, box.center().x, 0.01);
     EXPECT_NEAR(start.getPosition().y, box.minY() + 0.8f * start.getBoundingBox().size.height, 0.01);
+    const Node& frame = *start.getChildren().front();
+    ASSERT_FALSE(frame.getChildren().empty());
+    const auto* lettering = dynamic_cast<const Label*>(frame.getChildren().front().get());
+    ASSERT_TRUE(lettering && lettering->getString() == "START");
+    EXPECT_FLOAT_EQ(lettering->getFontSize(), 0.7f * frame.getContentSize().height);
+    EXPECT_EQ(lettering->getEffects().shadowColor, withAlpha(colors::kBlack, 120));
 
     // The plate is narrower on a tablet.
     HostRecorder host;

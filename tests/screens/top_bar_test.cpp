@@ -85,6 +85,16 @@ TEST_F(TopBarTest, BoxesStandInTheSlotsOfTheirItemsWithAGapBeforeEachAndOnlyTheS
     ASSERT_TRUE(box(15));
     ASSERT_GT(box(15)->getPosition().x, strip().getContentSize().width) << "the boxes do not fill the strip";
     EXPECT_FLOAT_EQ(strip().getInnerContainerSize().width, box(15)->getPosition().x + side / 2 + gap);
+    // A box that runs out of the strip takes no tap beyond its end.
+    const float stripEnd = strip().convertToWorldSpace({strip().getContentSize().width, 0}).x;
+    const auto reaching = std::ranges::find_if(data.ownedItemIDs, [&](int item) {
+        return box(item) && screen::centerOf(*box(item)).x + side / 2 > stripEnd + 2;
+    });
+    ASSERT_NE(reaching, data.ownedItemIDs.end()) << "no box runs out of the strip";
+    EXPECT_LT(screen::centerOf(*box(*reaching)).x - side / 2, stripEnd);
+    player->tap(Vec2{stripEnd + 1, screen::centerOf(*box(*reaching)).y});
+    player->settle();
+    EXPECT_EQ(data.getSelectedItemID(), 2);
 
     // A rebuild keeps the strip and replaces only its boxes.
     ScrollView* const before = &strip();
@@ -172,6 +182,16 @@ TEST_F(TopBarTest, TheMenuAndHintButtonsStandOverTheRoundEnds) {
         EXPECT_FLOAT_EQ(button->getPosition().y, 0.4f * size.height);
         EXPECT_FLOAT_EQ(button->getBoundingBox().size.height, 0.6f * size.height);
     }
+}
+
+TEST_F(TopBarTest, TheMiniGamesCounterIsSetInEightTenthsOfTheBarsHeight) {
+    bar->adaptMiniGame();
+    const auto counter = screen::findTopmost([](const Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        return label != nullptr && label->getString() == "0 / 0";
+    });
+    ASSERT_TRUE(counter);
+    EXPECT_FLOAT_EQ(dynamic_cast<const Label&>(*counter).getFontSize(), 0.8f * bar->getContentSize().height);
 }
 
 TEST_F(TopBarTest, TheBarTellsWhereItReachesFromTheLowestPointOfItsRoundEndsToItsTop) {
