@@ -306,6 +306,10 @@ TEST_F(StoryLayerTest, CharactersStandWhereTheirPositionsSayAndReachIntoTheLower
         EXPECT_NEAR(character->getPosition().y, room.minY() + 0.2f * window.height - slideRatio * height + height / 2,
                     0.01);
         EXPECT_EQ(character->getOpacity(), 255);
+        const auto& drawn = story->getChildren();
+        EXPECT_LT(std::ranges::find(drawn, character) - drawn.begin(),
+                  std::ranges::find(drawn, story->cutInBand) - drawn.begin())
+            << "the band is drawn over the characters";
     }
     const auto supplement = story->getChildByName(names[2])->getChildByName("item.png");
     ASSERT_TRUE(supplement) << "the supplement is not on its character";
