@@ -95,6 +95,16 @@ TEST_F(AppAlertTest, EachKindOfBodyHasItsProportionAndFrameOnAWoodenOrCreamGroun
             const bool clipped = std::ranges::any_of(
                 ground, [](const NodePtr& child) { return dynamic_cast<const ClippingNode*>(child.get()); });
             EXPECT_EQ(clipped, wood);
+            if (wood) {
+                // The wood of the body is tinted more lightly than that of the panel.
+                const Node& clip = **std::ranges::find_if(
+                    ground, [](const NodePtr& child) { return dynamic_cast<const ClippingNode*>(child.get()); });
+                ASSERT_FALSE(clip.getChildren().empty());
+                std::vector<std::pair<Color3, int>> tints;
+                for (const NodePtr& tint : clip.getChildren().front()->getChildren())
+                    tints.emplace_back(tint->getColor(), tint->getOpacity());
+                EXPECT_THAT(tints, ElementsAre(std::pair{colors::kWhite, 25}, std::pair{colors::kRed, 10}));
+            }
             if (!wood) {
                 EXPECT_EQ(alert->getContentsSp().getColor(), colors::kCream);
                 EXPECT_EQ(alert->getContentsSp().getContentSize(), body);
@@ -131,7 +141,35 @@ TEST_F(AppAlertTest, ButtonsHangBelowThePanelWhichRisesForThemAndAMessageIsWritt
         const Label* message = findLabel(alert->getContentsSp(), "Words");
         ASSERT_TRUE(message) << "the message is not in the body";
         EXPECT_EQ(message->getTextColor().rgb(), (Color3{0x51, 0x4D, 0x45}));
+        EXPECT_NEAR(message->getDimensions().width, 0.9f * body.getContentSize().width, 0.01) << "where it wraps";
     }
+}
+
+TEST_F(AppAlertTest, TheTitleTheMessageAndTheButtonsKeepTheirSizesAndTheButtonsTheirGap) {
+    const float band = BannerBridge::getBannerHeight();
+    const float bodyHeight = 0.241f * 0.9f * 0.85f * scene().getContentSize().width;
+    const std::string longest = "A title for a button that is far too long for its plate";
+    const auto alert = OmbrelAlert::create("TITLE", "Words", {"A", longest});
+    const Label* title = findLabel(panelOf(*alert), "TITLE");
+    const Label* message = findLabel(alert->getContentsSp(), "Words");
+    ASSERT_TRUE(title && message);
+    EXPECT_FLOAT_EQ(title->getFontSize(), 0.6f * band);
+    EXPECT_FLOAT_EQ(message->getFontSize(), 0.2f * bodyHeight);
+    const auto plain = Label::create("Words", message->getFontPath(), message->getFontSize());
+    EXPECT_FLOAT_EQ(message->getLineHeight(), 1.1f * plain->getLineHeight());
+
+    const auto first = alert->getMenuItemAtIndex(0);
+    const auto second = alert->getMenuItemAtIndex(1);
+    ASSERT_TRUE(first && second);
+    EXPECT_NEAR(second->getPosition().x - first->getPosition().x,
+                (first->getBoundingBox().size.width + second->getBoundingBox().size.width) / 2 + 50, 0.01);
+    const Size plate = createPicture("menuframe.png")->getContentSize();
+    const Label* shortTitle = findLabel(*first, "A");
+    const Label* longTitle = findLabel(*second, longest);
+    ASSERT_TRUE(shortTitle && longTitle);
+    EXPECT_FLOAT_EQ(shortTitle->getFontSize(), 0.6f * plate.height);
+    EXPECT_LE(longTitle->getBoundingBox().size.width, 0.78f * plate.width) << "it shrinks to fit its plate";
+    EXPECT_GT(longTitle->getBoundingBox().size.width, 0.75f * plate.width);
 }
 
 TEST_F(AppAlertTest, AButtonClicksOnceGivesItsNumberAndClosesAndASecondTapGoesUnheard) {

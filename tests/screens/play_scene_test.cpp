@@ -2,7 +2,9 @@
 #include "core/events.h"
 #include "core/setting_data_manager.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/input/listeners.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "interaction/pop_up_layer.h"
 #include "screens/description_layer.h"
 #include "screens/fittings.h"
 #include "screens/game_scene.h"
@@ -57,9 +59,16 @@ TEST_F(PlaySceneTest, OneItemIsSelectedAtATimeAndNoneWhileTheSideBarIsOpen) {
     play("select 1; select 2; select 1");
     EXPECT_EQ(data.getSelectedItemID(), 1);
     EXPECT_THAT(layers(), IsEmpty());
-    play("press setting_title.png; settle; select 2; select 1");
+    SoundRecorder sounds;
+    play("press setting_title.png; settle");
+    sounds.take();
+    play("select 2");
+    EXPECT_EQ(data.getSelectedItemID(), 1);
+    EXPECT_EQ(std::dynamic_pointer_cast<MenuItemToggle>(screen::findButton("itemBox_2"))->getSelectedIndex(), 0U);
+    play("select 1");
     EXPECT_EQ(data.getSelectedItemID(), 1);
     EXPECT_THAT(layers(), IsEmpty());
+    EXPECT_THAT(sounds.take(), IsEmpty());
 }
 
 TEST_F(PlaySceneTest, AnItemWithoutAPictureHasABlankBoxThatWorksLikeAnyOther) {
@@ -72,6 +81,25 @@ TEST_F(PlaySceneTest, AnItemWithoutAPictureHasABlankBoxThatWorksLikeAnyOther) {
     play("select 1; select 3; select 3; settle");
     EXPECT_THAT(layers(), ElementsAre("PopUpLayer"));
     EXPECT_EQ(data.getShowingItemID(), 3);
+}
+
+TEST_F(PlaySceneTest, ABackShownWithoutATransitionPlaysItsSound) {
+    SoundRecorder sounds;
+    data.setDevelopPlistMapWithKey({{title_files::kBacks, {{"1", Map{}}, {"2", Map{{"playSE", "camera.mp3"}}}}}});
+    data.setNowBack(2, ReplaceType::None);
+    EXPECT_THAT(sounds.take(), testing::Contains("camera.mp3"));
+}
+
+TEST_F(PlaySceneTest, TheRoomFeelsAShakeOnlyWhileThePlaySceneLives) {
+    data.setDevelopPlistMapWithKey(
+        {{title_files::kBacks, {{"1", Map{{"shakeMap", Map{{"warpID", 2}}}}}, {"2", Map{}}}}});
+    data.setNowBack(1, ReplaceType::None);
+    play("shake; settle; expect back 2");
+    play("press setting_title.png; settle; press home.png; settle; press YES; settle; expect scene TitleScene");
+    int samples = 0;
+    scene().addListener({.onAcceleration = [&](const Acceleration&) { ++samples; }});
+    EventDispatcher::getInstance().shake();
+    EXPECT_EQ(samples, 0);
 }
 
 TEST_F(PlaySceneTest, AnArrowThatLeadsToNoBackDoesNothing) {
@@ -296,7 +324,16 @@ TEST_F(PlaySceneTest, ThePanelAdStepsAsideForWhatCoversTheRoomAndComesBackAfter)
         const char* close;
     } cases[] = {
         {"side bar", [&] { play("press setting_title.png; settle"); }, "press setting_title.png; settle"},
-        {"close-up", [&] { play("select 1; select 1; settle"); }, "back; settle"},
+        {"close-up",
+         [&] {
+             play("select 1; select 1; settle");
+             // It knows where the room view lies.
+             const auto closeUp = screen::findTopmost<PopUpLayer>();
+             const auto room = GameScene::findMainSprite();
+             ASSERT_TRUE(closeUp && room);
+             EXPECT_EQ(closeUp->getMainRect(), (Rect{room->getPosition(), room->getBoundingBox().size}));
+         },
+         "back; settle"},
         {"offered hints", [&] { player->getClock().advance(301), play("press arrow_right; settle"); }, "back; settle"},
     };
     for (const auto& [name, open, close] : cases) {
@@ -447,6 +484,14 @@ TEST_F(PlaySceneEntryTest, TheRoomsMusicStartsAsThePlaySceneComesInAndTheHowToPl
     EXPECT_EQ(pages->getLocalZOrder(), 999);
     for (const auto& child : scene().getChildren())
         EXPECT_LE(child->getLocalZOrder(), 999);
+}
+
+TEST_F(PlaySceneTest, ARetriedGameWaitsAfreshBeforeItOffersTheHints) {
+    player->getClock().advance(301);
+    play("press setting_title.png; settle; press retry.png; settle; press YES");
+    reach("EscapeLoadingScene");
+    play("settle; expect scene GameScene; press skip; settle; press arrow_right; settle; expect back 2");
+    EXPECT_THAT(layers(), IsEmpty());
 }
 
 TEST_F(PlaySceneTest, FourBoardsOfWoodLieAlongTheUpperAndLowerEdgesOfTheRoomView) {

@@ -5,12 +5,14 @@
 #include "core/theme.h"
 #include "core/user_data_manager.h"
 #include "engine/application.h"
+#include "engine/render/sprite_frame_cache.h"
 #include "engine/window/view.h"
 #include "platform/banner_bridge.h"
 #include "platform/ump_bridge.h"
 #include "screens/escape_loading_scene.h"
 #include "screens/fittings.h"
 #include "screens/ombrel_alert.h"
+#include "screens/request_scene.h"
 #include "screens/screens_test.h"
 #include "support/host_recorder.h"
 #include "support/pixel_test.h"
@@ -59,6 +61,13 @@ TEST_F(SceneFlowTest, TheSplashWaitsThenAsksForConsentSetsUpTheAdsAndLoadsThePic
     EXPECT_THAT(asked(), ElementsAre("UMPBridge.requestConsentForm"));
     EXPECT_EQ(screen::getSceneName(), "Scene") << "the splash is a plain scene";
     EXPECT_EQ(scene().getChildren().at(0)->getColor(), colors::kWhite);
+    const auto logo = screen::findTopmost([](const Node& node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        return sprite != nullptr &&
+               sprite->getSpriteFrame() == SpriteFrameCache::getInstance().getSpriteFrameByName("logo.png");
+    });
+    ASSERT_TRUE(logo) << "no logo";
+    EXPECT_NEAR(logo->getBoundingBox().size.width, scene().getContentSize().width, 0.01);
     const auto indicator = screen::findTopmost<KSIndicator>();
     ASSERT_TRUE(indicator) << "the splash turns no indicator";
     EXPECT_EQ(indicator->getPosition(), scene().getContentSize().at(1, 1) - indicator->getContentSize().at(0.7f, 0.7f));
@@ -108,6 +117,41 @@ TEST_F(SceneFlowTest, TheTrackingPageShowsOnceOffAndroidTakesOneTapAndLeavesTheB
     const int red = static_cast<int>(title.find(emphasis));
     EXPECT_EQ(heading->getLetterColor(red), (Color3{0xB5, 0x17, 0x00}));
     EXPECT_EQ(heading->getLetterColor(red - 1), (Color3{0x38, 0x38, 0x38}));
+    EXPECT_TRUE(heading->getEffects().bold);
+    EXPECT_EQ(heading->getOutlineSize(), 1);
+    EXPECT_EQ(heading->getEffects().outlineColor, (Color4{0xE7, 0xE7, 0xE7, 0xFF}));
+    // The texts above and below the picture, each wrapped to its own width, and the prompt above the banner.
+    const auto labelSaying = [](const std::string& text) {
+        return std::dynamic_pointer_cast<Label>(screen::findTopmost([&](const Node& node) {
+            const auto* label = dynamic_cast<const Label*>(&node);
+            return label != nullptr && label->getString() == text;
+        }));
+    };
+    const Size window = scene().getContentSize();
+    const float pictureWidth = 0.7f * window.width;
+    const auto upper = labelSaying(getMessage("request_tracking_message_0"));
+    const auto lower = labelSaying(fillPlaceholder(getMessage("request_tracking_message_1"), emphasis));
+    const auto touch = labelSaying("TOUCH");
+    ASSERT_TRUE(upper && lower && touch);
+    EXPECT_NEAR(upper->getPosition().y, window.height / 2 + (pictureWidth + upper->getContentSize().height) / 2, 0.01);
+    EXPECT_NEAR(lower->getPosition().y, window.height / 2 - (pictureWidth + lower->getContentSize().height) / 2, 0.01);
+    EXPECT_NEAR(upper->getDimensions().width, 0.8f * window.width, 0.01);
+    EXPECT_NEAR(lower->getDimensions().width, 0.9f * window.width, 0.01);
+    EXPECT_NEAR(touch->getPosition().x, window.width / 2, 0.01);
+    EXPECT_NEAR(touch->getPosition().y, BannerBridge::getBannerHeight() + touch->getContentSize().height, 0.01);
+    // Its picture is narrower on a tablet.
+    for (const auto& [tablet, share] : {std::pair{false, 0.7f}, {true, 0.5f}}) {
+        host->answer("NativeBridge.isTablet", tablet);
+        const auto page = RequestScene::create(RequestType::Tracking, {});
+        const auto picture = std::ranges::find_if(page->getChildren(), [](const NodePtr& child) {
+            const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+            return sprite != nullptr && sprite->getSpriteFrame() ==
+                                            SpriteFrameCache::getInstance().getSpriteFrameByName("tracking_pop_0.png");
+        });
+        ASSERT_NE(picture, page->getChildren().end()) << "no picture";
+        EXPECT_NEAR((*picture)->getBoundingBox().size.width, share * page->getContentSize().width, 0.01);
+    }
+    host->answer("NativeBridge.isTablet", false);
 
     const auto prompt = scene().getChildByName("touch");
     ASSERT_TRUE(prompt) << "no prompt";
@@ -126,6 +170,26 @@ TEST_F(SceneFlowTest, TheTrackingPageShowsOnceOffAndroidTakesOneTapAndLeavesTheB
     // The page stays until the chain goes on, and answers no further tap.
     play("tap 0.5 0.5; wait 1; expect scene RequestScene");
     EXPECT_THAT(asked(), IsEmpty());
+}
+
+TEST_F(SceneFlowTest, TheTrackingPagesPromptIsOutForHalfASecondAndInForHalfASecond) {
+    Application::getDevice().platform = TargetPlatform::Ios;
+    reach("RequestScene");
+    const auto prompt = scene().getChildByName("touch");
+    ASSERT_TRUE(prompt) << "no prompt";
+    // The longest runs of frames in which it is gone, and fully there.
+    std::map<int, int> longest;
+    int run = 0;
+    int last = -1;
+    for (int frame = 0; frame * Player::kFrameTime < 3.3; ++frame) {
+        player->frame();
+        const int opacity = prompt->getOpacity();
+        run = opacity == last ? run + 1 : 1;
+        last = opacity;
+        longest[opacity] = std::max(longest[opacity], run);
+    }
+    EXPECT_NEAR(longest[0] * Player::kFrameTime, 0.5, 0.05);
+    EXPECT_NEAR(longest[255] * Player::kFrameTime, 0.5, 0.05);
 }
 
 TEST_F(SceneFlowTest, OffAndroidAPageOnceTappedIsNotShownAgain) {
@@ -152,6 +216,15 @@ TEST_F(SceneFlowTest, TheLoadingSceneWaitsAfterItsFadeAndFadesToTheNextThroughCr
     ASSERT_FALSE(director.isChangingScene());
     EXPECT_THAT(Pixels::pixelAt(scene().getContentSize().center()), looksLike(colors::kCream)) << "the ground";
     EXPECT_TRUE(isOnScreen("Loading..."));
+    const auto label = screen::findTopmost([](const Node& node) {
+        const auto* text = dynamic_cast<const Label*>(&node);
+        return text != nullptr && text->getString() == "Loading...";
+    });
+    ASSERT_TRUE(label);
+    const Size text = label->getContentSize();
+    EXPECT_FLOAT_EQ(dynamic_cast<const Label&>(*label).getFontSize(), 0.07f * scene().getContentSize().width);
+    EXPECT_FLOAT_EQ(label->getPosition().x, scene().getContentSize().width - 0.65f * text.width);
+    EXPECT_FLOAT_EQ(label->getPosition().y, 0.6f * text.height + UserDataManager::getInstance().getBannerHeight());
 
     // Then it waits, and gives way halfway through a fade as long again.
     int frames = 0;

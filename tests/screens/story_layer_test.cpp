@@ -5,6 +5,7 @@
 #include "screens/screens_test.h"
 #include "screens/story_layer.h"
 #include "supplements/supplements_manager.h"
+#include "support/host_recorder.h"
 #include "support/sound_recorder.h"
 
 namespace ombrel {
@@ -25,6 +26,15 @@ protected:
     static Map say(const char* text, Map page = {}) {
         page.set("texts", Map{{"en", text}});
         return page;
+    }
+
+    std::shared_ptr<MenuItem> skipButton() const {
+        std::shared_ptr<MenuItem> skip;
+        Common::recursive(*story, [&](Node& node) {
+            if (const auto* label = dynamic_cast<const Label*>(&node); label && label->getString() == "SKIP>")
+                skip = std::dynamic_pointer_cast<MenuItem>(node.getParent()->shared_from_this());
+        });
+        return skip;
     }
 
     std::shared_ptr<StoryLayer> story;
@@ -51,22 +61,54 @@ TEST_F(StoryLayerTest, PagesTurnOnlyWhenTheyAreOpenAndDoWhatTheySay) {
 
 TEST_F(StoryLayerTest, SkippingDoesAtOnceWhatTheRemainingPagesWould) {
     SoundRecorder sounds;
-    tell({say("One"), say("Two", {{"backID", 2}, {"getItemId", 2}}),
-          say("Three", {{"getItemID", 1}, {"playEndingBGM", true}})});
+    tell({say("One"), say("Two", {{"backID", 1}, {"getItemId", 2}}),
+          say("Three", {{"backId", 2}, {"getItemID", 1}, {"playEndingBGM", true}})});
     play("settle; press SKIP>; wait 0.25");
     const auto view = GameScene::findMainSprite();
     ASSERT_TRUE(view);
-    EXPECT_LT(view->getOpacity(), 255) << "the last back comes with a slow fade";
+    EXPECT_LT(view->getOpacity(), 255) << "the last back of the story comes with a slow fade";
     play("settle; expect back 2");
     EXPECT_THAT(data.ownedItemIDs, ElementsAre(2, 1));
     EXPECT_THAT(sounds.take(), ElementsAre("finale.mp3"));
     EXPECT_EQ(endings, 1);
 }
 
+TEST_F(StoryLayerTest, NeitherATapNorTheSkipActsWhileAPageOpensOrCloses) {
+    SoundRecorder sounds;
+    tell({say("One"), say("Two"), say("Three")});
+    const auto skip = skipButton();
+    ASSERT_TRUE(skip) << "no skip button";
+    play("wait 0.2; tap 0.5 0.5; settle"); // while the first page fades in
+    EXPECT_EQ(story->getShowMessage().text, "One");
+    play("tap 0.5 0.5; wait 0.1");
+    ASSERT_EQ(skip->getOpacity(), 255);
+    skip->activate(); // while the first page fades out
+    play("settle");
+    EXPECT_EQ(story->getShowMessage().text, "Two");
+    EXPECT_EQ(endings, 0);
+
+    // A story without ending music plays none when it is skipped.
+    play("press SKIP>; settle");
+    EXPECT_EQ(endings, 1);
+    EXPECT_THAT(sounds.take(), testing::Not(testing::Contains("finale.mp3")));
+}
+
+TEST_F(StoryLayerTest, APageSpeaksTheDevicesLanguage) {
+    HostRecorder host;
+    host.answer("NativeBridge.getCurrentLanguage", "ja-JP");
+    const auto pages = getMessageVector({Map{{"texts", Map{{"en", "One"}, {"ja", "いち"}}}}});
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].text, "いち");
+}
+
 TEST_F(StoryLayerTest, ClosingAPageShowsTheBackThatWasSetForIt) {
     tell({say("One"), say("Two"), say("Three")});
     story->setReplace(1, 2);
     play("settle; tap 0.5 0.5; settle; expect back 1; tap 0.5 0.5; expect back 2");
+    player->frame();
+    const auto view = GameScene::findMainSprite();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->getOpacity(), 255) << "the back is shown at once, without a fade";
 }
 
 TEST_F(StoryLayerTest, APageKeepsItsTextWithinItsMarginsAndOnTheLeftOfItsPicture) {
@@ -85,7 +127,10 @@ TEST_F(StoryLayerTest, APageKeepsItsTextWithinItsMarginsAndOnTheLeftOfItsPicture
         EXPECT_NEAR(words.minX(), 0.075f * width, 0.5);
         if (const auto picture = story->getChildByName("sprite"); pictured) {
             ASSERT_TRUE(picture) << "no picture";
-            EXPECT_NEAR(picture->getPosition().x, width - 0.625f * 0.15f * scene().getContentSize().height, 0.5);
+            const float side = 0.15f * scene().getContentSize().height;
+            EXPECT_NEAR(picture->getPosition().x, width - 0.625f * side, 0.5);
+            EXPECT_NEAR(picture->getBoundingBox().size.width, side, 0.01);
+            EXPECT_NEAR(picture->getBoundingBox().size.height, side, 0.01);
             EXPECT_LE(words.maxX(), picture->getBoundingBox().minX());
             EXPECT_GT(words.maxX(), picture->getBoundingBox().minX() - picture->getBoundingBox().size.width / 2);
             EXPECT_LE(picture->getBoundingBox().maxX(), width);
@@ -123,7 +168,9 @@ TEST_F(StoryLayerTest, ASpeakerReplacesAllOfThePagesOwnLook) {
 }
 
 TEST_F(StoryLayerTest, APageFadesSlowlyToItsBackAndAfterASecondCutsInItsBandAndGivesItsItemAtOnce) {
-    tell({say("One", {{"backID", 2}, {"backId", 1}, {"getItemId", 1}, {"backColorCode", "cream"}})});
+    tell(
+        {say("One",
+             {{"backID", 2}, {"backId", 1}, {"getItemId", 1}, {"backColorCode", "cream"}, {"textColorCode", "gold"}})});
     player->wait(0.25);
     EXPECT_EQ(data.getNowBack(), 2);
     const auto view = GameScene::findMainSprite();
@@ -140,6 +187,7 @@ TEST_F(StoryLayerTest, APageFadesSlowlyToItsBackAndAfterASecondCutsInItsBandAndG
 
     const Size window = scene().getContentSize();
     const Node& band = *story->cutInBand;
+    EXPECT_LT(band.getOpacity(), 100) << "the band fades in";
     EXPECT_EQ(band.getContentSize(), (Size{window.width, 0.25f * window.height}));
     EXPECT_EQ(band.getPosition(), window.center());
     EXPECT_EQ(band.getColor(), colors::kCream);
@@ -149,6 +197,7 @@ TEST_F(StoryLayerTest, APageFadesSlowlyToItsBackAndAfterASecondCutsInItsBandAndG
     }));
     ASSERT_TRUE(text);
     EXPECT_FLOAT_EQ(text->getFontSize(), 0.03f * window.height);
+    EXPECT_EQ(text->getTextColor(), withAlpha(colors::kGold));
     player->wait(0.5);
     EXPECT_EQ(band.getOpacity(), 180);
     EXPECT_TRUE(story->getCanClose());
@@ -177,13 +226,16 @@ TEST_F(StoryLayerTest, AStartDelayIsWaitedBeforeEveryPage) {
 
 TEST_F(StoryLayerTest, TheSkipButtonShowsFromTheFirstPageToTheLastAndTheStoryEndsAfterItsFadeOuts) {
     tell({say("One"), say("Two")});
-    std::shared_ptr<MenuItem> skip;
-    Common::recursive(*story, [&](Node& node) {
-        if (const auto* label = dynamic_cast<const Label*>(&node); label && label->getString() == "SKIP>")
-            skip = std::dynamic_pointer_cast<MenuItem>(node.getParent()->shared_from_this());
-    });
+    const auto skip = skipButton();
     ASSERT_TRUE(skip) << "no skip button";
     EXPECT_EQ(skip->getOpacity(), 0);
+    // In the top right corner of the room view, below the top bar.
+    const Size window = scene().getContentSize();
+    const float margin = 0.025f * window.height;
+    EXPECT_FLOAT_EQ(dynamic_cast<const Label&>(*skip->getChildren().front()).getFontSize(), 0.033f * window.height);
+    const float top = std::min(data.getMainSpriteRect().maxY(), data.getTopSpriteRect().minY());
+    EXPECT_FLOAT_EQ(skip->getPosition().x, window.width - skip->getContentSize().width / 2 - margin);
+    EXPECT_FLOAT_EQ(skip->getPosition().y, top - skip->getContentSize().height / 2 - margin);
     // While it is unseen it does nothing, even if a script lets the page close.
     story->setCanClose(true);
     skip->activate();
@@ -254,6 +306,10 @@ TEST_F(StoryLayerTest, CharactersStandWhereTheirPositionsSayAndReachIntoTheLower
         EXPECT_NEAR(character->getPosition().y, room.minY() + 0.2f * window.height - slideRatio * height + height / 2,
                     0.01);
         EXPECT_EQ(character->getOpacity(), 255);
+        const auto& drawn = story->getChildren();
+        EXPECT_LT(std::ranges::find(drawn, character) - drawn.begin(),
+                  std::ranges::find(drawn, story->cutInBand) - drawn.begin())
+            << "the band is drawn over the characters";
     }
     const auto supplement = story->getChildByName(names[2])->getChildByName("item.png");
     ASSERT_TRUE(supplement) << "the supplement is not on its character";

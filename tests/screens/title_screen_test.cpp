@@ -1,5 +1,6 @@
 // The title screen: what it plays and offers, and where its buttons and its name stand on the picture.
 #include "core/audio_manager.h"
+#include "core/theme.h"
 #include "data/title_files.h"
 #include "engine/audio/audio_player.h"
 #include "engine/render/sprite_frame_cache.h"
@@ -66,6 +67,9 @@ TEST_F(TitleScreenTest, TheNameTheOtherAppsAndStartStandWhereThePictureAndPlateS
     ASSERT_TRUE(name && name->getString() == "Ombrel\nEscape");
     EXPECT_FLOAT_EQ(name->getFontSize(), plate->getContentSize().width / 5.8f);
     EXPECT_EQ(name->getPosition(), plate->getContentSize().at(0.5f, 0.42f));
+    EXPECT_EQ(name->getTextColor(), withAlpha(colors::kGold));
+    EXPECT_EQ(name->getOutlineSize(), 5);
+    EXPECT_EQ(name->getEffects().glowColor, withAlpha(colors::kInk));
 
     const Rect box = picture->getBoundingBox();
     const auto& menu = *std::ranges::find_if(
@@ -79,11 +83,28 @@ TEST_F(TitleScreenTest, TheNameTheOtherAppsAndStartStandWhereThePictureAndPlateS
     const auto* mark = dynamic_cast<const Label*>(app.getChildren().back().get());
     ASSERT_TRUE(mark && mark->getString() == "AD");
     EXPECT_FLOAT_EQ(mark->getFontSize(), 0.1f * app.getContentSize().height);
+    EXPECT_EQ(mark->getFontPath(), "fonts/CooperBlackRegular.ttf");
 
     const auto& start = *menu->getChildren().back();
     EXPECT_NEAR(start.getBoundingBox().size.width, 0.7f * box.size.width, 0.01);
     EXPECT_NEAR(start.getPosition().x, box.center().x, 0.01);
     EXPECT_NEAR(start.getPosition().y, box.minY() + 0.8f * start.getBoundingBox().size.height, 0.01);
+    const Node& frame = *start.getChildren().front();
+    ASSERT_FALSE(frame.getChildren().empty());
+    const auto* lettering = dynamic_cast<const Label*>(frame.getChildren().front().get());
+    ASSERT_TRUE(lettering && lettering->getString() == "START");
+    EXPECT_FLOAT_EQ(lettering->getFontSize(), 0.7f * frame.getContentSize().height);
+    EXPECT_EQ(lettering->getEffects().shadowColor, withAlpha(colors::kBlack, 120));
+
+    // The plate is narrower on a tablet.
+    HostRecorder host;
+    const float width = title->getContentSize().width;
+    for (const auto& [tablet, share] : {std::pair{false, 0.75f}, {true, 0.6f}}) {
+        host.answer("NativeBridge.isTablet", tablet);
+        const auto plated = childShowing(*TitleScene::create(), "wood_1.png");
+        ASSERT_TRUE(plated);
+        EXPECT_NEAR(plated->getBoundingBox().size.width, share * width, 0.01) << "tablet " << tablet;
+    }
 }
 
 TEST_F(TitleScreenTest, TheClearedTitlesStarsRiseSeventyAtATimeAtThreeTenthsOfThePicturesWidthEachSecond) {
@@ -104,6 +125,14 @@ TEST_F(TitleScreenTest, TheClearedTitlesStarsRiseSeventyAtATimeAtThreeTenthsOfTh
     EXPECT_FLOAT_EQ(emitter.life.value, 1.5f * original->getEmitter().life.value);
     EXPECT_FLOAT_EQ(emitter.startSize.value, 0.65f * original->getEmitter().startSize.value);
     EXPECT_EQ((*stars)->getPosition(), picture->getContentSize().at(0.5f, 0.55f));
+    // White as they rise, they fade away spinning, from one point.
+    EXPECT_EQ(emitter.positionVariance, Vec2{});
+    EXPECT_EQ(emitter.startColor.value, (ColorF{1, 1, 1, 1}));
+    EXPECT_EQ(emitter.startColor.variance, ColorF{});
+    EXPECT_EQ(emitter.endColor.value, ColorF{});
+    EXPECT_EQ(emitter.endColor.variance, ColorF{});
+    EXPECT_EQ(emitter.endSpin.value, 5);
+    EXPECT_EQ(emitter.endSpin.variance, 15);
 }
 
 } // namespace
