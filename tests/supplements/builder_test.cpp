@@ -328,6 +328,11 @@ TEST_F(BuilderTest, ClosingAnItemTakesItsLockAway) {
     manager.clearPatternSprites(false);
     EXPECT_TRUE(manager.patternSprites.empty());
     EXPECT_EQ(view->getChildren().size(), 1u) << "the room view drops it with its other children";
+
+    manager.addPatternSprite(*view, true, data.getItemData(3), ShowType::Play);
+    manager.clearPatternSprites(false);
+    EXPECT_EQ(manager.patternSpritesOnPopUp.size(), 1u);
+    EXPECT_EQ(view->getChildren().size(), 2u) << "a close-up keeps its lock while the room view is rebuilt";
 }
 
 TEST_F(BuilderTest, PanelIsRecordedOnlyWhileAllowedAndDue) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "data/escape_data_manager.h"
+#include "engine/scene/draw_node.h"
 #include "sprites/count_up_label.h"
 #include "supplements/supplements_manager.h"
 #include "support/stage_test.h"
@@ -66,6 +67,29 @@ TEST_F(HintPicturesTest, AnswersShowEachKindOfPartSolved) {
     const auto lock = drawAnswer("pattern", {{"startPoses", List{Map{}, Map{{"x", 0.5f}}, Map{{"y", 0.5f}}}}}, "02h1");
     EXPECT_EQ(child(lock, 0).getChildren().size(), 5u) << "three dots and two lines";
     EXPECT_TRUE(manager.patternSprites.empty());
+}
+
+// A stroke dots each area that it passes and joins them in turn; its areas lie where the record puts them.
+TEST_F(HintPicturesTest, PatternAnswerDotsEachAreaOfItsStroke) {
+    const List areas{Map{{"x", 0.1f}, {"y", 0.1f}}, Map{{"x", 0.5f}}, Map{{"y", 0.5f}}, Map{},
+                     Map{{"x", 0.9f}, {"y", 0.9f}}};
+    const auto picture = drawAnswer("pattern", {{"startPoses", areas}, {"centeringAnchor", true}}, "0142");
+    const Vec2 first = kView.at(0.1f, 0.1f), second = kView.at(0.5f, 0), fifth = kView.at(0.9f, 0.9f),
+               third = kView.at(0, 0.5f);
+    const auto middle = [](Vec2 from, Vec2 to) { return (from + to) * 0.5f; };
+    // Each leg lies over the dot that it leaves; the last one's far dot comes before it.
+    const std::vector<Vec2> centres{first, middle(first, second), second, middle(second, fifth), fifth,
+                                    third, middle(fifth, third)};
+    const auto& marks = child(picture, 0).getChildren();
+    ASSERT_EQ(marks.size(), centres.size());
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        Rect reach{dynamic_cast<const DrawNode&>(*marks[i]).getTriangles().at(0).position, {}};
+        for (const auto& vertex : dynamic_cast<const DrawNode&>(*marks[i]).getTriangles())
+            reach = reach.unitedWith({vertex.position, {}});
+        EXPECT_THAT(reach.center(),
+                    testing::FieldsAre(testing::FloatNear(centres[i].x, 1), testing::FloatNear(centres[i].y, 1)))
+            << "mark " << i;
+    }
 }
 
 TEST_F(HintPicturesTest, LabelAnswersLeaveThePlayersDialsAlone) {

@@ -12,6 +12,7 @@
 #include "interaction/answer_manager.h"
 #include "sprites/changing_sprite.h"
 #include "sprites/count_up_label.h"
+#include "sprites/drag_sprite.h"
 #include "sprites/order_sprite.h"
 #include "sprites/pattern_sprite.h"
 #include "sprites/slider_sprite.h"
@@ -186,6 +187,20 @@ TEST_F(ViewsTest, SectionsLendTheirSettingsToTheirParts) {
     EXPECT_THAT(manager.changingSprites.at(0)->getPosition(), isAt(150, 0));
 }
 
+// A slot lies in its section's clip, a piece where its entry places it on the view, a reel under its entry's name.
+TEST_F(ViewsTest, PartsLieWhereTheirEntriesPutThem) {
+    addPictures({"mask", "peg", "reel_0_0.png", "gear_1_0.png"});
+    build({{"orderSprites", Map{{"clipName", "mask"}, {"sprites", List{Map{{"name", "peg"}}}}}},
+           {"dragSprites", Map{{"sprites", List{Map{{"name", "peg"}, {"x", 0.25f}, {"y", 0.5f}}}}}},
+           {"changingSprites",
+            Map{{"name", "reel"},
+                {"sprites", List{Map{{"indexs", List{0}}}, Map{{"name", "gear"}, {"indexs", List{0}}}}}}}});
+    EXPECT_EQ(manager.orderSprites.at(0)->getParent(), view->getChildByName("mask").get());
+    EXPECT_THAT(manager.dragSprites.at(0)->getPosition(), isAt(150, 450));
+    EXPECT_EQ(manager.changingSprites.at(0)->getName(), "reel_0_0.png");
+    EXPECT_EQ(manager.changingSprites.at(1)->getName(), "gear_1_0.png");
+}
+
 TEST_F(ViewsTest, ASecuredAnswerShowsItsPartsSolvedInPlay) {
     addNumberedPictures("a", 3);
     addNumberedPictures("reel_0", 3);
@@ -254,6 +269,10 @@ TEST_F(ViewsTest, PatternFingerSweepsOnceAndRestsUnseen) {
     EXPECT_TRUE(view->getChildren().empty()) << "a finger drawn outside play, or before the lock answers";
 
     data.setEnableFlag(4);
+    Map unanswered = lock;
+    unanswered.erase("answer");
+    build({{"pattern", unanswered}});
+    EXPECT_TRUE(view->getChildren().empty()) << "a lock without an answer has nothing to show";
     build({{"pattern", lock}});
     ASSERT_EQ(view->getChildren().size(), 1u);
     const auto finger = std::dynamic_pointer_cast<Sprite>(view->getChildren().front());
@@ -265,7 +284,11 @@ TEST_F(ViewsTest, PatternFingerSweepsOnceAndRestsUnseen) {
         double at;
         Vec2 position;
         int opacity;
-    } moments[] = {{0.25, {120, 630}, 127}, {1.12, {480, 270}, 248}, {1.85, {120, 630}, 0}, {8, {120, 630}, 0}};
+    } moments[] = {{0.25, {120, 630}, 127},
+                   {0.65, {173, 577}, 255},
+                   {1.12, {480, 270}, 248},
+                   {1.85, {120, 630}, 0},
+                   {8, {120, 630}, 0}};
     double now = 0;
     for (const auto& [at, position, opacity] : moments) {
         wait(at - now);
