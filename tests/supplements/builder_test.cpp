@@ -479,8 +479,8 @@ TEST_F(BuilderTest, PatternLockTakesItsSoundAndAnchoring) {
 }
 
 TEST_F(BuilderTest, MarksOfAComposedPicture) {
-    addBlankFrames({"hintline.png", "round_square_icon.png", "comment_mark.png", "box.png"});
-    install({.items = {{"3", Map{{"name", "box.png"}}}}});
+    addBlankFrames({"hintline.png", "round_square_icon.png", "comment_mark.png", "box.png", "sup_130_hint.png"});
+    install({.items = {{"3", Map{{"name", "box.png"}}}}, .otherStrings = {{"imageColorCode", "336699"}}});
     const auto views = [] {
         return std::vector<SpritePtr>{Sprite::createRectangle(kView), Sprite::createRectangle(kView)};
     };
@@ -491,6 +491,8 @@ TEST_F(BuilderTest, MarksOfAComposedPicture) {
         << "marks need a view";
     ASSERT_EQ(plain->getChildren().size(), 3u) << "two views and the dividing lines, no comment without a text";
     EXPECT_THAT(plain->getChildren().back()->getPosition(), isAt(300, 450));
+    EXPECT_NEAR(plain->getChildren().back()->getBoundingBox().size.width, 600, 0.01) << "across the whole picture";
+    EXPECT_EQ(plain->getColor(), (Color3{0x33, 0x66, 0x99})) << "the title's colour shows where no view lies";
 
     const auto marked = manager.createBacksSprite(views(), {{"text", "..."}, {"useItemID", 3}, {"isItem", true}},
                                                   ShowType::AnswerPreview, true);
@@ -507,6 +509,9 @@ TEST_F(BuilderTest, MarksOfAComposedPicture) {
     wait(2);
     EXPECT_GT(answer->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(hint->getNumberOfRunningActions(), 0u);
+    const auto ornament =
+        add(manager.createBacksSprite({Sprite::createRectangle(kView)}, {{"key", "obje"}}, ShowType::Hint, false));
+    EXPECT_EQ(ornament->getChildren().size(), 1u) << "a hint that they know is shown its way";
 }
 
 using ClippedPictureTest = PixelTest;

@@ -204,6 +204,17 @@ TEST_F(HintPicturesTest, MarksStandWhereTheRecordSays) {
     ASSERT_THAT(childNames(*pointed), ElementsAre("finger", "finger"));
     EXPECT_THAT(child(pointed, 0).getPosition(), isAt(360, 390));
     EXPECT_THAT(child(pointed, 1).getPosition(), isAt(120, 60));
+    const auto turned = drawHint(
+        {{"id", 7}, {"x", 0.5f}, {"y", 0.5f}, {"direction", 2}, {"x_1", 0.5f}, {"y_1", 0.5f}, {"direction_1", 0}});
+    EXPECT_THAT(child(turned, 0).getPosition(), isAt(240, 390));
+    EXPECT_THAT(child(turned, 1).getPosition(), isAt(240, 510));
+    // A dragging finger takes the direction of the map that holds its path, and follows the path without bobbing.
+    const auto dragged = add(drawHint(
+        {{"id", 7}, {"vec", List{Map{{"x", 0.5f}, {"y", 0.5f}}, Map{{"x", 0.5f}, {"y", 0.2f}}}}, {"direction", 1}}));
+    ASSERT_THAT(childNames(*dragged), ElementsAre("finger"));
+    EXPECT_THAT(child(dragged, 0).getPosition(), isAt(360, 510));
+    wait(1.6);
+    EXPECT_THAT(child(dragged, 0).getPosition(), isAt(360, 240));
     EXPECT_TRUE(drawHint({{"id", 7}, {"x", 0.5f}, {"vec", List{}}})->getChildren().empty());
     const auto item = drawHint({{"id", 3}, {"onItem", true}, {"x", 0.5f}, {"y", 0.5f}});
     EXPECT_THAT(childNames(child(item, 0)), ElementsAre("finger")) << "an item's hint points too";

@@ -129,6 +129,9 @@ TEST_F(ViewsTest, AnchoredAndClippedPicturesMindTheirGates) {
     EXPECT_THAT(childNames(*view), ElementsAre("free", "lost mask", "peg_1.png", "mask"));
     EXPECT_TRUE(view->getChildByName("lost mask")->getChildren().empty());
     EXPECT_THAT(childNames(*view->getChildByName<ClippingNode>("mask")), ElementsAre("fish"));
+
+    build({{"supplements_custom", List{Map{{"name", "fish"}, {"clipName", "mask"}}}}});
+    EXPECT_THAT(childNames(*view->getChildByName<ClippingNode>("mask")), ElementsAre("fish")) << "custom, in its clip";
 }
 
 TEST_F(ViewsTest, OnlyPlayReplacesTheLiveParts) {
@@ -385,6 +388,7 @@ TEST_F(ViewsTest, ParticleRecordsOverrideTheirEmitterInTheViewsMeasures) {
     EXPECT_EQ(manager.particles[1]->getEmitter().startColor.value, (ColorF{1, 0, 0, 0.5f}))
         << "missing channels read 0";
     EXPECT_EQ(manager.particles[0]->getParent(), view.get());
+    EXPECT_EQ(manager.particles[0]->getName(), "embers.plist");
     EXPECT_EQ(dynamic_cast<ParticleBatch&>(*manager.particles[1]->getParent()).getLocalZOrder(), 3);
     view->setCascadeOpacityEnabled(true);
     view->setOpacity(0);
