@@ -377,6 +377,10 @@ TEST_F(BuilderTest, TouchAreasAreDrawnInTheViewsOwnMeasures) {
                                    /*outlined=*/false);
     EXPECT_EQ(box->getParent(), view.get());
     EXPECT_THAT(corners(*box), ElementsAre(isAt(60, 180), isAt(360, 180), isAt(360, 405), isAt(60, 405)));
+    const Color4 fill = box->getTriangles().at(0).color;
+    EXPECT_EQ(fill.g + fill.b, 0);
+    EXPECT_NEAR(fill.r, 102, 1) << "a translucent red";
+    EXPECT_NEAR(fill.a, 128, 1);
 
     const auto ring = manager.addTouchAreaSprite(*view, box, {{"x", 0.5f}, {"y", 0.5f}, {"radius", 0.1f}}, false);
     EXPECT_EQ(ring, box);
@@ -397,6 +401,15 @@ TEST_F(BuilderTest, TouchAreasAreDrawnInTheViewsOwnMeasures) {
     ASSERT_TRUE(label);
     EXPECT_EQ(label->getString(), "item_3");
     EXPECT_THAT(label->getPosition(), isAt(7, 184));
+    EXPECT_THAT(label->getAnchorPoint(), isAt(0, 0.5f));
+    EXPECT_FLOAT_EQ(label->getFontSize(), 16);
+    EXPECT_EQ(label->getLocalZOrder(), 100);
+    EXPECT_EQ(label->getTextColor(), withAlpha(colors::kBlack));
+    EXPECT_EQ(label->getEffects(),
+              (TextEffects{.bold = true, .outlineColor = withAlpha(colors::kWhite), .outlineWidth = 5}));
+    const auto back = Sprite::createRectangle({100, 200});
+    manager.showBackName(*back, 9);
+    EXPECT_THAT(back->getChildByName("debugNameLabel")->getPosition(), isAt(3, 30));
     addPictures({"box.png", "lid"});
     install({.items = {{"3", Map{{"name", "box.png"}, {"supplements", Map{{"0", List{"lid"}}}}}}}});
     const auto itemBox = manager.createItemBox(3);

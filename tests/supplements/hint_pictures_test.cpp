@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/debug_manager.h"
 #include "data/escape_data_manager.h"
 #include "engine/scene/draw_node.h"
+#include "engine/text/label.h"
 #include "sprites/count_up_label.h"
 #include "supplements/supplements_manager.h"
 #include "support/stage_test.h"
@@ -61,6 +63,10 @@ TEST_F(HintPicturesTest, AnswersShowEachKindOfPartSolved) {
     EXPECT_EQ(child(drawAnswer("rotateSprites", section, "0311"), 1).getRotation(), 330);
     EXPECT_EQ(child(drawAnswer("rotateSprites", section, List{setting("rotate_sup_7_1", 2)}), 1).getRotation(), 60);
     EXPECT_TRUE(shows(child(drawAnswer("switchSprites", section, List{setting("sup_7_1", 1)}), 1), "sup_7_1_1.png"));
+    addNumberedPictures("sup_7_0", 3);
+    const Map shelves{{"name", "sup_7"}, {"sprites", List{Map{{"index", 2}}, part}}};
+    EXPECT_TRUE(shows(child(drawAnswer("switchSprites", shelves, List{setting("sup_7_1", 1)}), 0), "sup_7_0_2.png"))
+        << "a switch that the answer does not name stays as it starts";
     for (const auto* key : {"switch_sup_7_1", "order_sup_7_1", "rotate_sup_7_1", "slide_sup_7_1"})
         EXPECT_EQ(stored(key), "") << key;
 
@@ -131,6 +137,50 @@ TEST_F(HintPicturesTest, InputAnswersAreReplayedAndHeardOnlyWhenEnlarged) {
         "useInputRotate", {{"duration", 0.5f}, {"supplement", Map{{"name", "crank"}, {"angles", List{40, -40}}}}}, "1");
     wait(1.5);
     EXPECT_NEAR(child(crank, 0).getRotation(), -40, 1);
+    const auto lettered = drawAnswer(
+        "useInputRotate", {{"duration", 0.5f}, {"supplement", Map{{"name", "crank"}, {"angles", List{40, -40}}}}}, "A");
+    wait(1.5);
+    EXPECT_NEAR(child(lettered, 0).getRotation(), 40, 1) << "a turn that is not a digit is the first";
+}
+
+// An answer entry may name its picture and the section that it solves; a back keeps its anchored pictures, an item
+// shows no part but the solved one and runs its hook too. A hint entry may be one picture alone. Developer builds
+// number every view.
+TEST_F(HintPicturesTest, EntriesChooseTheirPictureAndTheirSection) {
+    DebugManager::getInstance().init({.environment = BuildEnvironment::Development});
+    const auto number = [](const SpritePtr& view) {
+        const auto label = view->getChildByName<Label>("debugNameLabel");
+        return label ? label->getString() : "";
+    };
+    addBlankFrames({"alt.png"}, kView);
+    addPictures({"peg_0.png", "sup_7_0_2.png", "latch_0.png"});
+    installBack({{"anchorSprites", Map{{"name", "peg"}, {"sprites", List{Map{}}}}},
+                 {"switchSprites", Map{{"sprites", List{Map{}}}, {"answer", Map{{"answer", "2"}}}}}});
+    const auto answer =
+        add(manager.createAnswerSprite({{"id", 7}, {"key", "switchSprites"}, {"name", "alt.png"}}, ShowType::Answer));
+    EXPECT_TRUE(shows(*answer, "alt.png"));
+    EXPECT_EQ(number(answer), "back_7");
+    ASSERT_EQ(answer->getChildren().size(), 3u);
+    EXPECT_EQ(answer->getChildren().at(0)->getName(), "peg_0.png");
+    EXPECT_TRUE(shows(child(answer, 1), "sup_7_0_2.png"));
+    EXPECT_EQ(
+        add(manager.createAnswerSprite({{"id", 7}, {"key", "dragSprites"}}, ShowType::Answer))->getChildren().size(),
+        2u)
+        << "a key that names no such section solves none";
+
+    const auto hint = drawHint({{"id", 7}});
+    EXPECT_TRUE(shows(*hint, "back_7.png"));
+    EXPECT_EQ(number(hint), "back_7");
+    const auto alone = drawHint({{"id", 7}, {"fileName", "alt.png"}});
+    EXPECT_TRUE(shows(*alone, "alt.png"));
+    EXPECT_EQ(alone->getChildren().size(), 1u) << "its number, and nothing of the back";
+
+    installFile("fire.plist", Map{{"maxParticles", 5}, {"duration", -1}});
+    install({.items = {{"3", Map{{"name", "box.png"},
+                                 {"customActionKey", "fire"},
+                                 {"switchSprites", Map{{"sprites", List{Map{{"name", "latch"}}}}}}}}}});
+    const auto item = add(manager.createAnswerSprite({{"id", 3}, {"onItem", true}}, ShowType::Answer));
+    EXPECT_THAT(childNames(child(item, 0)), ElementsAre("fire", "debugNameLabel"));
 }
 
 TEST_F(HintPicturesTest, HintForcesFlagsForItsDrawingAlone) {

@@ -15,6 +15,7 @@
 #include "sprites/drag_sprite.h"
 #include "sprites/order_sprite.h"
 #include "sprites/pattern_sprite.h"
+#include "sprites/rotate_sprite.h"
 #include "sprites/slider_sprite.h"
 #include "sprites/switch_sprite.h"
 #include "supplements/supplements_manager.h"
@@ -192,13 +193,17 @@ TEST_F(ViewsTest, SectionsLendTheirSettingsToTheirParts) {
 
 // A slot lies in its section's clip, a piece where its entry places it on the view, a reel under its entry's name.
 TEST_F(ViewsTest, PartsLieWhereTheirEntriesPutThem) {
-    addPictures({"mask", "peg", "reel_0_0.png", "gear_1_0.png"});
-    build({{"orderSprites", Map{{"clipName", "mask"}, {"sprites", List{Map{{"name", "peg"}}}}}},
+    addPictures({"mask", "frame", "peg", "reel_0_0.png", "gear_1_0.png"});
+    build({{"rotateSprites", Map{{"clipName", "frame"}, {"sprites", List{Map{{"name", "peg"}}}}}},
+           {"labelSupplements", Map{{"labels", List{Map{{"zOrder", 4}}}}}},
+           {"orderSprites", Map{{"clipName", "mask"}, {"sprites", List{Map{{"name", "peg"}}}}}},
            {"dragSprites", Map{{"sprites", List{Map{{"name", "peg"}, {"x", 0.25f}, {"y", 0.5f}}}}}},
            {"changingSprites",
             Map{{"name", "reel"},
                 {"sprites", List{Map{{"indexs", List{0}}}, Map{{"name", "gear"}, {"indexs", List{0}}}}}}}});
     EXPECT_EQ(manager.orderSprites.at(0)->getParent(), view->getChildByName("mask").get());
+    EXPECT_EQ(manager.rotateSprites.at(0)->getParent(), view->getChildByName("frame").get());
+    EXPECT_EQ(manager.countUpLabels.at(0)->getLocalZOrder(), 4);
     EXPECT_THAT(manager.dragSprites.at(0)->getPosition(), isAt(150, 450));
     EXPECT_EQ(manager.changingSprites.at(0)->getName(), "reel_0_0.png");
     EXPECT_EQ(manager.changingSprites.at(1)->getName(), "gear_1_0.png");
