@@ -354,6 +354,7 @@ TEST_F(BuilderTest, PanelIsRecordedOnlyWhileAllowedAndDue) {
 
     data.setNowBack(1, ReplaceType::None);
     manager.showPanel(*view);
+    EXPECT_EQ(manager.shownPanelIDs.size(), 1u) << "the panel of the back in view";
     manager.showPanel(*view, 3);
     EXPECT_THAT(manager.shownPanelIDs, ElementsAre("")) << "two panels without an ad id count as one";
     manager.hidePanel();

@@ -436,6 +436,8 @@ TEST_F(ViewsTest, PanelCountsAsShownOnceWhileItIsDue) {
     EXPECT_EQ(countAfterShowing(2), 0u);
     data.setShowingItemID(4);
     EXPECT_EQ(countAfterShowing(1), 0u);
+    data.setShowingItemID(1);
+    EXPECT_EQ(countAfterShowing(1), 0u) << "any close-up covers it";
     data.setShowingItemID(0);
     data.setEnableFlag(9);
     EXPECT_EQ(countAfterShowing(1), 0u);
