@@ -7,6 +7,8 @@
 #include "core/debug_manager.h"
 #include "core/theme.h"
 #include "data/escape_data_manager.h"
+#include "engine/io/encoding.h"
+#include "engine/io/property_list.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "engine/scene/clipping_node.h"
@@ -25,6 +27,7 @@
 #include "support/host_recorder.h"
 #include "support/paths.h"
 #include "support/pixel_test.h"
+#include "support/scratch.h"
 #include "support/stage_test.h"
 
 namespace ombrel {
@@ -545,6 +548,33 @@ TEST_F(ClippedPictureTest, ShowsThroughEveryPixelOfItsStencilThatIsNotClear) {
     clip->addChild(picture);
     for (const auto& [x, color] : {std::pair{20.0f, colors::kBlack}, {150, colors::kRed}, {280, colors::kRed}})
         EXPECT_THAT(pixelAt(x, 50), looksLike(color)) << x;
+}
+
+using ParticlePictureTest = PixelTest;
+
+// Particles that are alive go with their emitter, so that those of a view move with it.
+TEST_F(ParticlePictureTest, LivingParticlesMoveWithTheirView) {
+    const VariantMap list{{"maxParticles", 1},
+                          {"emissionRate", 1000},
+                          {"duration", 0.002},
+                          {"particleLifespan", 2},
+                          {"startParticleSize", 10},
+                          {"finishParticleSize", -1},
+                          {"startColorRed", 1},
+                          {"startColorAlpha", 1},
+                          {"finishColorRed", 1},
+                          {"finishColorAlpha", 1},
+                          {"textureImageData", encodeBase64(Image(4, 4, withAlpha(colors::kWhite)).encode())}};
+    const auto view = add(Node::create());
+    const auto sparks =
+        SupplementsManager::getInstance().getParticleFromPlist(writeScratch("spark.plist", formatPropertyList(list)));
+    ASSERT_TRUE(sparks);
+    sparks->setPosition(100, 100);
+    view->addChild(sparks);
+    wait(0.5);
+    view->setPosition(200, 200);
+    EXPECT_THAT(pixelAt(300, 300), looksLike(colors::kRed));
+    EXPECT_THAT(pixelAt(100, 100), looksLike(colors::kBlack));
 }
 
 } // namespace
