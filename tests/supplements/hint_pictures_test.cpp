@@ -253,6 +253,8 @@ TEST_F(HintPicturesTest, MarksStandWhereTheRecordSays) {
         drawHint({{"id", 7}, {"x", 0.5f}, {"y", 0.5f}, {"direction", 3}, {"x_1", 0.1f}, {"x_3", 0.9f}});
     ASSERT_THAT(childNames(*pointed), ElementsAre("finger", "finger"));
     EXPECT_THAT(child(pointed, 0).getPosition(), isAt(360, 390));
+    EXPECT_FLOAT_EQ(child(pointed, 0).getScale(), 1.2f) << "a fifth of the view's width";
+    EXPECT_GT(child(pointed, 0).getNumberOfRunningActions(), 0u) << "and it bobs";
     EXPECT_THAT(child(pointed, 1).getPosition(), isAt(120, 60));
     const auto turned = drawHint(
         {{"id", 7}, {"x", 0.5f}, {"y", 0.5f}, {"direction", 2}, {"x_1", 0.5f}, {"y_1", 0.5f}, {"direction_1", 0}});
@@ -276,6 +278,10 @@ TEST_F(HintPicturesTest, MarksStandWhereTheRecordSays) {
     EXPECT_NEAR(child(preview, 0).getBoundingBox().origin.y, 6, 0.01) << "stands on that point";
     EXPECT_THAT(child(preview, 2).getPosition(), isAt(71, 754)) << "the badge, above the finger";
     EXPECT_TRUE(shows(dynamic_cast<Sprite&>(*child(preview, 2).getChildren().at(0)), "box.png"));
+    EXPECT_EQ(child(preview, 2).getColor(), (Color3{0xFA, 0xFA, 0xFA})) << "the badge of a back";
+    add(preview);
+    wait(3);
+    EXPECT_GT(child(preview, 0).getNumberOfRunningActions(), 0u) << "the comment mark bounces on";
 }
 
 // The switch of "shelfIndex" wins over "shelfID"; an item entry forces no switch.

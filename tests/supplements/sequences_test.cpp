@@ -184,7 +184,7 @@ TEST_F(SequencesTest, DifferenceIsFoundOnceAndMarkedFromThenOn) {
     EXPECT_THAT(sounds.take(), ElementsAre("pinpon.mp3"));
     wait(0.2);
     EXPECT_LT(opacityOf("vase"), 40) << "the difference blinks, all but gone in a fifth of a second";
-    EXPECT_GT(opacityOf("glint"), 128) << "and its flash shows";
+    EXPECT_GT(opacityOf("glint"), 220) << "and its flash shows, in full within a fifth of a second";
     wait(1.0);
     EXPECT_TRUE(isBlocked());
     wait(0.2);
