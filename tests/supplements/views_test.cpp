@@ -206,6 +206,7 @@ TEST_F(ViewsTest, PartsLieWhereTheirEntriesPutThem) {
     EXPECT_EQ(manager.countUpLabels.at(0)->getLocalZOrder(), 4);
     EXPECT_THAT(manager.dragSprites.at(0)->getPosition(), isAt(150, 450));
     EXPECT_EQ(manager.changingSprites.at(0)->getName(), "reel_0_0.png");
+    EXPECT_THAT(manager.changingSprites.at(0)->getPosition(), isAt(300, 450)) << "without a place of its own, centred";
     EXPECT_EQ(manager.changingSprites.at(1)->getName(), "gear_1_0.png");
 }
 
