@@ -7,6 +7,8 @@
 #include "core/debug_manager.h"
 #include "core/theme.h"
 #include "data/escape_data_manager.h"
+#include "engine/io/encoding.h"
+#include "engine/io/property_list.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "engine/scene/clipping_node.h"
@@ -25,6 +27,7 @@
 #include "support/host_recorder.h"
 #include "support/paths.h"
 #include "support/pixel_test.h"
+#include "support/scratch.h"
 #include "support/stage_test.h"
 
 namespace ombrel {
@@ -328,6 +331,11 @@ TEST_F(BuilderTest, ClosingAnItemTakesItsLockAway) {
     manager.clearPatternSprites(false);
     EXPECT_TRUE(manager.patternSprites.empty());
     EXPECT_EQ(view->getChildren().size(), 1u) << "the room view drops it with its other children";
+
+    manager.addPatternSprite(*view, true, data.getItemData(3), ShowType::Play);
+    manager.clearPatternSprites(false);
+    EXPECT_EQ(manager.patternSpritesOnPopUp.size(), 1u);
+    EXPECT_EQ(view->getChildren().size(), 2u) << "a close-up keeps its lock while the room view is rebuilt";
 }
 
 TEST_F(BuilderTest, PanelIsRecordedOnlyWhileAllowedAndDue) {
@@ -349,6 +357,7 @@ TEST_F(BuilderTest, PanelIsRecordedOnlyWhileAllowedAndDue) {
 
     data.setNowBack(1, ReplaceType::None);
     manager.showPanel(*view);
+    EXPECT_EQ(manager.shownPanelIDs.size(), 1u) << "the panel of the back in view";
     manager.showPanel(*view, 3);
     EXPECT_THAT(manager.shownPanelIDs, ElementsAre("")) << "two panels without an ad id count as one";
     manager.hidePanel();
@@ -372,6 +381,10 @@ TEST_F(BuilderTest, TouchAreasAreDrawnInTheViewsOwnMeasures) {
                                    /*outlined=*/false);
     EXPECT_EQ(box->getParent(), view.get());
     EXPECT_THAT(corners(*box), ElementsAre(isAt(60, 180), isAt(360, 180), isAt(360, 405), isAt(60, 405)));
+    const Color4 fill = box->getTriangles().at(0).color;
+    EXPECT_EQ(fill.g + fill.b, 0);
+    EXPECT_NEAR(fill.r, 102, 1) << "a translucent red";
+    EXPECT_NEAR(fill.a, 128, 1);
 
     const auto ring = manager.addTouchAreaSprite(*view, box, {{"x", 0.5f}, {"y", 0.5f}, {"radius", 0.1f}}, false);
     EXPECT_EQ(ring, box);
@@ -392,6 +405,15 @@ TEST_F(BuilderTest, TouchAreasAreDrawnInTheViewsOwnMeasures) {
     ASSERT_TRUE(label);
     EXPECT_EQ(label->getString(), "item_3");
     EXPECT_THAT(label->getPosition(), isAt(7, 184));
+    EXPECT_THAT(label->getAnchorPoint(), isAt(0, 0.5f));
+    EXPECT_FLOAT_EQ(label->getFontSize(), 16);
+    EXPECT_EQ(label->getLocalZOrder(), 100);
+    EXPECT_EQ(label->getTextColor(), withAlpha(colors::kBlack));
+    EXPECT_EQ(label->getEffects(),
+              (TextEffects{.bold = true, .outlineColor = withAlpha(colors::kWhite), .outlineWidth = 5}));
+    const auto back = Sprite::createRectangle({100, 200});
+    manager.showBackName(*back, 9);
+    EXPECT_THAT(back->getChildByName("debugNameLabel")->getPosition(), isAt(3, 30));
     addPictures({"box.png", "lid"});
     install({.items = {{"3", Map{{"name", "box.png"}, {"supplements", Map{{"0", List{"lid"}}}}}}}});
     const auto itemBox = manager.createItemBox(3);
@@ -474,8 +496,8 @@ TEST_F(BuilderTest, PatternLockTakesItsSoundAndAnchoring) {
 }
 
 TEST_F(BuilderTest, MarksOfAComposedPicture) {
-    addBlankFrames({"hintline.png", "round_square_icon.png", "comment_mark.png", "box.png"});
-    install({.items = {{"3", Map{{"name", "box.png"}}}}});
+    addBlankFrames({"hintline.png", "round_square_icon.png", "comment_mark.png", "box.png", "sup_130_hint.png"});
+    install({.items = {{"3", Map{{"name", "box.png"}}}}, .otherStrings = {{"imageColorCode", "336699"}}});
     const auto views = [] {
         return std::vector<SpritePtr>{Sprite::createRectangle(kView), Sprite::createRectangle(kView)};
     };
@@ -486,6 +508,8 @@ TEST_F(BuilderTest, MarksOfAComposedPicture) {
         << "marks need a view";
     ASSERT_EQ(plain->getChildren().size(), 3u) << "two views and the dividing lines, no comment without a text";
     EXPECT_THAT(plain->getChildren().back()->getPosition(), isAt(300, 450));
+    EXPECT_NEAR(plain->getChildren().back()->getBoundingBox().size.width, 600, 0.01) << "across the whole picture";
+    EXPECT_EQ(plain->getColor(), (Color3{0x33, 0x66, 0x99})) << "the title's colour shows where no view lies";
 
     const auto marked = manager.createBacksSprite(views(), {{"text", "..."}, {"useItemID", 3}, {"isItem", true}},
                                                   ShowType::AnswerPreview, true);
@@ -502,6 +526,9 @@ TEST_F(BuilderTest, MarksOfAComposedPicture) {
     wait(2);
     EXPECT_GT(answer->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(hint->getNumberOfRunningActions(), 0u);
+    const auto ornament =
+        add(manager.createBacksSprite({Sprite::createRectangle(kView)}, {{"key", "obje"}}, ShowType::Hint, false));
+    EXPECT_EQ(ornament->getChildren().size(), 1u) << "a hint that they know is shown its way";
 }
 
 using ClippedPictureTest = PixelTest;
@@ -521,6 +548,33 @@ TEST_F(ClippedPictureTest, ShowsThroughEveryPixelOfItsStencilThatIsNotClear) {
     clip->addChild(picture);
     for (const auto& [x, color] : {std::pair{20.0f, colors::kBlack}, {150, colors::kRed}, {280, colors::kRed}})
         EXPECT_THAT(pixelAt(x, 50), looksLike(color)) << x;
+}
+
+using ParticlePictureTest = PixelTest;
+
+// Particles that are alive go with their emitter, so that those of a view move with it.
+TEST_F(ParticlePictureTest, LivingParticlesMoveWithTheirView) {
+    const VariantMap list{{"maxParticles", 1},
+                          {"emissionRate", 1000},
+                          {"duration", 0.002},
+                          {"particleLifespan", 2},
+                          {"startParticleSize", 10},
+                          {"finishParticleSize", -1},
+                          {"startColorRed", 1},
+                          {"startColorAlpha", 1},
+                          {"finishColorRed", 1},
+                          {"finishColorAlpha", 1},
+                          {"textureImageData", encodeBase64(Image(4, 4, withAlpha(colors::kWhite)).encode())}};
+    const auto view = add(Node::create());
+    const auto sparks =
+        SupplementsManager::getInstance().getParticleFromPlist(writeScratch("spark.plist", formatPropertyList(list)));
+    ASSERT_TRUE(sparks);
+    sparks->setPosition(100, 100);
+    view->addChild(sparks);
+    wait(0.5);
+    view->setPosition(200, 200);
+    EXPECT_THAT(pixelAt(300, 300), looksLike(colors::kRed));
+    EXPECT_THAT(pixelAt(100, 100), looksLike(colors::kBlack));
 }
 
 } // namespace

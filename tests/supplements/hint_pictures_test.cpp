@@ -2,7 +2,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/debug_manager.h"
 #include "data/escape_data_manager.h"
+#include "engine/scene/draw_node.h"
+#include "engine/text/label.h"
 #include "sprites/count_up_label.h"
 #include "supplements/supplements_manager.h"
 #include "support/stage_test.h"
@@ -60,12 +63,39 @@ TEST_F(HintPicturesTest, AnswersShowEachKindOfPartSolved) {
     EXPECT_EQ(child(drawAnswer("rotateSprites", section, "0311"), 1).getRotation(), 330);
     EXPECT_EQ(child(drawAnswer("rotateSprites", section, List{setting("rotate_sup_7_1", 2)}), 1).getRotation(), 60);
     EXPECT_TRUE(shows(child(drawAnswer("switchSprites", section, List{setting("sup_7_1", 1)}), 1), "sup_7_1_1.png"));
+    addNumberedPictures("sup_7_0", 3);
+    const Map shelves{{"name", "sup_7"}, {"sprites", List{Map{{"index", 2}}, part}}};
+    EXPECT_TRUE(shows(child(drawAnswer("switchSprites", shelves, List{setting("sup_7_1", 1)}), 0), "sup_7_0_2.png"))
+        << "a switch that the answer does not name stays as it starts";
     for (const auto* key : {"switch_sup_7_1", "order_sup_7_1", "rotate_sup_7_1", "slide_sup_7_1"})
         EXPECT_EQ(stored(key), "") << key;
 
     const auto lock = drawAnswer("pattern", {{"startPoses", List{Map{}, Map{{"x", 0.5f}}, Map{{"y", 0.5f}}}}}, "02h1");
     EXPECT_EQ(child(lock, 0).getChildren().size(), 5u) << "three dots and two lines";
     EXPECT_TRUE(manager.patternSprites.empty());
+}
+
+// A stroke dots each area that it passes and joins them in turn; its areas lie where the record puts them.
+TEST_F(HintPicturesTest, PatternAnswerDotsEachAreaOfItsStroke) {
+    const List areas{Map{{"x", 0.1f}, {"y", 0.1f}}, Map{{"x", 0.5f}}, Map{{"y", 0.5f}}, Map{},
+                     Map{{"x", 0.9f}, {"y", 0.9f}}};
+    const auto picture = drawAnswer("pattern", {{"startPoses", areas}, {"centeringAnchor", true}}, "0142");
+    const Vec2 first = kView.at(0.1f, 0.1f), second = kView.at(0.5f, 0), fifth = kView.at(0.9f, 0.9f),
+               third = kView.at(0, 0.5f);
+    const auto middle = [](Vec2 from, Vec2 to) { return (from + to) * 0.5f; };
+    // Each leg lies over the dot that it leaves; the last one's far dot comes before it.
+    const std::vector<Vec2> centres{first, middle(first, second), second, middle(second, fifth), fifth,
+                                    third, middle(fifth, third)};
+    const auto& marks = child(picture, 0).getChildren();
+    ASSERT_EQ(marks.size(), centres.size());
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        Rect reach{dynamic_cast<const DrawNode&>(*marks[i]).getTriangles().at(0).position, {}};
+        for (const auto& vertex : dynamic_cast<const DrawNode&>(*marks[i]).getTriangles())
+            reach = reach.unitedWith({vertex.position, {}});
+        EXPECT_THAT(reach.center(),
+                    testing::FieldsAre(testing::FloatNear(centres[i].x, 1), testing::FloatNear(centres[i].y, 1)))
+            << "mark " << i;
+    }
 }
 
 TEST_F(HintPicturesTest, LabelAnswersLeaveThePlayersDialsAlone) {
@@ -107,6 +137,50 @@ TEST_F(HintPicturesTest, InputAnswersAreReplayedAndHeardOnlyWhenEnlarged) {
         "useInputRotate", {{"duration", 0.5f}, {"supplement", Map{{"name", "crank"}, {"angles", List{40, -40}}}}}, "1");
     wait(1.5);
     EXPECT_NEAR(child(crank, 0).getRotation(), -40, 1);
+    const auto lettered = drawAnswer(
+        "useInputRotate", {{"duration", 0.5f}, {"supplement", Map{{"name", "crank"}, {"angles", List{40, -40}}}}}, "A");
+    wait(1.5);
+    EXPECT_NEAR(child(lettered, 0).getRotation(), 40, 1) << "a turn that is not a digit is the first";
+}
+
+// An answer entry may name its picture and the section that it solves; a back keeps its anchored pictures, an item
+// shows no part but the solved one and runs its hook too. A hint entry may be one picture alone. Developer builds
+// number every view.
+TEST_F(HintPicturesTest, EntriesChooseTheirPictureAndTheirSection) {
+    DebugManager::getInstance().init({.environment = BuildEnvironment::Development});
+    const auto number = [](const SpritePtr& view) {
+        const auto label = view->getChildByName<Label>("debugNameLabel");
+        return label ? label->getString() : "";
+    };
+    addBlankFrames({"alt.png"}, kView);
+    addPictures({"peg_0.png", "sup_7_0_2.png", "latch_0.png"});
+    installBack({{"anchorSprites", Map{{"name", "peg"}, {"sprites", List{Map{}}}}},
+                 {"switchSprites", Map{{"sprites", List{Map{}}}, {"answer", Map{{"answer", "2"}}}}}});
+    const auto answer =
+        add(manager.createAnswerSprite({{"id", 7}, {"key", "switchSprites"}, {"name", "alt.png"}}, ShowType::Answer));
+    EXPECT_TRUE(shows(*answer, "alt.png"));
+    EXPECT_EQ(number(answer), "back_7");
+    ASSERT_EQ(answer->getChildren().size(), 3u);
+    EXPECT_EQ(answer->getChildren().at(0)->getName(), "peg_0.png");
+    EXPECT_TRUE(shows(child(answer, 1), "sup_7_0_2.png"));
+    EXPECT_EQ(
+        add(manager.createAnswerSprite({{"id", 7}, {"key", "dragSprites"}}, ShowType::Answer))->getChildren().size(),
+        2u)
+        << "a key that names no such section solves none";
+
+    const auto hint = drawHint({{"id", 7}});
+    EXPECT_TRUE(shows(*hint, "back_7.png"));
+    EXPECT_EQ(number(hint), "back_7");
+    const auto alone = drawHint({{"id", 7}, {"fileName", "alt.png"}});
+    EXPECT_TRUE(shows(*alone, "alt.png"));
+    EXPECT_EQ(alone->getChildren().size(), 1u) << "its number, and nothing of the back";
+
+    installFile("fire.plist", Map{{"maxParticles", 5}, {"duration", -1}});
+    install({.items = {{"3", Map{{"name", "box.png"},
+                                 {"customActionKey", "fire"},
+                                 {"switchSprites", Map{{"sprites", List{Map{{"name", "latch"}}}}}}}}}});
+    const auto item = add(manager.createAnswerSprite({{"id", 3}, {"onItem", true}}, ShowType::Answer));
+    EXPECT_THAT(childNames(child(item, 0)), ElementsAre("fire", "debugNameLabel"));
 }
 
 TEST_F(HintPicturesTest, HintForcesFlagsForItsDrawingAlone) {
@@ -179,7 +253,20 @@ TEST_F(HintPicturesTest, MarksStandWhereTheRecordSays) {
         drawHint({{"id", 7}, {"x", 0.5f}, {"y", 0.5f}, {"direction", 3}, {"x_1", 0.1f}, {"x_3", 0.9f}});
     ASSERT_THAT(childNames(*pointed), ElementsAre("finger", "finger"));
     EXPECT_THAT(child(pointed, 0).getPosition(), isAt(360, 390));
+    EXPECT_FLOAT_EQ(child(pointed, 0).getScale(), 1.2f) << "a fifth of the view's width";
+    EXPECT_GT(child(pointed, 0).getNumberOfRunningActions(), 0u) << "and it bobs";
     EXPECT_THAT(child(pointed, 1).getPosition(), isAt(120, 60));
+    const auto turned = drawHint(
+        {{"id", 7}, {"x", 0.5f}, {"y", 0.5f}, {"direction", 2}, {"x_1", 0.5f}, {"y_1", 0.5f}, {"direction_1", 0}});
+    EXPECT_THAT(child(turned, 0).getPosition(), isAt(240, 390));
+    EXPECT_THAT(child(turned, 1).getPosition(), isAt(240, 510));
+    // A dragging finger takes the direction of the map that holds its path, and follows the path without bobbing.
+    const auto dragged = add(drawHint(
+        {{"id", 7}, {"vec", List{Map{{"x", 0.5f}, {"y", 0.5f}}, Map{{"x", 0.5f}, {"y", 0.2f}}}}, {"direction", 1}}));
+    ASSERT_THAT(childNames(*dragged), ElementsAre("finger"));
+    EXPECT_THAT(child(dragged, 0).getPosition(), isAt(360, 510));
+    wait(1.6);
+    EXPECT_THAT(child(dragged, 0).getPosition(), isAt(360, 240));
     EXPECT_TRUE(drawHint({{"id", 7}, {"x", 0.5f}, {"vec", List{}}})->getChildren().empty());
     const auto item = drawHint({{"id", 3}, {"onItem", true}, {"x", 0.5f}, {"y", 0.5f}});
     EXPECT_THAT(childNames(child(item, 0)), ElementsAre("finger")) << "an item's hint points too";
@@ -191,6 +278,10 @@ TEST_F(HintPicturesTest, MarksStandWhereTheRecordSays) {
     EXPECT_NEAR(child(preview, 0).getBoundingBox().origin.y, 6, 0.01) << "stands on that point";
     EXPECT_THAT(child(preview, 2).getPosition(), isAt(71, 754)) << "the badge, above the finger";
     EXPECT_TRUE(shows(dynamic_cast<Sprite&>(*child(preview, 2).getChildren().at(0)), "box.png"));
+    EXPECT_EQ(child(preview, 2).getColor(), (Color3{0xFA, 0xFA, 0xFA})) << "the badge of a back";
+    add(preview);
+    wait(3);
+    EXPECT_GT(child(preview, 0).getNumberOfRunningActions(), 0u) << "the comment mark bounces on";
 }
 
 // The switch of "shelfIndex" wins over "shelfID"; an item entry forces no switch.

@@ -183,8 +183,8 @@ TEST_F(SequencesTest, DifferenceIsFoundOnceAndMarkedFromThenOn) {
     EXPECT_EQ(opacityOf("glint"), 0) << "the flash that it makes comes from nothing";
     EXPECT_THAT(sounds.take(), ElementsAre("pinpon.mp3"));
     wait(0.2);
-    EXPECT_LT(opacityOf("vase"), 128) << "the difference blinks";
-    EXPECT_GT(opacityOf("glint"), 128) << "and its flash shows";
+    EXPECT_LT(opacityOf("vase"), 40) << "the difference blinks, all but gone in a fifth of a second";
+    EXPECT_GT(opacityOf("glint"), 220) << "and its flash shows, in full within a fifth of a second";
     wait(1.0);
     EXPECT_TRUE(isBlocked());
     wait(0.2);
@@ -256,6 +256,7 @@ TEST_F(SequencesTest, DifferenceFallsBackAndFlashesWhereItIsTold) {
         SCOPED_TRACE(tap);
         manager.correctAction(*view, false, 1, note());
         EXPECT_THAT(childNames(*frame), ElementsAre("spark"));
+        EXPECT_THAT(frame->getChildByName("spark")->getPosition(), isAt(300, 450));
         wait(1.4);
         EXPECT_EQ(result, false) << "not found while its flag is unset";
         EXPECT_TRUE(frame->getChildren().empty());

@@ -12,8 +12,10 @@
 #include "interaction/answer_manager.h"
 #include "sprites/changing_sprite.h"
 #include "sprites/count_up_label.h"
+#include "sprites/drag_sprite.h"
 #include "sprites/order_sprite.h"
 #include "sprites/pattern_sprite.h"
+#include "sprites/rotate_sprite.h"
 #include "sprites/slider_sprite.h"
 #include "sprites/switch_sprite.h"
 #include "supplements/supplements_manager.h"
@@ -128,6 +130,9 @@ TEST_F(ViewsTest, AnchoredAndClippedPicturesMindTheirGates) {
     EXPECT_THAT(childNames(*view), ElementsAre("free", "lost mask", "peg_1.png", "mask"));
     EXPECT_TRUE(view->getChildByName("lost mask")->getChildren().empty());
     EXPECT_THAT(childNames(*view->getChildByName<ClippingNode>("mask")), ElementsAre("fish"));
+
+    build({{"supplements_custom", List{Map{{"name", "fish"}, {"clipName", "mask"}}}}});
+    EXPECT_THAT(childNames(*view->getChildByName<ClippingNode>("mask")), ElementsAre("fish")) << "custom, in its clip";
 }
 
 TEST_F(ViewsTest, OnlyPlayReplacesTheLiveParts) {
@@ -184,6 +189,25 @@ TEST_F(ViewsTest, SectionsLendTheirSettingsToTheirParts) {
     EXPECT_EQ(manager.countUpLabels.at(1)->getTextColor().rgb(), colors::kBlue);
     EXPECT_TRUE(manager.changingSprites.at(0)->getStoped());
     EXPECT_THAT(manager.changingSprites.at(0)->getPosition(), isAt(150, 0));
+}
+
+// A slot lies in its section's clip, a piece where its entry places it on the view, a reel under its entry's name.
+TEST_F(ViewsTest, PartsLieWhereTheirEntriesPutThem) {
+    addPictures({"mask", "frame", "peg", "reel_0_0.png", "gear_1_0.png"});
+    build({{"rotateSprites", Map{{"clipName", "frame"}, {"sprites", List{Map{{"name", "peg"}}}}}},
+           {"labelSupplements", Map{{"labels", List{Map{{"zOrder", 4}}}}}},
+           {"orderSprites", Map{{"clipName", "mask"}, {"sprites", List{Map{{"name", "peg"}}}}}},
+           {"dragSprites", Map{{"sprites", List{Map{{"name", "peg"}, {"x", 0.25f}, {"y", 0.5f}}}}}},
+           {"changingSprites",
+            Map{{"name", "reel"},
+                {"sprites", List{Map{{"indexs", List{0}}}, Map{{"name", "gear"}, {"indexs", List{0}}}}}}}});
+    EXPECT_EQ(manager.orderSprites.at(0)->getParent(), view->getChildByName("mask").get());
+    EXPECT_EQ(manager.rotateSprites.at(0)->getParent(), view->getChildByName("frame").get());
+    EXPECT_EQ(manager.countUpLabels.at(0)->getLocalZOrder(), 4);
+    EXPECT_THAT(manager.dragSprites.at(0)->getPosition(), isAt(150, 450));
+    EXPECT_EQ(manager.changingSprites.at(0)->getName(), "reel_0_0.png");
+    EXPECT_THAT(manager.changingSprites.at(0)->getPosition(), isAt(300, 450)) << "without a place of its own, centred";
+    EXPECT_EQ(manager.changingSprites.at(1)->getName(), "gear_1_0.png");
 }
 
 TEST_F(ViewsTest, ASecuredAnswerShowsItsPartsSolvedInPlay) {
@@ -254,6 +278,10 @@ TEST_F(ViewsTest, PatternFingerSweepsOnceAndRestsUnseen) {
     EXPECT_TRUE(view->getChildren().empty()) << "a finger drawn outside play, or before the lock answers";
 
     data.setEnableFlag(4);
+    Map unanswered = lock;
+    unanswered.erase("answer");
+    build({{"pattern", unanswered}});
+    EXPECT_TRUE(view->getChildren().empty()) << "a lock without an answer has nothing to show";
     build({{"pattern", lock}});
     ASSERT_EQ(view->getChildren().size(), 1u);
     const auto finger = std::dynamic_pointer_cast<Sprite>(view->getChildren().front());
@@ -265,7 +293,11 @@ TEST_F(ViewsTest, PatternFingerSweepsOnceAndRestsUnseen) {
         double at;
         Vec2 position;
         int opacity;
-    } moments[] = {{0.25, {120, 630}, 127}, {1.12, {480, 270}, 248}, {1.85, {120, 630}, 0}, {8, {120, 630}, 0}};
+    } moments[] = {{0.25, {120, 630}, 127},
+                   {0.65, {173, 577}, 255},
+                   {1.12, {480, 270}, 248},
+                   {1.85, {120, 630}, 0},
+                   {8, {120, 630}, 0}};
     double now = 0;
     for (const auto& [at, position, opacity] : moments) {
         wait(at - now);
@@ -362,6 +394,7 @@ TEST_F(ViewsTest, ParticleRecordsOverrideTheirEmitterInTheViewsMeasures) {
     EXPECT_EQ(manager.particles[1]->getEmitter().startColor.value, (ColorF{1, 0, 0, 0.5f}))
         << "missing channels read 0";
     EXPECT_EQ(manager.particles[0]->getParent(), view.get());
+    EXPECT_EQ(manager.particles[0]->getName(), "embers.plist");
     EXPECT_EQ(dynamic_cast<ParticleBatch&>(*manager.particles[1]->getParent()).getLocalZOrder(), 3);
     view->setCascadeOpacityEnabled(true);
     view->setOpacity(0);
@@ -404,6 +437,8 @@ TEST_F(ViewsTest, PanelCountsAsShownOnceWhileItIsDue) {
     EXPECT_EQ(countAfterShowing(2), 0u);
     data.setShowingItemID(4);
     EXPECT_EQ(countAfterShowing(1), 0u);
+    data.setShowingItemID(1);
+    EXPECT_EQ(countAfterShowing(1), 0u) << "any close-up covers it";
     data.setShowingItemID(0);
     data.setEnableFlag(9);
     EXPECT_EQ(countAfterShowing(1), 0u);
