@@ -194,6 +194,13 @@ protected:
 
     std::shared_ptr<Spinner> spinner =
         add(Spinner::create({300, 80}, [this](Spinner& s) { note(std::to_string(s.getCount())); }));
+
+    static const Label& countOf(const Spinner& widget) {
+        const auto& children = widget.getChildren();
+        const auto label = std::ranges::find_if(children, [](const NodePtr& child) { return isLabel(child); });
+        return dynamic_cast<const Label&>(**label);
+    }
+    static bool isLabel(const NodePtr& node) { return dynamic_cast<const Label*>(node.get()) != nullptr; }
 };
 
 TEST_F(SpinnerTest, StopsAtItsLimitsAndSaysSo) {
@@ -207,6 +214,40 @@ TEST_F(SpinnerTest, StopsAtItsLimitsAndSaysSo) {
         tap(button);
     EXPECT_EQ(takeNotes(), "2, min 0, 0, min 0, 3, max 5, 5, max 5");
     EXPECT_EQ(dynamic_cast<Label&>(*spinner->getChildren()[1]).getString(), "MAX");
+}
+
+// The count reads as its number, or at a limit as that limit's text when it has one; where the two limits meet, the
+// maximum wins, and so does a maximum set below the minimum.
+TEST_F(SpinnerTest, ShowsItsNumberOrTheTextOfTheLimitItLandsOn) {
+    EXPECT_EQ(countOf(*spinner).getString(), "0");
+    spinner->setMinCount(4);
+    EXPECT_EQ(spinner->getCount(), 4);
+    EXPECT_EQ(countOf(*spinner).getString(), "4");
+
+    const struct {
+        int minCount, maxCount;
+        const char *minText, *maxText;
+        int value;
+        const char *shows, *notes;
+    } cases[] = {
+        {0, 99, "MIN", "MAX", 50, "50", ""},     {0, 99, "MIN", "MAX", 0, "MIN", "min 0"},
+        {0, 99, "", "MAX", -5, "0", "min 0"},    {0, 99, "MIN", "", 200, "99", "max 99"},
+        {3, 3, "MIN", "MAX", 3, "MAX", "max 3"}, {10, 5, "MIN", "MAX", 7, "MAX", "max 5"},
+    };
+    for (const auto& [minCount, maxCount, minText, maxText, value, shows, notes] : cases) {
+        SCOPED_TRACE(testing::Message() << value << " within " << minCount << " to " << maxCount);
+        const auto widget = Spinner::create({300, 80}, noting("changed"));
+        widget->setOnReachedLimitCallback(
+            [&](bool max, int count) { note(format("%s %d", max ? "max" : "min", count)); });
+        widget->setCount(50);
+        widget->setMinCount(minCount);
+        widget->setMaxCount(maxCount);
+        widget->setMinText(minText);
+        widget->setMaxText(maxText);
+        widget->setCount(value, true);
+        EXPECT_EQ(countOf(*widget).getString(), shows);
+        EXPECT_EQ(takeNotes(), notes);
+    }
 }
 
 // The repeat timer ticks at most once a frame and counts the seconds that really passed since its last tick: from
@@ -231,9 +272,10 @@ TEST_F(SpinnerTest, APressCountsTheSecondsThatPassedAndRepeatsOncePerTickAfterAS
         for (int frame = 0; frame < frames; ++frame)
             this->frame(frameTime);
         held.lift();
-        wait(0.5);
         EXPECT_EQ(takeNotes(), notes);
         EXPECT_FALSE(spinner->isPressed());
+        wait(0.5);
+        EXPECT_EQ(takeNotes(), "");
     }
 }
 
@@ -278,10 +320,31 @@ TEST_F(SpinnerTest, ItsButtonsStandAtItsEndsAThirdOfItsWidthEachWithTheCountBetw
         EXPECT_NEAR(box.size.width, 100, 0.01);
         EXPECT_NEAR(spinner->convertToWorldSpace(box.center()).x, middle.x, 0.01);
     }
-    const auto count = std::ranges::find_if(spinner->getChildren(),
-                                            [](const NodePtr& child) { return dynamic_cast<Label*>(child.get()); });
-    ASSERT_NE(count, spinner->getChildren().end());
-    EXPECT_NEAR(spinner->convertToWorldSpace((*count)->getPosition()).x, kCenter.x, 0.01);
+    const Label& count = countOf(*spinner);
+    EXPECT_NEAR(spinner->convertToWorldSpace(count.getPosition()).x, kCenter.x, 0.01);
+}
+
+// Gold signs on pale buttons, and a gold count, each a little over half as tall as what it stands in; fading the
+// widget fades them all.
+TEST_F(SpinnerTest, WritesGoldSignsOnPaleButtonsAndFadesAsAWhole) {
+    spinner->setOpacity(128);
+    for (const auto& [direction, sign] : {std::pair{SpinnerType::Minus, "−"}, {SpinnerType::Plus, "＋"}}) {
+        SCOPED_TRACE(sign);
+        const auto& button = dynamic_cast<const MenuItemSprite&>(*spinner->getChildByTag(static_cast<int>(direction)));
+        const Node& face = *button.getNormalImage();
+        EXPECT_EQ(face.getColor(), (Color3{240, 240, 240}));
+        ASSERT_TRUE(isLabel(face.getChildren().front()));
+        const auto& text = dynamic_cast<const Label&>(*face.getChildren().front());
+        EXPECT_EQ(text.getString(), sign);
+        const Size picture = face.getContentSize();
+        EXPECT_NEAR(text.getFontSize(), std::min(picture.width, picture.height) / 1.8, 0.01);
+        EXPECT_EQ(text.getTextColor(), withAlpha(Color3{0xB8, 0x9C, 0x51}));
+        EXPECT_EQ(text.getDisplayedColor().a, 128);
+    }
+    const Label& count = countOf(*spinner);
+    EXPECT_NEAR(count.getFontSize(), 80 / 1.8, 0.01);
+    EXPECT_EQ(count.getTextColor(), withAlpha(Color3{0xB8, 0x9C, 0x51}));
+    EXPECT_EQ(count.getDisplayedColor().a, 128);
 }
 
 } // namespace
