@@ -1,6 +1,7 @@
 // The widgets that only show something: boxes, gauges, labels, indicators and the pie chart.
 #include "core/theme.h"
 #include "engine/application.h"
+#include "engine/scene/radial_progress.h"
 #include "support/blank_frames.h"
 #include "ui/gauge_sprite.h"
 #include "ui/ks_downloading_bar.h"
@@ -155,6 +156,51 @@ TEST_F(DisplaysTest, DownloadingBarWritesBesideItsSpinner) {
 
     Application::getDevice().language = Language::Japanese;
     EXPECT_EQ(KSDownloadingBar::create()->getChildByName<Label>("label")->getString(), "ダウンロード中");
+}
+
+// Every 0.01 s the slices grow by 3 percent of the turn, each up to its own end; the last step, at 102, lands them
+// on their ends exactly. Without the animation the first step lands them there at once.
+TEST_F(DisplaysTest, PieChartGrowsItsSlicesThreePercentAStepToTheirEnds) {
+    addBlankFrames({"disc.png"});
+    EXPECT_FALSE(KSPieChart::create("missing.png"));
+    EXPECT_TRUE(KSPieChart::create("disc.png")->getIsAnimate());
+
+    const auto show = [](bool animate) {
+        auto chart = KSPieChart::create("disc.png");
+        chart->addPieChartDetails({{"", 3, "FF0000"}});
+        chart->addPieChartDetails({{"", 1, "FF0000"}, {"", 1, "00FF00"}, {"", 2, "0000FF"}});
+        chart->setIsAnimate(animate);
+        chart->showPieChart(scene());
+        return chart;
+    };
+    const auto percentages = [](const KSPieChart& chart) {
+        std::vector<float> shown;
+        for (int tag = 1; const auto slice = chart.getChildByTag<RadialProgress>(tag); ++tag)
+            shown.push_back(slice->getPercentage());
+        return shown;
+    };
+    const auto steps = [this](int count) {
+        for (int step = 0; step < count; ++step)
+            frame(0.01);
+    };
+    const auto chart = show(true);
+    EXPECT_EQ(chart->getParent(), &scene());
+    steps(12); // the first frame starts the clock
+    EXPECT_EQ(percentages(*chart), (std::vector<float>{25, 30, 30}));
+    steps(23);
+    EXPECT_EQ(percentages(*chart), (std::vector<float>{25, 50, 99}));
+    steps(1);
+    EXPECT_EQ(percentages(*chart), (std::vector<float>{25, 50, 100}));
+
+    const auto atOnce = show(false);
+    steps(2);
+    EXPECT_EQ(percentages(*atOnce), (std::vector<float>{25, 50, 100}));
+
+    const auto empty = KSPieChart::create("disc.png");
+    empty->showPieChart(scene());
+    EXPECT_EQ(empty->getParent(), &scene());
+    wait(1);
+    EXPECT_TRUE(empty->getChildren().empty());
 }
 
 TEST_F(DisplaysPixels, PieChartFillsClockwise) {
