@@ -154,12 +154,40 @@ TEST_F(DisplaysTest, DownloadingBarWritesBesideItsSpinner) {
     EXPECT_GT(label->getBoundingBox().minX(), spinner.getBoundingBox().maxX());
     EXPECT_NEAR(spinner.getPosition().y, bar->getContentSize().height / 2, 0.01);
 
+    // A gold band; the spinner in a square of 0.8 of its height at the left, at 0.8 of that square; the text from
+    // that square's edge to the band's end, 0.45 of its height and off-white.
+    const auto [width, height] = bar->getContentSize();
+    EXPECT_EQ(bar->getColor(), (Color3{0xB8, 0x9C, 0x51}));
+    EXPECT_NEAR(spinner.getBoundingBox().size.height, 0.64 * height, 0.01);
+    EXPECT_NEAR(spinner.getPosition().x, 0.4 * height, 0.01);
+    const Rect text = label->getBoundingBox();
+    EXPECT_NEAR(text.minX(), 0.8 * height, 0.01);
+    EXPECT_NEAR(text.maxX(), width, 0.01);
+    EXPECT_NEAR(text.center().y, height / 2, 0.01);
+    EXPECT_NEAR(label->getFontSize(), 0.45 * height, 0.01);
+    EXPECT_EQ(label->getTextColor(), withAlpha(Color3{0xFA, 0xFA, 0xFA}));
+
     Application::getDevice().language = Language::Japanese;
     EXPECT_EQ(KSDownloadingBar::create()->getChildByName<Label>("label")->getString(), "ダウンロード中");
 }
 
 // Every 0.01 s the slices grow by 3 percent of the turn, each up to its own end; the last step, at 102, lands them
 // on their ends exactly. Without the animation the first step lands them there at once.
+// The text is set from the left of its box, so that it begins just after the spinner.
+TEST_F(DisplaysPixels, DownloadingBarBeginsItsTextBesideItsSpinner) {
+    const auto bar = addCentered(KSDownloadingBar::create());
+    const Rect band = bar->getBoundingBox();
+    const auto inked = [&](float from, float to) {
+        for (float x = band.minX() + from; x < band.minX() + to; x += 2)
+            if (pixelAt(x, band.center().y).r > 0xE8)
+                return true;
+        return false;
+    };
+    const float start = 0.8f * band.size.height;
+    EXPECT_TRUE(inked(start, start + 20));
+    EXPECT_FALSE(inked(band.size.width - 40, band.size.width - 30));
+}
+
 TEST_F(DisplaysTest, PieChartGrowsItsSlicesThreePercentAStepToTheirEnds) {
     addBlankFrames({"disc.png"});
     EXPECT_FALSE(KSPieChart::create("missing.png"));
