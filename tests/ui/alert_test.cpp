@@ -284,15 +284,62 @@ TEST_F(AlertTest, PictureDialogMakesRoomForItsContents) {
     EXPECT_NEAR(bodyHeight(), caption, 0.01);
 }
 
+// The caption is set like the message that it replaces, which stays empty, and the holder stands where that message
+// would; the picture heads the holder above the caption.
+TEST_F(AlertTest, PictureDialogCaptionsItsPictureWhereTheMessageWouldBe) {
+    Director::getInstance().setWinSize({1080, 1920});
+    const auto picture = Sprite::createRectangle({400, 300});
+    const auto alert = ContentsAlert::create(picture, "Title", "Caption", {"OK"});
+    Node& panel = panelOf(*alert);
+    const Label* message = nullptr;
+    for (const auto& child : panel.getChildren())
+        if (const auto* label = dynamic_cast<const Label*>(child.get()); label && label->getString() != "Title")
+            message = label;
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->getString(), "");
+
+    constexpr Color3 kSlate{0x59, 0x57, 0x57};
+    Label& caption = findIn<Label>(*alert, "messageLabel");
+    EXPECT_EQ(caption.getString(), "Caption");
+    EXPECT_EQ(caption.getFontPath(), message->getFontPath());
+    EXPECT_EQ(caption.getFontSize(), message->getFontSize());
+    EXPECT_NEAR(caption.getDimensions().width, 826.2, 0.01);
+    EXPECT_EQ(caption.getTextColor(), withAlpha(kSlate));
+    EXPECT_EQ(findText(*alert, "Title").getTextColor(), withAlpha(kSlate));
+
+    const Node& holder = *caption.getParent();
+    EXPECT_THAT(holder.getBoundingBox().center(), isAt(459, panel.getContentSize().height / 2 + 76.8 / 4));
+    EXPECT_NEAR(picture->getBoundingBox().maxY(), holder.getContentSize().height, 0.01);
+    EXPECT_NEAR(picture->getBoundingBox().minY(), caption.getBoundingBox().maxY() + 76.8 / 2, 0.01);
+
+    ASSERT_NE(caption.getFontPath(), fonts::kDisplay);
+    alert->setAlertFont(fonts::kDisplay);
+    EXPECT_EQ(caption.getFontPath(), fonts::kDisplay);
+
+    const Size frame = Sprite::createWithSpriteFrameName("left.png")->getContentSize();
+    const auto framed = ContentsAlert::create("left.png", "Title", "", {"OK"});
+    EXPECT_NEAR(findIn<Label>(*framed, "messageLabel").getParent()->getContentSize().height,
+                frame.height / frame.width * 826.2, 0.01);
+}
+
 using AlertPixels = UiPixelTest;
 
 TEST_F(AlertPixels, DimsTheSceneAndShowsAWindowOnThePicture) {
     const auto picture = Sprite::createRectangle({400, 300}, colors::kRed);
-    ContentsAlert::create(picture, "Title", "", {"OK"}, {}, {}, {200, 100})->showAlert();
+    const auto alert = ContentsAlert::create(picture, "Title", "I", {"OK"}, {}, {}, {200, 100});
+    alert->showAlert();
     wait(kShowTime);
     EXPECT_THAT(pixelAt(kOutside), looksLike({175, 175, 175}));
     EXPECT_THAT(pixelAt(centerOf(*picture) + Vec2{100, 48}), looksLike(colors::kRed));
     EXPECT_THAT(pixelAt(centerOf(*picture) + Vec2{107, 0}), looksLike({230, 230, 230}));
+
+    // The caption is set from the left of its line.
+    const Label& caption = findIn<Label>(*alert, "messageLabel");
+    const Vec2 start = caption.convertToWorldSpace(caption.getContentSize().at(0, 0.5f));
+    bool inked = false;
+    for (float x = 0; x < 16 && !inked; x += 2)
+        inked = pixelAt(start + Vec2{x, 0}).r < 160;
+    EXPECT_TRUE(inked);
 }
 
 class TextEntryTest : public AlertTest, public KSEditBoxDelegate {
