@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/theme.h"
+#include "engine/application.h"
 #include "engine/scene/clipping_node.h"
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
@@ -408,6 +409,8 @@ TEST_F(TextEntryTest, ReportsWhenTheTextWouldTakeAnotherHeight) {
     alert->setTextFieldDelegate(this);
     keys.typeText("1");
     const float oneLine = box.getTextHeight();
+    const Size size = box.getContentSize();
+    EXPECT_EQ(oneLine, KSEditBox::getTextHeightWithFontPath(size.width, fonts::kText, 0.8f * size.height, "1"));
     keys.releaseKey(Key::Backspace);
     EXPECT_EQ(box.getTextHeight(), oneLine);
     keys.typeText(std::string(200, '8'));
@@ -416,6 +419,41 @@ TEST_F(TextEntryTest, ReportsWhenTheTextWouldTakeAnotherHeight) {
     alert->setText("");
     keys.typeText("1");
     EXPECT_EQ(takeNotes(), "same, same, taller, same, shorter");
+}
+
+// The field is 0.6 of the panel wide and a seventh of that high, shown half as large again in the middle of the
+// contents width, with black text in the rounded font and a send key; the panel stands high, clear of the keyboard.
+TEST_F(TextEntryTest, StandsItsFieldHighOnThePanelClearOfTheKeyboard) {
+    const Size size = alert->getEditBoxSize();
+    EXPECT_NEAR(size.width, 0.6 * 459, 0.01);
+    EXPECT_NEAR(size.height, 0.6 * 459 / 7, 0.01);
+    EXPECT_EQ(box.getOriginalSize(), size);
+    const Node& holder = *box.getParent();
+    EXPECT_FLOAT_EQ(holder.getScale(), 1.5f);
+    EXPECT_THAT(centerOf(box), isAt(centerOf(holder).x, centerOf(holder).y));
+    EXPECT_NEAR(centerOf(holder).x, kCenter.x, 0.01);
+    EXPECT_EQ(box.getReturnType(), EditBox::ReturnType::Send);
+    EXPECT_EQ(findText(box, "0000").getFontPath(), fonts::kText);
+    keys.typeText("1");
+    EXPECT_EQ(findText(box, "1").getFontPath(), fonts::kText);
+    EXPECT_EQ(findText(box, "1").getTextColor(), withAlpha(colors::kBlack));
+
+    EXPECT_NEAR(panelOf(*alert).getPosition().y, 0.69 * kWindow.height, 0.01);
+    Application::getDevice().platform = TargetPlatform::Ios;
+    const auto elsewhere = TextFieldAlert::create("Code", "", {"OK"}, "");
+    EXPECT_NEAR(panelOf(*elsewhere).getPosition().y, 0.65 * kWindow.height, 0.01);
+}
+
+// A twentieth of the screen's width to the right, a tenth back and a twentieth on, 0.04 s a move, twice over.
+TEST_F(TextEntryTest, ShakesTwiceByATwentiethOfTheScreen) {
+    const float rest = panelOf(*alert).getPosition().x;
+    alert->shakeAlert();
+    std::vector<float> offsets;
+    for (int step = 0; step < 8; ++step) {
+        frame(0.04); // the first frame starts the clock
+        offsets.push_back(std::round(panelOf(*alert).getPosition().x - rest));
+    }
+    EXPECT_EQ(offsets, (std::vector<float>{0, 27, -27, 0, 27, -27, 0, 0}));
 }
 
 TEST_F(TextEntryTest, StaysOpenUntilItsOwnerClosesIt) {
