@@ -101,12 +101,15 @@ TEST_F(DisplaysTest, IndicatorsMoveInSteps) {
     const auto row = add(KSIndicator::create(SwithInfo{"dot.png", 3, 0.5f, 80}));
     EXPECT_NEAR(row->getChildByTag(1)->getBoundingBox().size.width, 24.35, 0.01);
     EXPECT_NEAR(row->getChildByTag(3)->getBoundingBox().maxX(), 80, 0.01);
+    EXPECT_NEAR(row->getChildByTag(2)->getPosition().y, row->getContentSize().height / 2, 0.01);
+    EXPECT_EQ(row->getOpacity(), 0); // only its dots show
     wait(0.35);
     EXPECT_EQ(spinner->getRotation(), 90);
 
     for (const int highlighted : {1, 2, 3, 1}) {
         for (const auto& dot : row->getChildren())
-            EXPECT_EQ(dot->getColor() == (Color3{0xEB, 0x83, 0x34}), dot->getTag() == highlighted);
+            EXPECT_EQ(dot->getColor(),
+                      (dot->getTag() == highlighted ? Color3{0xEB, 0x83, 0x34} : Color3{0x34, 0x97, 0xF8}));
         wait(0.5);
     }
     EXPECT_FALSE(KSIndicator::create("missing.png"));
@@ -140,6 +143,9 @@ TEST_F(DisplaysTest, LoadingLayerWritesUnderItsSpinnerInAThirdOfItsHeight) {
     EXPECT_NEAR((*label)->getBoundingBox().center().x, wheel.center().x, 0.5);
     EXPECT_NEAR(static_cast<const Label&>(**label).getFontSize(), wheel.size.height / 3, 0.01);
     EXPECT_EQ(static_cast<const Label&>(**label).getString(), "Loading");
+    EXPECT_EQ(static_cast<const Label&>(**label).getFontPath(), fonts::kText);
+    EXPECT_EQ(static_cast<const Label&>(**label).getTextColor(), withAlpha(Color3{0xE7, 0xE7, 0xE7}));
+    EXPECT_EQ(overlay->getDisplayedColor(), withAlpha(Color3{0x38, 0x38, 0x38}, 127));
     overlay->setShowText("Still loading");
     EXPECT_EQ(static_cast<const Label&>(**label).getString(), "Still loading");
 }
