@@ -1,4 +1,5 @@
 // Buttons, the switch, the slider, the tabs and the number stepper under a finger.
+#include "core/theme.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 #include "ui/custom_switch.h"
@@ -160,6 +161,37 @@ TEST_F(ControlsPixels, TabsShowTheSelectionAndReportOnlyAChange) {
     EXPECT_THAT(pixelAt(right), looksLike({84, 202, 196}));
 }
 
+const Label& labelOfTab(const KSSegmentedControl& tabs, int index) {
+    for (const auto& child : tabs.getChildByTag(index)->getChildren())
+        if (const auto* label = dynamic_cast<const Label*>(child.get()))
+            return *label;
+    throw std::runtime_error("no label");
+}
+
+// Each tab writes its text, centred at half its height, in front of its face and in the other tab colour: the
+// selected colour on a tab at rest, the normal colour on the selected one.
+TEST_F(ControlsTest, TabsWriteInTheColourOfTheOtherState) {
+    const auto tabs = KSSegmentedControl::create({"A", "B"}, {300, 40}, {}, {{1, 2, 3}, {4, 5, 6}});
+    tabs->setSelectedSegmentIndex(0);
+    tabs->setSelectedSegmentIndex(1);
+    for (const auto& [index, color] : {std::pair{0, Color3{4, 5, 6}}, {1, Color3{1, 2, 3}}}) {
+        SCOPED_TRACE(index);
+        const Label& label = labelOfTab(*tabs, index);
+        const Node& tab = *tabs->getChildByTag(index);
+        EXPECT_EQ(label.getTextColor(), withAlpha(color));
+        EXPECT_EQ(label.getFontPath(), fonts::kInterface);
+        EXPECT_EQ(label.getFontSize(), 20);
+        EXPECT_THAT(label.getPosition(), isAt(75, 20));
+        for (const auto& face : tab.getChildren()) {
+            if (face.get() != &label) {
+                EXPECT_LT(face->getLocalZOrder(), label.getLocalZOrder());
+            }
+        }
+    }
+    tabs->setFontSize(12);
+    EXPECT_EQ(labelOfTab(*tabs, 1).getFontSize(), 12);
+}
+
 TEST_F(ControlsTest, TabsAreParted) {
     for (const auto& [texts, borders] : {std::pair{std::vector<std::string>{"A"}, std::vector<float>{}},
                                          {{"A", "B"}, {0}},
@@ -167,10 +199,36 @@ TEST_F(ControlsTest, TabsAreParted) {
         const auto tabs = KSSegmentedControl::create(texts, {300, 40}, {});
         std::vector<float> found;
         for (const auto& child : tabs->getChildren())
-            if (child->getLocalZOrder() == 100)
+            if (child->getLocalZOrder() == 100) {
                 found.push_back(child->getPosition().x);
+                EXPECT_EQ(child->getContentSize(), (Size{2, 40}));
+                EXPECT_EQ(child->getColor(), colors::kWhite);
+            }
         EXPECT_EQ(found, borders) << texts.size();
     }
+}
+
+// The tabs, a tenth of the height, head the panel in its tab colour; the pages fill the rest below a gap of a tenth of
+// that, all of them shown until a tab is chosen.
+TEST_F(ControlsTest, PanelLaysItsTabsOverItsPages) {
+    const auto panel = KSSegmentedControlContents::create({"A", "B"}, {300, 200});
+    for (const auto& page : panel->getPages()) {
+        EXPECT_TRUE(page->isVisible());
+        EXPECT_THAT(page->getPosition(), isAt(150, 89));
+        EXPECT_EQ(page->getColor(), (Color3{0xE7, 0xE7, 0xE7}));
+    }
+    const auto row = std::ranges::find_if(panel->getChildren(), [](const NodePtr& child) {
+        return dynamic_cast<const KSSegmentedControl*>(child.get()) != nullptr;
+    });
+    ASSERT_NE(row, panel->getChildren().end());
+    const auto& tabs = static_cast<const KSSegmentedControl&>(**row);
+    EXPECT_THAT(tabs.getPosition(), isAt(150, 190));
+    EXPECT_EQ(tabs.getMenuSize(), (Size{300, 20}));
+    panel->setSelectedSegmentIndex(1);
+    EXPECT_EQ(labelOfTab(tabs, 1).getTextColor(), withAlpha(Color3{0xB8, 0x9C, 0x51}));
+    EXPECT_EQ(labelOfTab(tabs, 0).getTextColor(), withAlpha(Color3{0xE7, 0xE7, 0xE7}));
+    panel->setSegmentFontSize(7);
+    EXPECT_EQ(labelOfTab(tabs, 0).getFontSize(), 7);
 }
 
 TEST_F(ControlsTest, PanelKeepsItsPageWhenATabIsRefused) {
