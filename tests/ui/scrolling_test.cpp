@@ -56,9 +56,12 @@ TEST_F(ScrollingTest, ListReportsEachPressAndCancelsButtonsWhenItScrolls) {
         if (row == 0)
             firstMenu = menu;
     }
+    Finger unheard({150, 150}); // a press that no listener heard ends unheard
     list->addEventListener([this](KSListView&, KSListView::EventType type) {
         note(std::array{"pressed", "released", "tapped", "cancelled"}[static_cast<int>(type)]);
     });
+    unheard.lift();
+    EXPECT_EQ(takeNotes(), "");
 
     pull({150, 150}, {0, 20});
     EXPECT_EQ(takeNotes(), "pressed, released, tapped");
@@ -67,6 +70,10 @@ TEST_F(ScrollingTest, ListReportsEachPressAndCancelsButtonsWhenItScrolls) {
     pull({50, 50}, {0, 21});
     EXPECT_EQ(takeNotes(), "pressed, released, cancelled");
     EXPECT_EQ(list->getCurSelectedIndex(), 2u);
+    Finger cancelled({150, 150});
+    EventDispatcher::getInstance().cancelTouches();
+    cancelled.lift();
+    EXPECT_EQ(takeNotes(), "pressed, released, cancelled");
 
     list->reset();
     tap({50, 150});
