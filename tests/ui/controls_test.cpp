@@ -83,6 +83,25 @@ TEST_F(ControlsTest, TextButtonShrinksOnlyATitleThatIsTooWide) {
     EXPECT_EQ(strip->getColor(), (Color3{0x44, 0x44, 0x44}));
 }
 
+// A button grows by a tenth under the finger unless told otherwise; its white title stands in its middle, in the font
+// given, and fades with it.
+TEST_F(ControlsTest, TextButtonGrowsByATenthAndFadesWithItsTitle) {
+    const auto button = TextMenuItem::create("OK", {300, 80}, colors::kRed, {}, {.fontPath = fonts::kDisplay});
+    add(Menu::create({button}));
+    EXPECT_EQ(button->getSeNo(), 0);
+    const auto& title = *button->getNormalImage()->getChildByTag<Label>(TextMenuItem::kTitleTag);
+    EXPECT_THAT(title.getPosition(), isAt(150, 40));
+    EXPECT_EQ(title.getFontPath(), fonts::kDisplay);
+    EXPECT_EQ(title.getTextColor(), withAlpha(colors::kWhite));
+    button->setOpacity(100);
+    EXPECT_EQ(title.getDisplayedColor().a, 100);
+
+    Finger finger(kCenter);
+    wait(0.15);
+    EXPECT_FLOAT_EQ(button->getScale(), 1.1f);
+    finger.lift();
+}
+
 // The thumb and the labels stand in the track picture's own units: the bundled picture is 192 x 96, so on a switch 40
 // high they stand nearer the middle than on a pill of that height, which is drawn at its size.
 TEST_F(ControlsTest, SwitchEndsAtItsSideWhateverItsPicturesMeasureAndHoweverFastItIsTapped) {
