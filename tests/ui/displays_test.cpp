@@ -1,4 +1,6 @@
 // The widgets that only show something: boxes, gauges, labels, indicators and the pie chart.
+#include <ranges>
+
 #include "core/theme.h"
 #include "engine/application.h"
 #include "engine/scene/radial_progress.h"
@@ -29,22 +31,38 @@ TEST_F(DisplaysPixels, RoundedBoxLacksItsCornersAndFades) {
     EXPECT_THAT(pixelAt(kCenter), looksLike({127, 127, 127}));
 }
 
+// Each corner is a curve whose inner control points lie 0.44777155 radii from it, drawn in as many points as asked for,
+// and the outline closes where it began; it is centred on the box.
+TEST_F(DisplaysTest, RoundedOutlineRunsFourCurvesAndCloses) {
+    const auto outline = [](int segments) { return RoundedBoxSprite::createOutline({200, 100}, 10, segments); };
+    EXPECT_EQ(outline(10).size(), 41u);
+    EXPECT_THAT(outline(1),
+                testing::ElementsAre(isAt(-100, -40), isAt(90, -50), isAt(100, 40), isAt(-90, 50), isAt(-100, -40)));
+    const float middle = (3 * 4.4777155f + 10) / 8; // the lower-left curve at its half way
+    EXPECT_THAT(outline(2)[1], isAt(middle - 100, middle - 50));
+}
+
 TEST_F(DisplaysPixels, GaugeFillsFromItsMidPoint) {
     const auto gauge = addCentered(GaugeSprite::create({200, 20}));
     const auto colorAt = [](float x) { return pixelAt(kCenter + Vec2{x, 0}); };
+    EXPECT_THAT(colorAt(-95), looksLike(colors::kGray)); // it starts empty
     gauge->setPercentage(25, false, 0, 0, noting("never"));
     EXPECT_THAT(colorAt(-53), looksLike(kFill));
     EXPECT_THAT(colorAt(-47), looksLike(colors::kGray));
     EXPECT_THAT(pixelAt(kCenter + Vec2{-60, 15}), looksLike(colors::kWhite)); // it grows along, not across
 
     gauge->setMidPoint({1, 0.5f});
-    gauge->setPercentage(50, true, 0.5f, 0.2f, noting("done"));
+    gauge->setPercentage(50, true, 0.5f, 0.2f, [this](bool finished) { note(finished ? "done" : "unfinished"); });
     wait(0.65);
     EXPECT_EQ(takeNotes(), "");
     wait(0.1);
     EXPECT_EQ(takeNotes(), "done");
     EXPECT_THAT(colorAt(3), looksLike(kFill));
     EXPECT_THAT(colorAt(-3), looksLike(colors::kGray));
+
+    gauge->setMidPoint({0, 0.5f});
+    gauge->setPercentage(150);
+    EXPECT_THAT(colorAt(150), looksLike(kFill));
 }
 
 TEST_F(DisplaysTest, GaugeLabelsGoToTheCentreOrToEitherEnd) {
@@ -65,10 +83,42 @@ TEST_F(DisplaysTest, GaugeLabelsGoToTheCentreOrToEitherEnd) {
         gauge->setDisplayLabelPos(where);
         EXPECT_THAT(label.getPosition(), isAt(at.x, at.y)) << static_cast<int>(where);
     }
+
+    // Both are set in the font for every language; the value off-white, and outlined by 0.07 of its size, cut down.
+    constexpr Color4 kOutline = withAlpha(Color3{0x59, 0x57, 0x57});
+    EXPECT_EQ(label.getFontPath(), fonts::kCjk);
+    EXPECT_EQ(label.getTextColor(), withAlpha(Color3{0xFA, 0xFA, 0xFA}));
+    gauge->createTitleLabel("Progress", 30);
+    const Label& title = *gauge->getTitleLabel();
+    EXPECT_EQ(title.getFontPath(), fonts::kCjk);
+    EXPECT_EQ(title.getTextColor(), withAlpha(colors::kWhite));
+    EXPECT_EQ(title.getOutlineSize(), 2);
+    EXPECT_EQ(title.getEffects().outlineColor, kOutline);
+    gauge->createTitleLabel("Plain", 30, false, colors::kRed);
+    EXPECT_EQ(gauge->getTitleLabel()->getOutlineSize(), 0);
+    EXPECT_EQ(gauge->getTitleLabel()->getTextColor(), withAlpha(colors::kRed));
+    EXPECT_EQ(gauge->getDuration(), 0.3f);
+}
+
+TEST_F(DisplaysTest, GaugeMeterPartsItIntoEqualShares) {
+    const auto gauge = GaugeSprite::create({200, 20});
+    const std::size_t parts = gauge->getChildren().size();
+    gauge->addMeter(1);
+    EXPECT_EQ(gauge->getChildren().size(), parts);
+    gauge->addMeter(4);
+    std::vector<float> lines;
+    for (const auto& child : gauge->getChildren() | std::views::drop(parts)) {
+        lines.push_back(child->getPosition().x);
+        EXPECT_EQ(child->getContentSize(), (Size{1, 20}));
+        EXPECT_EQ(child->getColor(), (Color3{100, 100, 100}));
+    }
+    EXPECT_EQ(lines, (std::vector<float>{50, 100, 150}));
 }
 
 TEST_F(DisplaysPixels, RoundedGaugeFillsFromTheLeftWithinItsMargin) {
+    addCentered(Sprite::createRectangle(kWindow, colors::kBlack));
     addCentered(GaugeSprite::create({200, 40}, 10, 10, 4))->setPercentage(50);
+    EXPECT_THAT(pixelAt(kCenter + Vec2{-99, -19}), looksLike(colors::kBlack)); // its corners are round
     for (const auto& [x, color] : {std::pair{-98.f, colors::kGray}, {-93, kFill}, {-3, kFill}, {3, colors::kGray}})
         EXPECT_THAT(pixelAt(kCenter + Vec2{x, 0}), looksLike(color)) << x;
 }
@@ -77,8 +127,10 @@ TEST_F(DisplaysTest, LabelShrinksNoFurtherThanItMustOrCan) {
     const auto label = KSLabel::createWithTTF("A line of some length", fonts::kText, 40);
     label->sizeToWidth(1000);
     EXPECT_EQ(label->getFontSize(), 40);
+    label->setBold(true);
     label->sizeToWidth(200);
     EXPECT_NEAR(label->getContentSize().width, 197, 3);
+    EXPECT_FALSE(label->getEffects().bold);
     label->sizeToHeight(-1);
     EXPECT_NEAR(label->getFontSize(), 1, 0.03);
 }
