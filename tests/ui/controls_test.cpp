@@ -149,9 +149,42 @@ TEST_F(ControlsTest, SwitchEndsAtItsSideWhateverItsPicturesMeasureAndHoweverFast
     }
 }
 
+// A new switch is off: only its off text shows, both texts dark in the widgets' font until the owner says otherwise.
+TEST_F(ControlsTest, SwitchTakesItsTextsAndColours) {
+    const auto toggle = add(CustomSwitch::create(40, {}));
+    EXPECT_EQ(toggle->getSwitchSize(), (Size{80, 40}));
+    const auto& parts = toggle->getChildren().front()->getChildren();
+    auto& onText = dynamic_cast<const Label&>(*parts[1]);
+    auto& offText = dynamic_cast<const Label&>(*parts[2]);
+    EXPECT_EQ(onText.getOpacity(), 0);
+    EXPECT_EQ(offText.getOpacity(), 255);
+    for (const Label* text : {&onText, &offText}) {
+        EXPECT_EQ(text->getFontPath(), fonts::kInterface);
+        EXPECT_EQ(text->getTextColor(), withAlpha(Color3{0x38, 0x38, 0x38}));
+    }
+    toggle->setOnText("ON");
+    toggle->setOffText("OFF");
+    toggle->setTextColor(withAlpha(colors::kRed));
+    toggle->setTextFontSize(9);
+    toggle->setThumbColor(colors::kBlue);
+    EXPECT_EQ(onText.getString(), "ON");
+    EXPECT_EQ(offText.getString(), "OFF");
+    for (const Label* text : {&onText, &offText}) {
+        EXPECT_EQ(text->getTextColor(), withAlpha(colors::kRed));
+        EXPECT_EQ(text->getFontSize(), 9);
+    }
+    EXPECT_EQ(parts.back()->getColor(), colors::kBlue);
+}
+
 TEST_F(ControlsTest, SliderReportsWhereItsThumbIsLetGo) {
     const auto thumb = Sprite::createRectangle({10, 10});
     const auto slider = addCentered(KSSlider::create(thumb, {200, 40}, [&](float v) { note(format("%g", v)); }));
+    // A black track as long as the thumb can travel, and the thumb as high as the slider, in the middle.
+    const Node& track = *slider->getChildren().front();
+    EXPECT_EQ(track.getContentSize(), (Size{160, 6}));
+    EXPECT_EQ(track.getColor(), colors::kBlack);
+    EXPECT_NEAR(thumb->getBoundingBox().size.height, 40, 0.01);
+    EXPECT_EQ(slider->getValue(), 0.5f);
     tap(kCenter + Vec2{50, 0});
     for (const float x : {40.0f, 200.0f, -200.0f})
         drag({centerOf(*thumb), kCenter + Vec2{x, 70}});
