@@ -96,6 +96,54 @@ TEST_F(AlertTest, LaysItsButtonsOut) {
     }
 }
 
+// A bold title and a message of 0.8 of its size, both black, the message's lines 1.1 times apart; gold buttons.
+TEST_F(AlertTest, WritesInItsOwnLookUntilToldOtherwise) {
+    Director::getInstance().setWinSize({1080, 1920});
+    const auto alert = createAlert();
+    const Label& title = findText(*alert, "Title");
+    const Label& message = findText(*alert, "Message");
+    EXPECT_FLOAT_EQ(title.getFontSize(), 0.032f * 1920);
+    EXPECT_TRUE(title.getEffects().bold);
+    EXPECT_FLOAT_EQ(message.getFontSize(), 0.8f * title.getFontSize());
+    EXPECT_EQ(message.getTextColor(), withAlpha(colors::kBlack));
+    const auto plain = Label::create("Message", message.getFontPath(), message.getFontSize());
+    EXPECT_FLOAT_EQ(message.getLineHeight(), 1.1f * plain->getLineHeight());
+    const auto& button = dynamic_cast<const MenuItemSprite&>(*alert->getMenuItemAtIndex(0));
+    EXPECT_EQ(button.getNormalImage()->getColor(), (Color3{0xB8, 0x9C, 0x51}));
+
+    alert->setTitleColor("FF0000");
+    alert->setMessageColor("0000FF");
+    EXPECT_EQ(title.getTextColor(), withAlpha(colors::kRed));
+    EXPECT_EQ(message.getTextColor(), withAlpha(colors::kBlue));
+    alert->setMessageLineHeight(400);
+    EXPECT_FLOAT_EQ(panelOf(*alert).getContentSize().height, 4 * 76.8f + message.getContentSize().height);
+}
+
+// In frames of a 60th of a second, of which the first only starts the clock: the panel overshoots to 1.15 in 0.15 s,
+// then settles in 0.1 s while the screen darkens in 0.15 s; closing, the panel is gone in 0.1 s, half way through
+// the screen's brightening.
+TEST_F(AlertTest, PopsInWithAnOvershootAndFadesOutPanelFirst) {
+    const auto alert = createAlert();
+    const auto frames = [this](int count) {
+        for (int each = 0; each < count; ++each)
+            frame(1.0 / 60);
+    };
+    alert->showAlert();
+    frames(10);
+    EXPECT_NEAR(panelOf(*alert).getScale(), 1.15, 0.001);
+    EXPECT_EQ(alert->getOpacity(), 0);
+    frames(6);
+    EXPECT_NEAR(panelOf(*alert).getScale(), 1, 0.001);
+    EXPECT_LT(alert->getOpacity(), 80);
+    frames(3);
+    EXPECT_EQ(alert->getOpacity(), 80);
+
+    tap(kOutside);
+    frames(5);
+    EXPECT_EQ(panelOf(*alert).getOpacity(), 0);
+    EXPECT_NEAR(alert->getOpacity(), 40, 1);
+}
+
 TEST_F(AlertTest, GrowsWithALongMessageAndShrinksWhenThatIsFitted) {
     const auto alert = CustomAlert::create("Title", "1\n2\n3\n4\n5\n6\n7\n8\n9", {"OK"});
     EXPECT_GT(panelOf(*alert).getContentSize().height, 400);
@@ -217,11 +265,36 @@ TEST_F(AlertTest, ChangesItsMessageFontsAndWidthInPlace) {
     }
 
     // The close button keeps to the corner of the panel, whatever its width.
+    addBlankFrames({"cross.png"});
     alert->displayCloseButton();
+    alert->displayCloseButton("cross.png"); // only the first one shows
     alert->setMainWidth(300);
     const Node& cross = findIn<Node>(*alert, "closeMenuItemName");
     EXPECT_EQ(panelOf(*alert).getContentSize().width, 300);
     EXPECT_NEAR(cross.getPosition().x, 300 - 0.75f * cross.getBoundingBox().size.width, 0.01);
+    EXPECT_EQ(std::ranges::count_if(panelOf(*alert).getChildren(),
+                                    [](const NodePtr& child) { return child->getName() == "closeMenuName"; }),
+              1);
+    const auto& sign = dynamic_cast<const Label&>(*cross.getChildren().front());
+    EXPECT_EQ(sign.getString(), "×");
+    EXPECT_EQ(sign.getFontPath(), fonts::kInterface);
+    EXPECT_FLOAT_EQ(sign.getFontSize(), 0.9f * findText(*alert, "Title").getDimensions().height);
+    EXPECT_EQ(sign.getTextColor(), withAlpha(Color3{0x38, 0x38, 0x38}));
+    EXPECT_TRUE(sign.getEffects().bold);
+
+    // A picture of a cross is shown dark, darker still while pressed, nine tenths as wide as the title is high.
+    const auto pictured = createAlert();
+    pictured->displayCloseButton("cross.png");
+    const auto& item = findIn<MenuItemSprite>(*pictured, "closeMenuItemName");
+    EXPECT_EQ(item.getNormalImage()->getColor(), (Color3{0x59, 0x57, 0x57}));
+    EXPECT_NEAR(item.getBoundingBox().size.width, 0.9 * findText(*pictured, "Title").getContentSize().height, 0.01);
+    open(*pictured);
+    Finger pressing(centerOf(item));
+    const auto shown =
+        std::ranges::find_if(item.getChildren(), [](const NodePtr& image) { return image->isVisible(); });
+    ASSERT_NE(shown, item.getChildren().end());
+    EXPECT_EQ((*shown)->getColor(), (Color3{0x38, 0x38, 0x38}));
+    pressing.lift();
 }
 
 TEST_F(AlertTest, EditBoxTellsItsDelegateInBothFormsAndAnnouncesTheKeyboard) {
