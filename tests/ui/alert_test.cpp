@@ -272,6 +272,8 @@ TEST_F(AlertTest, ChangesItsMessageFontsAndWidthInPlace) {
     const Node& cross = findIn<Node>(*alert, "closeMenuItemName");
     EXPECT_EQ(panelOf(*alert).getContentSize().width, 300);
     EXPECT_NEAR(cross.getPosition().x, 300 - 0.75f * cross.getBoundingBox().size.width, 0.01);
+    EXPECT_NEAR(cross.getPosition().y,
+                panelOf(*alert).getContentSize().height - 0.75f * cross.getBoundingBox().size.height, 0.01);
     EXPECT_EQ(std::ranges::count_if(panelOf(*alert).getChildren(),
                                     [](const NodePtr& child) { return child->getName() == "closeMenuName"; }),
               1);

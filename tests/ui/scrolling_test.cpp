@@ -207,6 +207,11 @@ TEST_F(CollectionTest, RowsTakeTheirHeightFromTheirFirstCellAndTheirOwnHeader) {
             headers.push_back(child->getPosition());
     EXPECT_EQ(headers, (std::vector<Vec2>{{200, 120}, {200, 45}}));
     EXPECT_EQ(headerRows, (std::vector<int>{0, 1}));
+
+    // A row with no height takes no gap either.
+    sizes = {{100, 50}, {100, 50}, {100, 0}};
+    rowHeaders = {};
+    EXPECT_EQ(KSCollectionView::create({10, 10, 2}, *this, {400, 50})->getInnerContainerSize().height, 70);
 }
 
 TEST_F(CollectionTest, HoldsOnlyTheCellsInView) {
