@@ -128,15 +128,18 @@ TEST_F(AlertTest, PopsInWithAnOvershootAndFadesOutPanelFirst) {
         for (int each = 0; each < count; ++each)
             frame(1.0 / 60);
     };
+    EXPECT_FALSE(alert->getIsAnimating());
     alert->showAlert();
     frames(10);
     EXPECT_NEAR(panelOf(*alert).getScale(), 1.15, 0.001);
     EXPECT_EQ(alert->getOpacity(), 0);
+    EXPECT_TRUE(alert->getIsAnimating());
     frames(6);
     EXPECT_NEAR(panelOf(*alert).getScale(), 1, 0.001);
     EXPECT_LT(alert->getOpacity(), 80);
     frames(3);
     EXPECT_EQ(alert->getOpacity(), 80);
+    EXPECT_FALSE(alert->getIsAnimating());
 
     tap(kOutside);
     frames(5);
