@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/theme.h"
+#include "engine/application.h"
 #include "engine/scene/clipping_node.h"
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
@@ -93,6 +94,57 @@ TEST_F(AlertTest, LaysItsButtonsOut) {
         EXPECT_LT(message.maxY(), findText(*alert, "Title").getBoundingBox().minY());
         EXPECT_FALSE(alert->getMenuItemAtIndex(2));
     }
+}
+
+// A bold title and a message of 0.8 of its size, both black, the message's lines 1.1 times apart; gold buttons.
+TEST_F(AlertTest, WritesInItsOwnLookUntilToldOtherwise) {
+    Director::getInstance().setWinSize({1080, 1920});
+    const auto alert = createAlert();
+    const Label& title = findText(*alert, "Title");
+    const Label& message = findText(*alert, "Message");
+    EXPECT_FLOAT_EQ(title.getFontSize(), 0.032f * 1920);
+    EXPECT_TRUE(title.getEffects().bold);
+    EXPECT_FLOAT_EQ(message.getFontSize(), 0.8f * title.getFontSize());
+    EXPECT_EQ(message.getTextColor(), withAlpha(colors::kBlack));
+    const auto plain = Label::create("Message", message.getFontPath(), message.getFontSize());
+    EXPECT_FLOAT_EQ(message.getLineHeight(), 1.1f * plain->getLineHeight());
+    const auto& button = dynamic_cast<const MenuItemSprite&>(*alert->getMenuItemAtIndex(0));
+    EXPECT_EQ(button.getNormalImage()->getColor(), (Color3{0xB8, 0x9C, 0x51}));
+
+    alert->setTitleColor("FF0000");
+    alert->setMessageColor("0000FF");
+    EXPECT_EQ(title.getTextColor(), withAlpha(colors::kRed));
+    EXPECT_EQ(message.getTextColor(), withAlpha(colors::kBlue));
+    alert->setMessageLineHeight(400);
+    EXPECT_FLOAT_EQ(panelOf(*alert).getContentSize().height, 4 * 76.8f + message.getContentSize().height);
+}
+
+// In frames of a 60th of a second, of which the first only starts the clock: the panel overshoots to 1.15 in 0.15 s,
+// then settles in 0.1 s while the screen darkens in 0.15 s; closing, the panel is gone in 0.1 s, half way through
+// the screen's brightening.
+TEST_F(AlertTest, PopsInWithAnOvershootAndFadesOutPanelFirst) {
+    const auto alert = createAlert();
+    const auto frames = [this](int count) {
+        for (int each = 0; each < count; ++each)
+            frame(1.0 / 60);
+    };
+    EXPECT_FALSE(alert->getIsAnimating());
+    alert->showAlert();
+    frames(10);
+    EXPECT_NEAR(panelOf(*alert).getScale(), 1.15, 0.001);
+    EXPECT_EQ(alert->getOpacity(), 0);
+    EXPECT_TRUE(alert->getIsAnimating());
+    frames(6);
+    EXPECT_NEAR(panelOf(*alert).getScale(), 1, 0.001);
+    EXPECT_LT(alert->getOpacity(), 80);
+    frames(3);
+    EXPECT_EQ(alert->getOpacity(), 80);
+    EXPECT_FALSE(alert->getIsAnimating());
+
+    tap(kOutside);
+    frames(5);
+    EXPECT_EQ(panelOf(*alert).getOpacity(), 0);
+    EXPECT_NEAR(alert->getOpacity(), 40, 1);
 }
 
 TEST_F(AlertTest, GrowsWithALongMessageAndShrinksWhenThatIsFitted) {
@@ -216,11 +268,38 @@ TEST_F(AlertTest, ChangesItsMessageFontsAndWidthInPlace) {
     }
 
     // The close button keeps to the corner of the panel, whatever its width.
+    addBlankFrames({"cross.png"});
     alert->displayCloseButton();
+    alert->displayCloseButton("cross.png"); // only the first one shows
     alert->setMainWidth(300);
     const Node& cross = findIn<Node>(*alert, "closeMenuItemName");
     EXPECT_EQ(panelOf(*alert).getContentSize().width, 300);
     EXPECT_NEAR(cross.getPosition().x, 300 - 0.75f * cross.getBoundingBox().size.width, 0.01);
+    EXPECT_NEAR(cross.getPosition().y,
+                panelOf(*alert).getContentSize().height - 0.75f * cross.getBoundingBox().size.height, 0.01);
+    EXPECT_EQ(std::ranges::count_if(panelOf(*alert).getChildren(),
+                                    [](const NodePtr& child) { return child->getName() == "closeMenuName"; }),
+              1);
+    const auto& sign = dynamic_cast<const Label&>(*cross.getChildren().front());
+    EXPECT_EQ(sign.getString(), "×");
+    EXPECT_EQ(sign.getFontPath(), fonts::kInterface);
+    EXPECT_FLOAT_EQ(sign.getFontSize(), 0.9f * findText(*alert, "Title").getDimensions().height);
+    EXPECT_EQ(sign.getTextColor(), withAlpha(Color3{0x38, 0x38, 0x38}));
+    EXPECT_TRUE(sign.getEffects().bold);
+
+    // A picture of a cross is shown dark, darker still while pressed, nine tenths as wide as the title is high.
+    const auto pictured = createAlert();
+    pictured->displayCloseButton("cross.png");
+    const auto& item = findIn<MenuItemSprite>(*pictured, "closeMenuItemName");
+    EXPECT_EQ(item.getNormalImage()->getColor(), (Color3{0x59, 0x57, 0x57}));
+    EXPECT_NEAR(item.getBoundingBox().size.width, 0.9 * findText(*pictured, "Title").getContentSize().height, 0.01);
+    open(*pictured);
+    Finger pressing(centerOf(item));
+    const auto shown =
+        std::ranges::find_if(item.getChildren(), [](const NodePtr& image) { return image->isVisible(); });
+    ASSERT_NE(shown, item.getChildren().end());
+    EXPECT_EQ((*shown)->getColor(), (Color3{0x38, 0x38, 0x38}));
+    pressing.lift();
 }
 
 TEST_F(AlertTest, EditBoxTellsItsDelegateInBothFormsAndAnnouncesTheKeyboard) {
@@ -284,15 +363,62 @@ TEST_F(AlertTest, PictureDialogMakesRoomForItsContents) {
     EXPECT_NEAR(bodyHeight(), caption, 0.01);
 }
 
+// The caption is set like the message that it replaces, which stays empty, and the holder stands where that message
+// would; the picture heads the holder above the caption.
+TEST_F(AlertTest, PictureDialogCaptionsItsPictureWhereTheMessageWouldBe) {
+    Director::getInstance().setWinSize({1080, 1920});
+    const auto picture = Sprite::createRectangle({400, 300});
+    const auto alert = ContentsAlert::create(picture, "Title", "Caption", {"OK"});
+    Node& panel = panelOf(*alert);
+    const Label* message = nullptr;
+    for (const auto& child : panel.getChildren())
+        if (const auto* label = dynamic_cast<const Label*>(child.get()); label && label->getString() != "Title")
+            message = label;
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->getString(), "");
+
+    constexpr Color3 kSlate{0x59, 0x57, 0x57};
+    Label& caption = findIn<Label>(*alert, "messageLabel");
+    EXPECT_EQ(caption.getString(), "Caption");
+    EXPECT_EQ(caption.getFontPath(), message->getFontPath());
+    EXPECT_EQ(caption.getFontSize(), message->getFontSize());
+    EXPECT_NEAR(caption.getDimensions().width, 826.2, 0.01);
+    EXPECT_EQ(caption.getTextColor(), withAlpha(kSlate));
+    EXPECT_EQ(findText(*alert, "Title").getTextColor(), withAlpha(kSlate));
+
+    const Node& holder = *caption.getParent();
+    EXPECT_THAT(holder.getBoundingBox().center(), isAt(459, panel.getContentSize().height / 2 + 76.8 / 4));
+    EXPECT_NEAR(picture->getBoundingBox().maxY(), holder.getContentSize().height, 0.01);
+    EXPECT_NEAR(picture->getBoundingBox().minY(), caption.getBoundingBox().maxY() + 76.8 / 2, 0.01);
+
+    ASSERT_NE(caption.getFontPath(), fonts::kDisplay);
+    alert->setAlertFont(fonts::kDisplay);
+    EXPECT_EQ(caption.getFontPath(), fonts::kDisplay);
+
+    const Size frame = Sprite::createWithSpriteFrameName("left.png")->getContentSize();
+    const auto framed = ContentsAlert::create("left.png", "Title", "", {"OK"});
+    EXPECT_NEAR(findIn<Label>(*framed, "messageLabel").getParent()->getContentSize().height,
+                frame.height / frame.width * 826.2, 0.01);
+}
+
 using AlertPixels = UiPixelTest;
 
 TEST_F(AlertPixels, DimsTheSceneAndShowsAWindowOnThePicture) {
     const auto picture = Sprite::createRectangle({400, 300}, colors::kRed);
-    ContentsAlert::create(picture, "Title", "", {"OK"}, {}, {}, {200, 100})->showAlert();
+    const auto alert = ContentsAlert::create(picture, "Title", "I", {"OK"}, {}, {}, {200, 100});
+    alert->showAlert();
     wait(kShowTime);
     EXPECT_THAT(pixelAt(kOutside), looksLike({175, 175, 175}));
     EXPECT_THAT(pixelAt(centerOf(*picture) + Vec2{100, 48}), looksLike(colors::kRed));
     EXPECT_THAT(pixelAt(centerOf(*picture) + Vec2{107, 0}), looksLike({230, 230, 230}));
+
+    // The caption is set from the left of its line.
+    const Label& caption = findIn<Label>(*alert, "messageLabel");
+    const Vec2 start = caption.convertToWorldSpace(caption.getContentSize().at(0, 0.5f));
+    bool inked = false;
+    for (float x = 0; x < 16 && !inked; x += 2)
+        inked = pixelAt(start + Vec2{x, 0}).r < 160;
+    EXPECT_TRUE(inked);
 }
 
 class TextEntryTest : public AlertTest, public KSEditBoxDelegate {
@@ -361,6 +487,8 @@ TEST_F(TextEntryTest, ReportsWhenTheTextWouldTakeAnotherHeight) {
     alert->setTextFieldDelegate(this);
     keys.typeText("1");
     const float oneLine = box.getTextHeight();
+    const Size size = box.getContentSize();
+    EXPECT_EQ(oneLine, KSEditBox::getTextHeightWithFontPath(size.width, fonts::kText, 0.8f * size.height, "1"));
     keys.releaseKey(Key::Backspace);
     EXPECT_EQ(box.getTextHeight(), oneLine);
     keys.typeText(std::string(200, '8'));
@@ -369,6 +497,41 @@ TEST_F(TextEntryTest, ReportsWhenTheTextWouldTakeAnotherHeight) {
     alert->setText("");
     keys.typeText("1");
     EXPECT_EQ(takeNotes(), "same, same, taller, same, shorter");
+}
+
+// The field is 0.6 of the panel wide and a seventh of that high, shown half as large again in the middle of the
+// contents width, with black text in the rounded font and a send key; the panel stands high, clear of the keyboard.
+TEST_F(TextEntryTest, StandsItsFieldHighOnThePanelClearOfTheKeyboard) {
+    const Size size = alert->getEditBoxSize();
+    EXPECT_NEAR(size.width, 0.6 * 459, 0.01);
+    EXPECT_NEAR(size.height, 0.6 * 459 / 7, 0.01);
+    EXPECT_EQ(box.getOriginalSize(), size);
+    const Node& holder = *box.getParent();
+    EXPECT_FLOAT_EQ(holder.getScale(), 1.5f);
+    EXPECT_THAT(centerOf(box), isAt(centerOf(holder).x, centerOf(holder).y));
+    EXPECT_NEAR(centerOf(holder).x, kCenter.x, 0.01);
+    EXPECT_EQ(box.getReturnType(), EditBox::ReturnType::Send);
+    EXPECT_EQ(findText(box, "0000").getFontPath(), fonts::kText);
+    keys.typeText("1");
+    EXPECT_EQ(findText(box, "1").getFontPath(), fonts::kText);
+    EXPECT_EQ(findText(box, "1").getTextColor(), withAlpha(colors::kBlack));
+
+    EXPECT_NEAR(panelOf(*alert).getPosition().y, 0.69 * kWindow.height, 0.01);
+    Application::getDevice().platform = TargetPlatform::Ios;
+    const auto elsewhere = TextFieldAlert::create("Code", "", {"OK"}, "");
+    EXPECT_NEAR(panelOf(*elsewhere).getPosition().y, 0.65 * kWindow.height, 0.01);
+}
+
+// A twentieth of the screen's width to the right, a tenth back and a twentieth on, 0.04 s a move, twice over.
+TEST_F(TextEntryTest, ShakesTwiceByATwentiethOfTheScreen) {
+    const float rest = panelOf(*alert).getPosition().x;
+    alert->shakeAlert();
+    std::vector<float> offsets;
+    for (int step = 0; step < 8; ++step) {
+        frame(0.04); // the first frame starts the clock
+        offsets.push_back(std::round(panelOf(*alert).getPosition().x - rest));
+    }
+    EXPECT_EQ(offsets, (std::vector<float>{0, 27, -27, 0, 27, -27, 0, 0}));
 }
 
 TEST_F(TextEntryTest, StaysOpenUntilItsOwnerClosesIt) {

@@ -38,6 +38,14 @@ TEST_F(BaseSceneTest, BackKeyGoesToTheTopLayerAloneAndToTheSceneLast) {
     EXPECT_TRUE(Director::getInstance().hasEnded());
 }
 
+TEST_F(BaseSceneTest, PaintsItsBackgroundUnderEverything) {
+    const auto scene = BaseScene::create(withAlpha(colors::kRed, 200));
+    scene->addChild(Node::create());
+    const Node& background = *scene->getChildren().front();
+    EXPECT_EQ(background.getDisplayedColor(), withAlpha(colors::kRed, 200));
+    EXPECT_EQ(background.getContentSize(), kWindow);
+}
+
 TEST_F(BaseSceneTest, LayerGoesAboveEveryChildAndLeavesAPlainSceneToo) {
     run(Scene::create());
     for (const int zOrder : {5, 0, 5})

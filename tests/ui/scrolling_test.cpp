@@ -56,9 +56,12 @@ TEST_F(ScrollingTest, ListReportsEachPressAndCancelsButtonsWhenItScrolls) {
         if (row == 0)
             firstMenu = menu;
     }
+    Finger unheard({150, 150}); // a press that no listener heard ends unheard
     list->addEventListener([this](KSListView&, KSListView::EventType type) {
         note(std::array{"pressed", "released", "tapped", "cancelled"}[static_cast<int>(type)]);
     });
+    unheard.lift();
+    EXPECT_EQ(takeNotes(), "");
 
     pull({150, 150}, {0, 20});
     EXPECT_EQ(takeNotes(), "pressed, released, tapped");
@@ -67,6 +70,10 @@ TEST_F(ScrollingTest, ListReportsEachPressAndCancelsButtonsWhenItScrolls) {
     pull({50, 50}, {0, 21});
     EXPECT_EQ(takeNotes(), "pressed, released, cancelled");
     EXPECT_EQ(list->getCurSelectedIndex(), 2u);
+    Finger cancelled({150, 150});
+    EventDispatcher::getInstance().cancelTouches();
+    cancelled.lift();
+    EXPECT_EQ(takeNotes(), "pressed, released, cancelled");
 
     list->reset();
     tap({50, 150});
@@ -102,8 +109,17 @@ TEST_F(ScrollingTest, TableCentresACellAndRecyclesTheOthers) {
 class CollectionTest : public ScrollingTest, public CollectionViewDataSource, public CollectionViewDelegate {
 protected:
     int numberOfCellsInCollectionView(KSCollectionView&) override { return count; }
-    Size collectionCellSizeForIndex(KSCollectionView&, int) override { return {100, 50}; }
-    Size headerSizeForCollectionView(KSCollectionView&, int) override { return header; }
+    Size collectionCellSizeForIndex(KSCollectionView&, int index) override {
+        return sizes.empty() ? Size{100, 50} : sizes.at(index);
+    }
+    Size headerSizeForCollectionView(KSCollectionView&, int row) override {
+        return rowHeaders.empty() ? header : rowHeaders.at(row);
+    }
+    std::shared_ptr<Sprite> collectionHeaderAtIndex(KSCollectionView&, std::shared_ptr<Sprite> sprite,
+                                                    int row) override {
+        headerRows.push_back(row);
+        return sprite;
+    }
     CollectionCellPtr collectionCellAtIndex(KSCollectionView& view, int) override {
         ++asked;
         const auto cell = view.dequeueCell();
@@ -114,6 +130,7 @@ protected:
     void collectionCellTouched(KSCollectionView&, KSCollectionViewCell& cell) override {
         note(format("tap %d", cell.getIdx()));
     }
+    void scrollViewDidScroll(KSCollectionView&) override { ++refreshed; }
 
     /// Two columns, with cell 0 around (60, 165).
     std::shared_ptr<KSCollectionView> addGrid() {
@@ -125,7 +142,12 @@ protected:
     int count = 40;
     int made = 0;
     int asked = 0;
+    int refreshed = 0;
     Size header;
+    /// By index and by row, when they differ.
+    std::vector<Size> sizes;
+    std::vector<Size> rowHeaders;
+    std::vector<int> headerRows;
 };
 
 TEST_F(CollectionTest, BreaksRowsAtTheColumnCountOrTheWidth) {
@@ -168,6 +190,30 @@ TEST_F(CollectionTest, BreaksRowsAtTheColumnCountOrTheWidth) {
     EXPECT_THAT(headers, testing::ElementsAre(380, 300, 220));
 }
 
+// A cell's x comes from its column and its own width; a row's height from its first cell and its own header, which
+// stands centred over it.
+TEST_F(CollectionTest, RowsTakeTheirHeightFromTheirFirstCellAndTheirOwnHeader) {
+    count = 3;
+    sizes = {{100, 50}, {70, 80}, {60, 30}};
+    rowHeaders = {{80, 20}, {200, 10}};
+    const auto view = KSCollectionView::create({10, 10, 2}, *this, {400, 100});
+    EXPECT_EQ(view->getInnerContainerSize().height, 140);
+    const std::vector<Rect> rects{{{10, 60}, sizes[0]}, {{90, 60}, sizes[1]}, {{10, 10}, sizes[2]}};
+    for (int index = 0; const Rect& rect : rects)
+        EXPECT_EQ(view->rectFromIndex(index++), rect);
+    std::vector<Vec2> headers;
+    for (const auto& child : view->getInnerContainer().getChildren())
+        if (!dynamic_cast<const KSCollectionViewCell*>(child.get()))
+            headers.push_back(child->getPosition());
+    EXPECT_EQ(headers, (std::vector<Vec2>{{200, 120}, {200, 45}}));
+    EXPECT_EQ(headerRows, (std::vector<int>{0, 1}));
+
+    // A row with no height takes no gap either.
+    sizes = {{100, 50}, {100, 50}, {100, 0}};
+    rowHeaders = {};
+    EXPECT_EQ(KSCollectionView::create({10, 10, 2}, *this, {400, 50})->getInnerContainerSize().height, 70);
+}
+
 TEST_F(CollectionTest, HoldsOnlyTheCellsInView) {
     const auto view = addGrid();
     view->scrollToIndex(20);
@@ -183,11 +229,19 @@ TEST_F(CollectionTest, HoldsOnlyTheCellsInView) {
     EXPECT_EQ(asked, before);
     takeNotes();
 
+    EXPECT_GT(refreshed, 0);
+
+    // An empty grid hands its cells back, reset, and tells its delegate nothing.
+    refreshed = 0;
     count = 0;
     view->reloadData();
     tap({60, 140});
     EXPECT_TRUE(view->getInnerContainer().getChildren().empty());
     EXPECT_EQ(takeNotes(), "");
+    EXPECT_EQ(refreshed, 0);
+    const auto freed = view->dequeueCell();
+    ASSERT_TRUE(freed);
+    EXPECT_EQ(freed->getIdx(), KSCollectionViewCell::kInvalidIndex);
 }
 
 TEST_F(CollectionTest, TellsATapFromAScroll) {
@@ -222,12 +276,33 @@ TEST_F(CollectionTest, QuickTapsAllCountAndASecondFingerCancels) {
     first.lift();
     wait(0.2);
     EXPECT_EQ(takeNotes(), "down, up");
+
+    // A finger that leaves the grid lets go of its cell there and then.
+    Finger leaving({60, 165});
+    leaving.moveBy({400, 0});
+    wait(0.2);
+    EXPECT_EQ(takeNotes(), "down, up");
+    leaving.lift();
+
+    // A hidden grid takes no touch, and one that comes leaves a held cell held.
+    Finger holding({60, 165});
+    view->setVisible(false);
+    Finger({170, 165}, 1).lift();
+    wait(0.2);
+    EXPECT_EQ(takeNotes(), "down");
+    holding.lift();
+    wait(0.2);
+    takeNotes();
+    tap({60, 165});
+    wait(0.2);
+    EXPECT_EQ(takeNotes(), "");
 }
 
 TEST_F(CollectionTest, ACellRecycledUnderTheFingerComesBackAtRestAndIsNotTapped) {
     const auto view = addGrid();
     Finger finger({60, 165});
     wait(0.2);
+    EXPECT_FLOAT_EQ(view->cellAtIndex(0)->getScale(), 0.95f);
     view->reloadData();
     finger.lift();
     wait(0.2);

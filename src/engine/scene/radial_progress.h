@@ -15,6 +15,7 @@ public:
 
     /// Held between 0 and 100.
     void setPercentage(float value);
+    float getPercentage() const { return percentage; }
 
 protected:
     void draw(Renderer& renderer, const Affine& nodeToWorld) override;
