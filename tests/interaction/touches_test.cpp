@@ -454,6 +454,19 @@ protected:
         openItem(4);
     }
     bool isOpen() const { return !stage->closeUp.expired(); }
+
+    /// A pattern lock on the item whose right stroke, `answer`, sets flag 1; its dots lie at the given places.
+    static Map patternLock(const char* answer, List dots = kTwoDots, Map more = {}) {
+        more.set("startPoses", std::move(dots));
+        more.set("startAreaWidth", 0.2);
+        more.set("centeringAnchor", true);
+        more.set("answer", Map{{"answer", answer}, {"enFlagID", 1}});
+        return more;
+    }
+    /// A stroke from the first dot to the second, begun with a small move so that the lock takes it.
+    void strokeTwoDots() { drag({pointAt({0.05f, 0.2f}), pointAt({0.06f, 0.2f}), pointAt({0.8f, 0.8f})}); }
+
+    static inline const List kTwoDots{Map{{"x", 0.05}, {"y", 0.2}}, Map{{"x", 0.8}, {"y", 0.8}}};
 };
 
 TEST_F(CloseUpTest, GrowsOpenAndTakesNoTouchUntilItHas) {
@@ -860,13 +873,10 @@ TEST_F(CloseUpTest, AFingerThatLiftsWhileItClosesStartsNothing) {
 }
 
 TEST_F(CloseUpTest, TakesAPatternAndClosesAtOnceWhenItsAreaSaysSo) {
-    const Map lock{{"startPoses", List{Map{{"x", 0.05}, {"y", 0.2}}, Map{{"x", 0.8}, {"y", 0.8}}}},
-                   {"startAreaWidth", 0.2},
-                   {"centeringAnchor", true},
-                   {"answer", Map{{"answer", "01"}, {"enFlagID", 1}}}};
+    const Map lock = patternLock("01");
     const Map change{{"customActionKey", "pattern"}, {"useMoveAction", true}, {"close", true}};
     open({Map{{"change", change}}}, {{"pattern", lock}});
-    drag({pointAt({0.05f, 0.2f}), pointAt({0.06f, 0.2f}), pointAt({0.8f, 0.8f})});
+    strokeTwoDots();
     settle();
     EXPECT_TRUE(isSet(1));
     EXPECT_FALSE(isOpen());
@@ -874,14 +884,11 @@ TEST_F(CloseUpTest, TakesAPatternAndClosesAtOnceWhenItsAreaSaysSo) {
 }
 
 TEST_F(CloseUpTest, ASolvedPatternGoesWhenThePictureIsRedrawn) {
-    const Map lock{{"startPoses", List{Map{{"x", 0.05}, {"y", 0.2}}, Map{{"x", 0.8}, {"y", 0.8}}}},
-                   {"startAreaWidth", 0.2},
-                   {"centeringAnchor", true},
-                   {"answer", Map{{"answer", "01"}, {"enFlagID", 1}}}};
+    const Map lock = patternLock("01");
     const Map change{{"customActionKey", "pattern"}, {"useMoveAction", true}};
     open({Map{{"change", change}}, Map{{"changeAngle", true}}},
          {{"pattern", lock}, {"angles", Map{{"images", List{"item.png"}}}}});
-    drag({pointAt({0.05f, 0.2f}), pointAt({0.06f, 0.2f}), pointAt({0.8f, 0.8f})});
+    strokeTwoDots();
     settle();
     ASSERT_TRUE(isSet(1));
     const auto locks = [this] {
@@ -895,11 +902,9 @@ TEST_F(CloseUpTest, ASolvedPatternGoesWhenThePictureIsRedrawn) {
 }
 
 TEST_F(CloseUpTest, AStrokeThatTheWindowBreaksOffIsForgotten) {
-    const List dots{Map{{"x", 0.05}, {"y", 0.2}}, Map{{"x", 0.8}, {"y", 0.8}}, Map{{"x", 0.8}, {"y", 0.2}}};
-    const Map lock{{"startPoses", dots},
-                   {"startAreaWidth", 0.2},
-                   {"centeringAnchor", true},
-                   {"answer", Map{{"answer", "02"}, {"enFlagID", 1}}}};
+    List dots = kTwoDots;
+    dots.push_back(Map{{"x", 0.8}, {"y", 0.2}});
+    const Map lock = patternLock("02", dots);
     open({Map{{"customActionKey", "pattern"}, {"useMoveAction", true}}}, {{"pattern", lock}});
     Finger finger(pointAt({0.05f, 0.2f}));
     frame();
@@ -917,17 +922,13 @@ TEST_F(CloseUpTest, AStrokeThatTheWindowBreaksOffIsForgotten) {
 }
 
 TEST_F(CloseUpTest, AWrongPatternShakesItsPictureOnTheItem) {
-    const Map lock{{"startPoses", List{Map{{"x", 0.05}, {"y", 0.2}}, Map{{"x", 0.8}, {"y", 0.8}}}},
-                   {"startAreaWidth", 0.2},
-                   {"centeringAnchor", true},
-                   {"shakeSupName", "empty.png"},
-                   {"answer", Map{{"answer", "10"}, {"enFlagID", 1}}}};
+    const Map lock = patternLock("10", kTwoDots, {{"shakeSupName", "empty.png"}});
     open({Map{{"customActionKey", "pattern"}, {"useMoveAction", true}}},
          {{"pattern", lock}, {"supplements", Map{{"0", List{"empty.png"}}}}});
     const auto picture = stage->closeUp.lock()->itemSprite->getChildByName("empty.png");
     ASSERT_NE(picture, nullptr);
     const Vec2 resting = picture->getPosition();
-    drag({pointAt({0.05f, 0.2f}), pointAt({0.06f, 0.2f}), pointAt({0.8f, 0.8f})});
+    strokeTwoDots();
     wait(0.1);
     EXPECT_NE(picture->getPosition(), resting);
     settle();
@@ -935,12 +936,9 @@ TEST_F(CloseUpTest, AWrongPatternShakesItsPictureOnTheItem) {
 }
 
 TEST_F(CloseUpTest, OnlyAnAreaThatSaysSoTakesTheMovesOfTheFinger) {
-    const Map lock{{"startPoses", List{Map{{"x", 0.05}, {"y", 0.2}}, Map{{"x", 0.8}, {"y", 0.8}}}},
-                   {"startAreaWidth", 0.2},
-                   {"centeringAnchor", true},
-                   {"answer", Map{{"answer", "01"}, {"enFlagID", 1}}}};
+    const Map lock = patternLock("01");
     open({Map{{"customActionKey", "pattern"}}}, {{"pattern", lock}});
-    drag({pointAt({0.05f, 0.2f}), pointAt({0.06f, 0.2f}), pointAt({0.8f, 0.8f})});
+    strokeTwoDots();
     settle();
     EXPECT_FALSE(isSet(1));
 }
