@@ -171,6 +171,16 @@ TEST_F(Downloads, ADownloaderReportsProgressThenUnpackingThenTheEnd) {
     EXPECT_THAT(heard, ElementsAre(events::kUnzip, "done", "failed", "failed"));
 }
 
+TEST_F(Downloads, AFolderThatCannotBeMadeFailsOnEitherRoad) {
+    const std::string archive = makeArchive();
+    const fs::path blocked = scratchDir() / "taken";
+    writeScratch("taken", "a file where the folder's parent should be");
+    HttpAccessManager::downloadZip(server.serve("/a.zip", {archive}), blocked / "unpacked/", note());
+    HttpAccessManager::downloadZipp(server.serve("/b.zip", {archive}), blocked / "unpacked/", note());
+    ASSERT_TRUE(awaitEnd());
+    EXPECT_THAT(heard, ElementsAre("failed", "failed"));
+}
+
 TEST_F(Downloads, WhatEachEntryUnpacksIsTakenFromTheBudgetOfTheNext) {
     // Each entry alone is within the budget; the second outgrows what the first has left of it.
     const int half = static_cast<int>(settings::kArchiveBudget >> 21) + 1;
