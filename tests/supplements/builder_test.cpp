@@ -7,7 +7,6 @@
 #include "core/debug_manager.h"
 #include "core/theme.h"
 #include "data/escape_data_manager.h"
-#include "engine/io/encoding.h"
 #include "engine/io/property_list.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
@@ -25,6 +24,7 @@
 #include "supplements/supplements_manage_sprite.h"
 #include "supplements/supplements_manager.h"
 #include "support/host_recorder.h"
+#include "support/one_particle.h"
 #include "support/paths.h"
 #include "support/pixel_test.h"
 #include "support/scratch.h"
@@ -554,20 +554,9 @@ using ParticlePictureTest = PixelTest;
 
 // Particles that are alive go with their emitter, so that those of a view move with it.
 TEST_F(ParticlePictureTest, LivingParticlesMoveWithTheirView) {
-    const VariantMap list{{"maxParticles", 1},
-                          {"emissionRate", 1000},
-                          {"duration", 0.002},
-                          {"particleLifespan", 2},
-                          {"startParticleSize", 10},
-                          {"finishParticleSize", -1},
-                          {"startColorRed", 1},
-                          {"startColorAlpha", 1},
-                          {"finishColorRed", 1},
-                          {"finishColorAlpha", 1},
-                          {"textureImageData", encodeBase64(Image(4, 4, withAlpha(colors::kWhite)).encode())}};
     const auto view = add(Node::create());
-    const auto sparks =
-        SupplementsManager::getInstance().getParticleFromPlist(writeScratch("spark.plist", formatPropertyList(list)));
+    const auto sparks = SupplementsManager::getInstance().getParticleFromPlist(
+        writeScratch("spark.plist", formatPropertyList(oneRedParticle())));
     ASSERT_TRUE(sparks);
     sparks->setPosition(100, 100);
     view->addChild(sparks);

@@ -1,7 +1,6 @@
 // How particles are born, move, look and end.
 #include <GLES2/gl2.h>
 
-#include "engine/io/encoding.h"
 #include "engine/render/pictures.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/director.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/particle_system.h"
 #include "engine/scene/render_texture.h"
 #include "engine/window/view.h"
+#include "support/one_particle.h"
 #include "support/pixel_test.h"
 
 namespace ombrel {
@@ -20,19 +20,9 @@ class Particles : public PixelTest {
 protected:
     /// One red particle of side 10, born at once at (100, 100) and living for 2 s, unless `changes` say otherwise.
     static ParticleSystemPtr create(const VariantMap& changes = {}) {
-        VariantMap list{{"maxParticles", 1},
-                        {"emissionRate", 1000},
-                        {"duration", 0.002},
-                        {"particleLifespan", 2},
-                        {"sourcePositionx", 100},
-                        {"sourcePositiony", 100},
-                        {"startParticleSize", 10},
-                        {"finishParticleSize", -1},
-                        {"startColorRed", 1},
-                        {"startColorAlpha", 1},
-                        {"finishColorRed", 1},
-                        {"finishColorAlpha", 1},
-                        {"textureImageData", encodeBase64(Image(4, 4, withAlpha(kWhite)).encode())}};
+        VariantMap list = oneRedParticle();
+        list.set("sourcePositionx", 100);
+        list.set("sourcePositiony", 100);
         for (const auto& [key, value] : changes)
             list.set(key, value);
         return ParticleSystem::create(writeScratchList("emitter.plist", list));
