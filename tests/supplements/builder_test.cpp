@@ -8,8 +8,6 @@
 #include "core/theme.h"
 #include "data/escape_data_manager.h"
 #include "engine/io/property_list.h"
-#include "engine/render/image.h"
-#include "engine/render/texture.h"
 #include "engine/scene/clipping_node.h"
 #include "engine/scene/draw_node.h"
 #include "engine/scene/particle_system.h"
@@ -23,6 +21,7 @@
 #include "sprites/slider_sprite.h"
 #include "supplements/supplements_manage_sprite.h"
 #include "supplements/supplements_manager.h"
+#include "support/alpha_steps.h"
 #include "support/host_recorder.h"
 #include "support/one_particle.h"
 #include "support/paths.h"
@@ -535,12 +534,7 @@ using ClippedPictureTest = PixelTest;
 
 // A clipped picture shows through every pixel of its stencil that is not wholly clear, so that a mask has its shape.
 TEST_F(ClippedPictureTest, ShowsThroughEveryPixelOfItsStencilThatIsNotClear) {
-    Image steps(3, 1);
-    steps.at(1, 0) = {0, 0, 0, 100};
-    steps.at(2, 0) = {0, 0, 0, 255};
-    const auto stencil = Sprite::createWithTexture(Texture::create(steps));
-    stencil->setAnchorPoint({});
-    stencil->setScale(100);
+    const auto stencil = createAlphaStepsStencil();
     const auto parent = add(Node::create());
     const auto clip = SupplementsManager::getInstance().createClippingNodeToCenter(stencil, *parent);
     const auto picture = Sprite::createRectangle({400, 100}, colors::kRed);

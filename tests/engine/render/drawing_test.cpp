@@ -13,6 +13,7 @@
 #include "engine/scene/render_texture.h"
 #include "engine/scene/sprite.h"
 #include "engine/window/view.h"
+#include "support/alpha_steps.h"
 #include "support/pixel_test.h"
 
 namespace ombrel {
@@ -142,12 +143,7 @@ TEST_F(Drawing, ClipsNestInvertAndEndWithTheirNode) {
 }
 
 TEST_F(Drawing, AnAlphaThresholdCutsAPictureStencilToItsShape) {
-    Image steps(3, 1);
-    steps.at(1, 0) = {0, 0, 0, 100};
-    steps.at(2, 0) = {0, 0, 0, 255};
-    const auto stencil = Sprite::createWithTexture(Texture::create(steps));
-    stencil->setAnchorPoint({});
-    stencil->setScale(100);
+    const auto stencil = createAlphaStepsStencil();
     for (const auto& [threshold, firstShown] :
          std::vector<std::pair<std::optional<float>, int>>{{std::nullopt, 0}, {0, 1}, {0.5f, 2}}) {
         const auto node = add(clip(stencil, fill(kRed), {.alphaThreshold = threshold}));
